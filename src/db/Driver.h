@@ -1,0 +1,61 @@
+#pragma once
+// What the query layer needs of a database engine. A NativeSession is what a host hands over as
+// its "native handle": an open session with its own user, company and transaction state. The
+// query layer never owns a session it was handed; it only runs statements on it.
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace db {
+
+enum class FieldType { Unknown, Float, Integer, Text, Memo, Blob, DateTime };
+
+struct ColumnInfo {
+    QString name;  // as the database reports it (upper case for unquoted names)
+    FieldType type = FieldType::Unknown;
+};
+
+// A named value bound to a statement. Names compare like the database compares them (foldName).
+struct ParamValue {
+    QString name;
+    QVariant value;
+};
+using ParamValues = std::vector<ParamValue>;
+
+// Rows of one executed statement, read forward only.
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual int columnCount() const = 0;
+    virtual const ColumnInfo& column(int index) const = 0;
+    // Reads the next row into `row` (resized to columnCount()); false once the rows are exhausted.
+    virtual bool fetch(QVector<QVariant>& row) = 0;
+    // Rows changed by an insert, update or delete (the last statement of a block).
+    virtual qint64 rowsAffected() const = 0;
+};
+
+class NativeSession {
+public:
+    virtual ~NativeSession() = default;
+
+    // Runs one statement in the product's (Oracle) dialect. A statement without rows has done its
+    // work on return; a query's rows are read through the cursor. Throws db::Error.
+    virtual std::unique_ptr<Cursor> execute(const QString& sql, const ParamValues& params) = 0;
+
+    virtual void beginTransaction() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
+
+    // Name of the engine, for messages and support ("SQLite").
+    virtual QString engineName() const = 0;
+};
+
+// Value lookup shared by the drivers: the value bound to `name`, or an invalid QVariant.
+const QVariant* findParam(const ParamValues& params, const QString& name);
+
+}  // namespace db

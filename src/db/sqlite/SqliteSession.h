@@ -1,0 +1,92 @@
+#pragma once
+// An open session on an embedded SQLite product database that speaks the product's Oracle dialect.
+// This object is the "native handle" a host hands to the module: it carries the session's own
+// state (database user, current company, host names, a server clock offset for tests), the
+// functions registered under their Oracle names, and the translations of the statements it ran.
+
+#include "db/Driver.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+
+namespace db::sqlite {
+
+struct Translation;
+class SqliteCursor;
+
+// What SYS_CONTEXT('USERENV', ...), USER, SYSDATE and the company package read.
+struct SessionContext {
+    QString user = QStringLiteral("QUARO");  // database user, upper case
+    QVariant company;                         // current company code; null until set
+    QString dbName = QStringLiteral("QUARO");
+    QString serverHost = QStringLiteral("localhost");
+    QString clientHost;  // HOST: the workstation
+    QString osUser;
+    QString terminal;
+    qint64 clockOffsetSeconds = 0;  // server clock = local clock + offset (tests move it)
+};
+
+class SqliteSession final : public NativeSession {
+public:
+    // A function callable from statements under its Oracle name. Arguments and result are
+    // database values (null, integer, double, text, blob; dates as "yyyy-MM-dd hh:mm:ss" text).
+    // Throwing db::Error makes the calling statement fail with that message.
+    using Function = std::function<QVariant(SqliteSession&, const QVariantList& args)>;
+
+    // Opens (creating when missing) a database file, or ":memory:". Sets WAL with full sync,
+    // a busy time-out, foreign keys, case-sensitive LIKE, and registers the Oracle built-ins.
+    static std::unique_ptr<SqliteSession> open(const QString& path);
+    ~SqliteSession() override;
+    SqliteSession(const SqliteSession&) = delete;
+    SqliteSession& operator=(const SqliteSession&) = delete;
+
+    sqlite3* handle() const { return db_; }
+    QString path() const { return path_; }
+    SessionContext& context() { return context_; }
+    const SessionContext& context() const { return context_; }
+    QDateTime serverNow() const;
+
+    // Registers `fn` under an Oracle name ("QUARO.PKG_QUARO.GET_EMPRESA", "NVL"); nArgs -1 takes
+    // any number. Statements may then call it with or without the schema's case.
+    void createFunction(const QString& oracleName, int nArgs, Function fn, bool deterministic = false);
+    bool hasFunction(const QString& oracleName) const;
+    bool hasTable(const QString& oracleName) const;  // tables and views, "QUARO_PEC.X" or "DUAL"
+
+    // Runs SQLite's own dialect, untranslated, for schema scripts. Throws db::Error.
+    void executeNative(const QString& script);
+
+    // The cached translation of an Oracle-dialect statement (translated on first use).
+    const Translation& translation(const QString& oracleSql);
+    int cachedTranslations() const { return int(translations_.size()); }
+
+    std::unique_ptr<Cursor> execute(const QString& sql, const ParamValues& params) override;
+    void beginTransaction() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+    QString engineName() const override { return QStringLiteral("SQLite"); }
+
+private:
+    friend class SqliteCursor;
+    explicit SqliteSession(sqlite3* db, QString path);
+    void refreshCatalogue() const;
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    SessionContext context_;
+    QSet<QString> functions_;  // folded Oracle names
+    mutable QSet<QString> tables_;
+    mutable int catalogueVersion_ = -1;
+    QHash<QString, std::shared_ptr<const Translation>> translations_;
+    // Open cursors register themselves so a rollback can first read them to the end: SQLite
+    // aborts pending reads on rollback, and a grid must keep the rows it is showing.
+    QSet<SqliteCursor*> openCursors_;
+};
+
+}  // namespace db::sqlite
