@@ -12,8 +12,11 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace db::sqlite {
 
@@ -42,6 +45,11 @@ public:
     // Opens (creating when missing) a database file, or ":memory:". Sets WAL with full sync,
     // a busy time-out, foreign keys, case-sensitive LIKE, and registers the Oracle built-ins.
     static std::unique_ptr<SqliteSession> open(const QString& path);
+
+    // Runs on every session opened from here on, after the built-ins are registered. The product
+    // database installs its stored routines through it; the module itself never sets it.
+    using OpenHook = std::function<void(SqliteSession&)>;
+    static void setOpenHook(OpenHook hook);
     ~SqliteSession() override;
     SqliteSession(const SqliteSession&) = delete;
     SqliteSession& operator=(const SqliteSession&) = delete;
@@ -55,6 +63,11 @@ public:
     // Registers `fn` under an Oracle name ("QUARO.PKG_QUARO.GET_EMPRESA", "NVL"); nArgs -1 takes
     // any number. Statements may then call it with or without the schema's case.
     void createFunction(const QString& oracleName, int nArgs, Function fn, bool deterministic = false);
+    // The same for a function written on SQLite's C API, for per-row hot paths. `flags` adds to
+    // SQLITE_UTF8 (for example SQLITE_DETERMINISTIC).
+    using RawFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
+    void createRawFunction(const QString& oracleName, int nArgs, RawFunction fn, void* userData = nullptr,
+                           int flags = 0);
     bool hasFunction(const QString& oracleName) const;
     bool hasTable(const QString& oracleName) const;  // tables and views, "QUARO_PEC.X" or "DUAL"
 
@@ -76,6 +89,8 @@ private:
     friend class SqliteCursor;
     explicit SqliteSession(sqlite3* db, QString path);
     void refreshCatalogue() const;
+    std::unique_ptr<Cursor> executeParts(const Translation& t, const std::vector<const QVariant*>& values,
+                                         const QString& sql);
 
     sqlite3* db_ = nullptr;
     QString path_;

@@ -1,0 +1,16 @@
+#include "Driver.h"
+
+#include "SqlLexer.h"
+
+namespace db {
+
+const QVariant* findParam(const ParamValues& params, const QString& name) {
+    for (const ParamValue& p : params)
+        if (p.name == name) return &p.value;
+    const QString folded = foldName(name);
+    for (const ParamValue& p : params)
+        if (foldName(p.name) == folded) return &p.value;
+    return nullptr;
+}
+
+}  // namespace db

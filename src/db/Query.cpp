@@ -1,0 +1,492 @@
+#include "Query.h"
+
+#include "Connection.h"
+#include "Errors.h"
+#include "SqlLexer.h"
+
+#include <QPointer>
+
+namespace db {
+namespace {
+
+const QVariant& nullValue() {
+    static const QVariant null;
+    return null;
+}
+
+}  // namespace
+
+Query::Query(QObject* parent, const QString& databaseName) : QObject(parent), databaseName_(databaseName) {}
+
+Query::~Query() {
+    if (Connection* c = Connection::byAlias(databaseName_)) c->unregisterQuery(this);
+}
+
+Connection& Query::connection() const {
+    Connection* c = Connection::byAlias(databaseName_);
+    if (c == nullptr) throw Error(QStringLiteral("Banco de dados '%1' não encontrado.").arg(databaseName_));
+    return *c;
+}
+
+// --- statement and parameters ----------------------------------------------------------------
+
+void Query::setSql(const QStringList& lines) {
+    close();
+    sql_ = lines;
+    reparseParams();
+}
+
+void Query::addSql(const QString& line) {
+    QStringList lines = sql_;
+    lines.append(line);
+    setSql(lines);
+}
+
+void Query::removeSqlLine(int index) {
+    QStringList lines = sql_;
+    lines.removeAt(index);
+    setSql(lines);
+}
+
+void Query::reparseParams() {
+    std::vector<Param> previous = std::move(params_);
+    params_.clear();
+    for (const QString& name : parameterNames(sqlText())) {
+        Param p{name, QVariant()};
+        for (const Param& old : previous)
+            if (foldName(old.name) == foldName(name)) p.value = old.value;
+        params_.push_back(std::move(p));
+    }
+}
+
+Param* Query::findParam(const QString& name) {
+    const QString folded = foldName(name);
+    for (Param& p : params_)
+        if (p.name == name || foldName(p.name) == folded) return &p;
+    return nullptr;
+}
+
+Param& Query::paramByName(const QString& name) {
+    if (Param* p = findParam(name)) return *p;
+    throw Error(QStringLiteral("Parâmetro '%1' não encontrado").arg(name), sqlText());
+}
+
+// --- opening ---------------------------------------------------------------------------------
+
+void Query::open() {
+    if (isActive()) return;
+    fire(beforeOpen);
+    Connection& c = connection();
+    ParamValues values;
+    values.reserve(params_.size());
+    for (const Param& p : params_) values.push_back(ParamValue{p.name, p.value});
+    std::unique_ptr<Cursor> cursor = c.session().execute(sqlText(), values);
+    if (cursor->columnCount() == 0)
+        throw Error(QStringLiteral("O comando não retorna registros."), sqlText());
+
+    // Keep the field objects (and what windows set on them) when the columns are the same.
+    bool same = int(fields_.size()) == cursor->columnCount();
+    for (int i = 0; same && i < cursor->columnCount(); ++i)
+        same = foldName(fields_[size_t(i)]->fieldName()) == foldName(cursor->column(i).name);
+    if (same) {
+        for (int i = 0; i < cursor->columnCount(); ++i) fields_[size_t(i)]->info_ = cursor->column(i);
+    } else {
+        std::vector<std::unique_ptr<Field>> previous = std::move(fields_);
+        fields_.clear();
+        for (int i = 0; i < cursor->columnCount(); ++i) {
+            auto f = std::make_unique<Field>(*this, i, cursor->column(i));
+            for (const auto& old : previous) {
+                if (foldName(old->fieldName()) != foldName(f->fieldName())) continue;
+                f->displayLabel_ = old->displayLabel_;
+                f->displayFormat_ = old->displayFormat_;
+                f->editMask_ = old->editMask_;
+                f->visible_ = old->visible_;
+                f->readOnly_ = old->readOnly_;
+                f->displayWidth_ = old->displayWidth_;
+            }
+            fields_.push_back(std::move(f));
+        }
+    }
+    cursor_ = std::move(cursor);
+    c.registerQuery(this);
+    rows_.clear();
+    deleted_.clear();
+    fetchMore(1);
+    current_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    setState(DataSetState::Browse);
+    Q_EMIT opened();
+    fire(afterOpen);
+    fire(afterScroll);
+}
+
+void Query::close() {
+    if (!isActive()) return;
+    fire(beforeClose);
+    cursor_.reset();
+    rows_.clear();
+    deleted_.clear();
+    buffer_ = Row{};
+    current_ = -1;
+    bof_ = eof_ = true;
+    setState(DataSetState::Inactive);
+    Q_EMIT closed();
+    fire(afterClose);
+}
+
+void Query::execSql() {
+    ParamValues values;
+    for (const Param& p : params_) values.push_back(ParamValue{p.name, p.value});
+    std::unique_ptr<Cursor> cursor = connection().session().execute(sqlText(), values);
+    rowsAffected_ = cursor->rowsAffected();
+}
+
+// --- rows ------------------------------------------------------------------------------------
+
+int Query::fetchMore(int count) {
+    if (!cursor_) return 0;
+    const int first = int(rows_.size());
+    int read = 0;
+    QVector<QVariant> values;
+    while (read < count) {
+        if (!cursor_->fetch(values)) {
+            cursor_.reset();
+            break;
+        }
+        Row row;
+        row.original = values;
+        row.values = std::move(values);
+        rows_.push_back(std::move(row));
+        ++read;
+    }
+    if (read > 0) Q_EMIT rowsFetched(first, first + read - 1);
+    return read;
+}
+
+void Query::fetchUpTo(int row) {
+    if (row >= int(rows_.size())) fetchMore(row + 1 - int(rows_.size()));
+}
+
+bool Query::isEmpty() const { return rows_.empty() && (state_ != DataSetState::Insert); }
+
+int Query::recordCount() {
+    requireActive();
+    while (fetchMore(4096) > 0) {
+    }
+    return int(rows_.size());
+}
+
+const QVariant& Query::currentValue(int field) const {
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return buffer_.values[field];
+    if (current_ < 0 || current_ >= int(rows_.size())) return nullValue();
+    return rows_[size_t(current_)].values[field];
+}
+
+QVariant Query::startValue(int field) const {
+    if (state_ == DataSetState::Edit) return editStart_[field];
+    if (state_ == DataSetState::Insert) return {};
+    return currentValue(field);
+}
+
+QVariant Query::value(int row, int column) {
+    if (row == current_ && state_ == DataSetState::Edit) return buffer_.values[column];
+    fetchUpTo(row);
+    if (row < 0 || row >= int(rows_.size())) return {};
+    return rows_[size_t(row)].values[column];
+}
+
+Field* Query::findField(const QString& name) {
+    const QString folded = foldName(name);
+    for (auto& f : fields_)
+        if (f->fieldName() == name) return f.get();
+    for (auto& f : fields_)
+        if (foldName(f->fieldName()) == folded) return f.get();
+    return nullptr;
+}
+
+Field& Query::fieldByName(const QString& name) {
+    if (Field* f = findField(name)) return *f;
+    throw Error(QStringLiteral("Campo '%1' não encontrado").arg(name), sqlText());
+}
+
+// --- navigation ------------------------------------------------------------------------------
+
+void Query::requireActive() const {
+    if (!isActive()) throw Error(QStringLiteral("Operação não permitida em um conjunto de dados fechado."));
+}
+
+void Query::requireBrowse(const char* operation) const {
+    requireActive();
+    if (state_ != DataSetState::Browse)
+        throw Error(QStringLiteral("Operação '%1' não permitida durante a edição.").arg(QLatin1String(operation)));
+}
+
+void Query::setCurrent(int row) {
+    if (row == current_) return;
+    fire(beforeScroll);
+    current_ = row;
+    Q_EMIT currentChanged(row);
+    fire(afterScroll);
+}
+
+void Query::first() {
+    requireActive();
+    if (state_ != DataSetState::Browse) post();
+    setCurrent(rows_.empty() ? -1 : 0);
+    bof_ = true;
+    eof_ = rows_.empty();
+}
+
+void Query::next() {
+    requireActive();
+    if (state_ != DataSetState::Browse) post();
+    fetchUpTo(current_ + 1);
+    if (current_ + 1 < int(rows_.size())) {
+        setCurrent(current_ + 1);
+        eof_ = false;
+    } else {
+        eof_ = true;
+    }
+    bof_ = false;
+}
+
+void Query::prior() {
+    requireActive();
+    if (state_ != DataSetState::Browse) post();
+    if (current_ > 0) {
+        setCurrent(current_ - 1);
+        bof_ = false;
+    } else {
+        bof_ = true;
+    }
+    eof_ = false;
+}
+
+void Query::last() {
+    requireActive();
+    if (state_ != DataSetState::Browse) post();
+    recordCount();
+    setCurrent(int(rows_.size()) - 1);
+    eof_ = true;
+    bof_ = rows_.empty();
+}
+
+void Query::moveTo(int row) {
+    requireActive();
+    if (state_ != DataSetState::Browse) post();
+    fetchUpTo(row);
+    if (row < 0 || row >= int(rows_.size())) return;
+    setCurrent(row);
+    bof_ = row == 0;
+    eof_ = false;
+}
+
+// --- editing ---------------------------------------------------------------------------------
+
+void Query::setState(DataSetState state) {
+    if (state_ == state) return;
+    state_ = state;
+    Q_EMIT stateChanged(state);
+}
+
+void Query::setCachedUpdates(bool on) {
+    if (on == cachedUpdates_) return;
+    if (!on && updatesPending())
+        throw Error(QStringLiteral("Há alterações pendentes; aplique ou cancele antes de desligar o cache."));
+    cachedUpdates_ = on;
+}
+
+void Query::startNewRow(int position) {
+    if (!canModify()) throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
+    fire(beforeInsert);
+    buffer_ = Row{};
+    buffer_.values = QVector<QVariant>(int(fields_.size()));
+    buffer_.status = RowStatus::Inserted;
+    editStart_ = buffer_.values;
+    for (auto& f : fields_) f->modified_ = false;
+    insertPosition_ = position;
+    setState(DataSetState::Insert);
+    fire(onNewRecord);
+    fire(afterInsert);
+}
+
+void Query::insert() {
+    requireActive();
+    if (state_ != DataSetState::Browse) post();
+    startNewRow(current_ < 0 ? 0 : current_);
+}
+
+void Query::append() {
+    requireActive();
+    if (state_ != DataSetState::Browse) post();
+    recordCount();
+    startNewRow(int(rows_.size()));
+}
+
+void Query::edit() {
+    requireActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return;
+    if (rows_.empty()) {
+        insert();
+        return;
+    }
+    if (!canModify()) throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
+    fire(beforeEdit);
+    buffer_ = rows_[size_t(current_)];
+    editStart_ = buffer_.values;
+    for (auto& f : fields_) f->modified_ = false;
+    setState(DataSetState::Edit);
+    fire(afterEdit);
+}
+
+void Query::writeValue(int field, const QVariant& value) {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        throw Error(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção."));
+    buffer_.values[field] = value;
+    Q_EMIT fieldChanged(field);
+}
+
+void Query::post() {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+    fire(beforePost);
+    const bool inserting = state_ == DataSetState::Insert;
+    if (!cachedUpdates_) {
+        // Written at once; the row becomes part of the result only when the database took it.
+        const UpdateSql& u = *updateSql_;
+        writeRow(inserting ? u.insertSql : u.modifySql, buffer_);
+        buffer_.original = buffer_.values;
+        buffer_.status = RowStatus::Unmodified;
+    } else if (!inserting && buffer_.status == RowStatus::Unmodified) {
+        buffer_.status = RowStatus::Modified;
+    }
+    if (inserting) {
+        const int position = std::min(insertPosition_, int(rows_.size()));
+        rows_.insert(rows_.begin() + position, std::move(buffer_));
+        current_ = position;
+        setState(DataSetState::Browse);
+        Q_EMIT rowInserted(position);
+        Q_EMIT currentChanged(position);
+    } else {
+        rows_[size_t(current_)] = std::move(buffer_);
+        setState(DataSetState::Browse);
+        Q_EMIT rowChanged(current_);
+    }
+    buffer_ = Row{};
+    eof_ = bof_ = false;
+    fire(afterPost);
+}
+
+void Query::cancel() {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+    fire(beforeCancel);
+    const bool wasEdit = state_ == DataSetState::Edit;
+    buffer_ = Row{};
+    for (auto& f : fields_) f->modified_ = false;
+    setState(DataSetState::Browse);
+    if (wasEdit) Q_EMIT rowChanged(current_);
+    fire(afterCancel);
+}
+
+void Query::deleteRecord() {
+    requireActive();
+    if (state_ == DataSetState::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == DataSetState::Edit) cancel();
+    if (rows_.empty()) throw Error(QStringLiteral("Não há registro para excluir."));
+    if (!canModify()) throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
+    fire(beforeDelete);
+    const int position = current_;
+    Row& row = rows_[size_t(position)];
+    if (!cachedUpdates_)
+        writeRow(updateSql_->deleteSql, row);
+    else if (row.status != RowStatus::Inserted)
+        deleted_.push_back(DeletedRow{position, row});
+    rows_.erase(rows_.begin() + position);
+    Q_EMIT rowRemoved(position);
+    fetchUpTo(position);
+    current_ = rows_.empty() ? -1 : std::min(position, int(rows_.size()) - 1);
+    eof_ = rows_.empty();
+    bof_ = rows_.empty();
+    Q_EMIT currentChanged(current_);
+    fire(afterDelete);
+    fire(afterScroll);
+}
+
+// --- cached updates --------------------------------------------------------------------------
+
+bool Query::updatesPending() const {
+    if (!deleted_.empty()) return true;
+    for (const Row& r : rows_)
+        if (r.status != RowStatus::Unmodified) return true;
+    return false;
+}
+
+void Query::writeRow(const QStringList& statement, const Row& row) {
+    const QString text = statement.join(QLatin1Char('\n'));
+    if (text.trimmed().isEmpty())
+        throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
+    ParamValues values;
+    for (const QString& name : parameterNames(text)) {
+        const QString folded = foldName(name);
+        const bool old = folded.startsWith(QStringLiteral("OLD_"));
+        Field* f = findField(old ? name.mid(4) : name);
+        if (f == nullptr) throw Error(QStringLiteral("Campo '%1' não encontrado").arg(name), text);
+        values.push_back(ParamValue{name, old ? row.original[f->index()] : row.values[f->index()]});
+    }
+    std::unique_ptr<Cursor> result = connection().session().execute(text, values);
+    // One statement, one row: anything else means the row is gone or the key is wrong, and
+    // reporting success would lose the user's change.
+    if (result->rowsAffected() != 1)
+        throw Error(QStringLiteral("Falha na atualização: %1 registros afetados em vez de 1.").arg(result->rowsAffected()),
+                    text);
+}
+
+void Query::applyUpdates() {
+    requireActive();
+    if (state_ != DataSetState::Browse) post();
+    if (!updateSql_) throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
+    for (const DeletedRow& d : deleted_) writeRow(updateSql_->deleteSql, d.row);
+    for (const Row& r : rows_) {
+        if (r.status == RowStatus::Modified) writeRow(updateSql_->modifySql, r);
+        if (r.status == RowStatus::Inserted) writeRow(updateSql_->insertSql, r);
+    }
+}
+
+void Query::commitUpdates() {
+    deleted_.clear();
+    for (Row& r : rows_) {
+        r.original = r.values;
+        r.status = RowStatus::Unmodified;
+    }
+}
+
+void Query::cancelUpdates() {
+    if (!isActive()) return;
+    cancel();
+    for (int i = int(rows_.size()) - 1; i >= 0; --i) {
+        Row& r = rows_[size_t(i)];
+        if (r.status == RowStatus::Inserted) {
+            rows_.erase(rows_.begin() + i);
+            Q_EMIT rowRemoved(i);
+        } else if (r.status == RowStatus::Modified) {
+            r.values = r.original;
+            r.status = RowStatus::Unmodified;
+            Q_EMIT rowChanged(i);
+        }
+    }
+    for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
+        const int position = std::min(it->position, int(rows_.size()));
+        rows_.insert(rows_.begin() + position, it->row);
+        Q_EMIT rowInserted(position);
+    }
+    deleted_.clear();
+    current_ = rows_.empty() ? -1 : std::clamp(current_, 0, int(rows_.size()) - 1);
+    eof_ = bof_ = rows_.empty();
+    Q_EMIT currentChanged(current_);
+    fire(afterScroll);
+}
+
+}  // namespace db

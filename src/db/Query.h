@@ -1,0 +1,169 @@
+#pragma once
+// A statement on a named connection and the rows it returns: the object every window and helper
+// of the module works through. Rows are read on demand (a grid over 200 000 rows reads only what
+// it shows); edits either go straight to the database through the update statements or, with
+// cached updates, stay in memory until applyUpdates() writes them in the caller's transaction.
+
+#include "Driver.h"
+#include "Field.h"
+#include "UpdateSql.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+class Connection;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+struct Param {
+    QString name;  // as first written in the statement
+    QVariant value;
+};
+
+class Query : public QObject {
+    Q_OBJECT
+public:
+    using Event = std::function<void(Query&)>;
+
+    explicit Query(QObject* parent = nullptr, const QString& databaseName = QStringLiteral("Data_Base"));
+    ~Query() override;
+
+    // --- statement and parameters -------------------------------------------------------------
+    const QStringList& sql() const { return sql_; }
+    // Replacing the statement closes the query; values of parameters whose names still occur
+    // are kept, the others are dropped.
+    void setSql(const QStringList& lines);
+    void setSql(const QString& text) { setSql(QStringList{text}); }
+    void addSql(const QString& line);
+    void removeSqlLine(int index);
+    void clearSql() { setSql(QStringList{}); }
+    QString sqlText() const { return sql_.join(QLatin1Char('\n')); }
+
+    const std::vector<Param>& params() const { return params_; }
+    Param& paramByName(const QString& name);  // throws db::Error when the statement has no such name
+    Param* findParam(const QString& name);
+    void setParam(const QString& name, const QVariant& value) { paramByName(name).value = value; }
+
+    QString databaseName() const { return databaseName_; }
+    Connection& connection() const;
+
+    // --- opening ------------------------------------------------------------------------------
+    void open();
+    void close();
+    void execSql();  // runs a statement that returns no rows
+    qint64 rowsAffected() const { return rowsAffected_; }
+    bool isActive() const { return state_ != DataSetState::Inactive; }
+    DataSetState state() const { return state_; }
+
+    // --- fields -------------------------------------------------------------------------------
+    int fieldCount() const { return int(fields_.size()); }
+    Field& field(int index) { return *fields_.at(size_t(index)); }
+    Field* findField(const QString& name);
+    Field& fieldByName(const QString& name);  // throws db::Error "Campo 'X' não encontrado"
+    QVariant value(int row, int column);      // for grids: value at a row without moving to it
+
+    // --- navigation ---------------------------------------------------------------------------
+    void first();
+    void next();
+    void prior();
+    void last();
+    void moveTo(int row);  // 0-based; posts nothing, fails in edit/insert
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    bool isEmpty() const;
+    int recNo() const { return current_; }  // 0-based current row, -1 when empty
+    int recordCount();                      // reads every row
+    int fetchedCount() const { return int(rows_.size()); }
+    bool allFetched() const { return cursor_ == nullptr; }
+    int fetchMore(int count);  // reads up to count more rows; returns how many were read
+
+    // --- editing ------------------------------------------------------------------------------
+    void insert();  // new row before the current one
+    void append();  // new row at the end
+    void edit();
+    void post();
+    void cancel();
+    void deleteRecord();
+    bool canModify() const { return cachedUpdates_ || updateSql_.has_value(); }
+
+    bool cachedUpdates() const { return cachedUpdates_; }
+    void setCachedUpdates(bool on);
+    void setUpdateSql(std::optional<UpdateSql> statements) { updateSql_ = std::move(statements); }
+    const std::optional<UpdateSql>& updateSql() const { return updateSql_; }
+    bool updatesPending() const;
+    void applyUpdates();   // writes the cache; on failure the cache stays as it was
+    void commitUpdates();  // forgets the written changes
+    void cancelUpdates();  // discards the cache, restoring the rows as fetched
+
+    // --- events (plain callbacks; the handler that throws cancels the operation) ---------------
+    Event beforeOpen, afterOpen, beforeClose, afterClose;
+    Event beforeInsert, afterInsert, onNewRecord;
+    Event beforeEdit, afterEdit, beforePost, afterPost, beforeCancel, afterCancel;
+    Event beforeDelete, afterDelete, beforeScroll, afterScroll;
+
+    // A row status in the cache.
+    enum class RowStatus { Unmodified, Modified, Inserted };
+
+Q_SIGNALS:
+    void opened();
+    void closed();
+    void stateChanged(db::DataSetState state);
+    void currentChanged(int row);
+    void rowChanged(int row);             // values of a row changed (post, cancel of an edit)
+    void rowInserted(int row);            // a row entered the visible rows
+    void rowRemoved(int row);             // a row left the visible rows
+    void rowsFetched(int first, int last);
+    void fieldChanged(int fieldIndex);    // a field of the edit buffer was written
+
+private:
+    friend class Field;
+    struct Row {
+        QVector<QVariant> values;
+        QVector<QVariant> original;  // as fetched or last committed
+        RowStatus status = RowStatus::Unmodified;
+    };
+    struct DeletedRow {
+        int position;
+        Row row;
+    };
+
+    const QVariant& currentValue(int field) const;
+    QVariant startValue(int field) const;
+    void writeValue(int field, const QVariant& value);
+    void requireBrowse(const char* operation) const;
+    void requireActive() const;
+    void fetchUpTo(int row);
+    void setCurrent(int row);
+    void setState(DataSetState state);
+    void startNewRow(int position);
+    void writeRow(const QStringList& statement, const Row& row);
+    void reparseParams();
+    void fire(const Event& event) {
+        if (event) event(*this);
+    }
+
+    QString databaseName_;
+    QStringList sql_;
+    std::vector<Param> params_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::unique_ptr<Cursor> cursor_;
+    std::vector<Row> rows_;
+    std::vector<DeletedRow> deleted_;
+    Row buffer_;                 // the row being edited or inserted
+    QVector<QVariant> editStart_;  // values when the edit began
+    int current_ = -1;
+    int insertPosition_ = -1;
+    bool bof_ = true, eof_ = true;
+    DataSetState state_ = DataSetState::Inactive;
+    bool cachedUpdates_ = false;
+    std::optional<UpdateSql> updateSql_;
+    qint64 rowsAffected_ = 0;
+};
+
+}  // namespace db

@@ -1,0 +1,122 @@
+#include "SqliteCursor.h"
+
+#include "SqliteSession.h"
+#include "SqliteValues.h"
+#include "db/Errors.h"
+
+#include <sqlite3.h>
+
+namespace db::sqlite {
+
+SqliteCursor::SqliteCursor(SqliteSession& session, sqlite3_stmt* stmt, QString statementText)
+    : session_(session), stmt_(stmt), statementText_(std::move(statementText)) {
+    const int n = sqlite3_column_count(stmt_);
+    columns_.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        columns_[size_t(i)].name = QString::fromUtf8(sqlite3_column_name(stmt_, i));
+        columns_[size_t(i)].type = typeFromDeclaration(sqlite3_column_decltype(stmt_, i));
+    }
+    session_.openCursors_.insert(this);
+    hasRow_ = step();
+    if (!hasRow_) return;
+    for (int i = 0; i < n; ++i) {
+        ColumnInfo& c = columns_[size_t(i)];
+        if (c.type != FieldType::Unknown) continue;
+        switch (sqlite3_column_type(stmt_, i)) {
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                c.type = FieldType::Float;
+                break;
+            case SQLITE_BLOB:
+                c.type = FieldType::Blob;
+                break;
+            case SQLITE_TEXT: {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+                c.type = looksLikeDateTime(text, sqlite3_column_bytes(stmt_, i)) ? FieldType::DateTime
+                                                                                 : FieldType::Text;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+SqliteCursor::~SqliteCursor() { finish(); }
+
+void SqliteCursor::finish() {
+    if (stmt_ == nullptr) return;
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    hasRow_ = false;
+    session_.openCursors_.remove(this);
+}
+
+bool SqliteCursor::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(session_.handle()));
+    finish();
+    throw Error(message, statementText_);
+}
+
+void SqliteCursor::readRow(QVector<QVariant>& row) const {
+    const int n = int(columns_.size());
+    row.resize(n);
+    for (int i = 0; i < n; ++i) {
+        QVariant& v = row[i];
+        switch (sqlite3_column_type(stmt_, i)) {
+            case SQLITE_INTEGER:
+                v = QVariant(qlonglong(sqlite3_column_int64(stmt_, i)));
+                break;
+            case SQLITE_FLOAT:
+                v = QVariant(sqlite3_column_double(stmt_, i));
+                break;
+            case SQLITE_TEXT: {
+                const QString text =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                                      sqlite3_column_bytes(stmt_, i));
+                if (columns_[size_t(i)].type == FieldType::DateTime)
+                    v = QVariant(parseDateTime(text));
+                else
+                    v = QVariant(text);
+                break;
+            }
+            case SQLITE_BLOB:
+                v = QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
+                                        sqlite3_column_bytes(stmt_, i)));
+                break;
+            default:
+                v = QVariant();
+        }
+    }
+}
+
+bool SqliteCursor::fetch(QVector<QVariant>& row) {
+    if (!drained_.empty()) {
+        row = std::move(drained_.front());
+        drained_.pop_front();
+        return true;
+    }
+    if (!hasRow_) {
+        finish();
+        return false;
+    }
+    readRow(row);
+    hasRow_ = step();
+    if (!hasRow_) finish();
+    return true;
+}
+
+void SqliteCursor::drain() {
+    while (hasRow_) {
+        QVector<QVariant> row;
+        readRow(row);
+        drained_.push_back(std::move(row));
+        hasRow_ = step();
+    }
+    finish();
+}
+
+}  // namespace db::sqlite

@@ -1,0 +1,57 @@
+#pragma once
+// Forward reader over the rows of one prepared SQLite statement.
+
+#include "db/Driver.h"
+
+#include <deque>
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace db::sqlite {
+
+class SqliteSession;
+
+class SqliteCursor final : public Cursor {
+public:
+    // Takes ownership of `stmt`, which has been bound but not stepped yet. Reads the first row
+    // at once so that columns without a declared type take the type of their first value.
+    SqliteCursor(SqliteSession& session, sqlite3_stmt* stmt, QString statementText);
+    ~SqliteCursor() override;
+
+    int columnCount() const override { return int(columns_.size()); }
+    const ColumnInfo& column(int index) const override { return columns_[size_t(index)]; }
+    bool fetch(QVector<QVariant>& row) override;
+    qint64 rowsAffected() const override { return 0; }
+
+    // Reads every remaining row into memory and releases the statement.
+    void drain();
+
+private:
+    bool step();  // advances the statement; false at the end
+    void readRow(QVector<QVariant>& row) const;
+    void finish();
+
+    SqliteSession& session_;
+    sqlite3_stmt* stmt_;
+    QString statementText_;
+    std::vector<ColumnInfo> columns_;
+    bool hasRow_ = false;  // stmt_ stands on a row not yet handed out
+    std::deque<QVector<QVariant>> drained_;
+};
+
+// Result of a statement that returns no rows.
+class DoneCursor final : public Cursor {
+public:
+    explicit DoneCursor(qint64 affected) : affected_(affected) {}
+    int columnCount() const override { return 0; }
+    const ColumnInfo& column(int) const override { return none_; }
+    bool fetch(QVector<QVariant>&) override { return false; }
+    qint64 rowsAffected() const override { return affected_; }
+
+private:
+    qint64 affected_;
+    ColumnInfo none_;
+};
+
+}  // namespace db::sqlite

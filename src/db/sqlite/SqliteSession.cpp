@@ -1,0 +1,235 @@
+#include "SqliteSession.h"
+
+#include "OracleDialect.h"
+#include "SqliteCursor.h"
+#include "SqliteValues.h"
+#include "db/Errors.h"
+#include "db/SqlLexer.h"
+
+#include <sqlite3.h>
+
+namespace db::sqlite {
+namespace {
+
+SqliteSession::OpenHook& openHook() {
+    static SqliteSession::OpenHook hook;
+    return hook;
+}
+
+struct FunctionSlot {
+    SqliteSession* session;
+    SqliteSession::Function fn;
+};
+
+void callFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    auto* slot = static_cast<FunctionSlot*>(sqlite3_user_data(context));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i) args.append(argumentValue(argv[i]));
+    try {
+        setResult(context, slot->fn(*slot->session, args));
+    } catch (const Error& e) {
+        const QByteArray message = e.message().toUtf8();
+        sqlite3_result_error(context, message.constData(), int(message.size()));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
+void deleteSlot(void* p) { delete static_cast<FunctionSlot*>(p); }
+
+class SessionCatalogue final : public Catalogue {
+public:
+    explicit SessionCatalogue(const SqliteSession& s) : session_(s) {}
+    bool isTable(const QString& name) const override { return session_.hasTable(name); }
+    bool isFunction(const QString& name) const override { return session_.hasFunction(name); }
+
+private:
+    const SqliteSession& session_;
+};
+
+[[noreturn]] void fail(sqlite3* db, const QString& statement) {
+    throw Error(QString::fromUtf8(sqlite3_errmsg(db)), statement);
+}
+
+}  // namespace
+
+void SqliteSession::setOpenHook(OpenHook hook) { openHook() = std::move(hook); }
+
+SqliteSession::SqliteSession(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+
+SqliteSession::~SqliteSession() {
+    // Cursors still open belong to queries that outlive the session only by mistake; release
+    // their statements so the close below succeeds.
+    for (SqliteCursor* c : QSet<SqliteCursor*>(openCursors_)) c->drain();
+    sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
+    sqlite3* db = nullptr;
+    const QByteArray file = path.toUtf8();
+    const int rc = sqlite3_open_v2(file.constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw Error(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path, message));
+    }
+    std::unique_ptr<SqliteSession> session(new SqliteSession(db, path));
+    sqlite3_extended_result_codes(db, 1);
+    // A double-quoted name is always a name, never a string literal, as on the product's server.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_busy_timeout(db, 10000);
+    const bool inMemory = path == QStringLiteral(":memory:") || path.isEmpty();
+    session->executeNative(QStringLiteral("PRAGMA foreign_keys = ON;"
+                                          "PRAGMA case_sensitive_like = ON;"
+                                          "PRAGMA synchronous = FULL;"));
+    if (!inMemory) session->executeNative(QStringLiteral("PRAGMA journal_mode = WAL;"));
+    registerOracleFunctions(*session);
+    if (openHook()) openHook()(*session);
+    return session;
+}
+
+QDateTime SqliteSession::serverNow() const {
+    return QDateTime::currentDateTime().addSecs(context_.clockOffsetSeconds);
+}
+
+void SqliteSession::createFunction(const QString& oracleName, int nArgs, Function fn, bool deterministic) {
+    const QString name = foldName(oracleName);
+    const QByteArray utf8 = name.toUtf8();
+    auto* slot = new FunctionSlot{this, std::move(fn)};  // owned by SQLite, freed by deleteSlot
+    const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
+    if (sqlite3_create_function_v2(db_, utf8.constData(), nArgs, flags, slot, callFunction, nullptr, nullptr,
+                                   deleteSlot) != SQLITE_OK)
+        fail(db_, name);
+    functions_.insert(name);
+}
+
+void SqliteSession::createRawFunction(const QString& oracleName, int nArgs, RawFunction fn, void* userData,
+                                      int flags) {
+    const QString name = foldName(oracleName);
+    const QByteArray utf8 = name.toUtf8();
+    if (sqlite3_create_function_v2(db_, utf8.constData(), nArgs, SQLITE_UTF8 | flags, userData, fn, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK)
+        fail(db_, name);
+    functions_.insert(name);
+}
+
+bool SqliteSession::hasFunction(const QString& oracleName) const { return functions_.contains(foldName(oracleName)); }
+
+void SqliteSession::refreshCatalogue() const {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &stmt, nullptr) != SQLITE_OK) fail(db_, {});
+    const int version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    if (version == catalogueVersion_) return;
+    tables_.clear();
+    if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type IN ('table','view')", -1, &stmt,
+                           nullptr) != SQLITE_OK)
+        fail(db_, {});
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        tables_.insert(foldName(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))));
+    sqlite3_finalize(stmt);
+    catalogueVersion_ = version;
+}
+
+bool SqliteSession::hasTable(const QString& oracleName) const {
+    refreshCatalogue();
+    return tables_.contains(foldName(oracleName));
+}
+
+void SqliteSession::executeNative(const QString& script) {
+    const QByteArray utf8 = script.toUtf8();
+    char* error = nullptr;
+    if (sqlite3_exec(db_, utf8.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
+        sqlite3_free(error);
+        throw Error(message, script);
+    }
+}
+
+const Translation& SqliteSession::translation(const QString& oracleSql) {
+    auto it = translations_.constFind(oracleSql);
+    if (it != translations_.constEnd()) return **it;
+    auto translated = std::make_shared<const Translation>(translateOracle(oracleSql, SessionCatalogue(*this)));
+    return **translations_.insert(oracleSql, std::move(translated));
+}
+
+std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamValues& params) {
+    const Translation& t = translation(sql);
+    std::vector<const QVariant*> values(size_t(t.parameters.size()), nullptr);
+    for (qsizetype i = 0; i < t.parameters.size(); ++i) {
+        values[size_t(i)] = findParam(params, t.parameters[i]);
+        if (values[size_t(i)] == nullptr)
+            throw Error(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(t.parameters[i]), sql);
+    }
+    // A block is one statement to the server: when a part fails, the parts before it are undone.
+    const bool block = t.statements.size() > 1;
+    if (block) executeNative(QStringLiteral("SAVEPOINT ORA_BLOCK"));
+    try {
+        return executeParts(t, values, sql);
+    } catch (...) {
+        if (block) executeNative(QStringLiteral("ROLLBACK TO ORA_BLOCK; RELEASE ORA_BLOCK"));
+        throw;
+    }
+}
+
+std::unique_ptr<Cursor> SqliteSession::executeParts(const Translation& t, const std::vector<const QVariant*>& values,
+                                                    const QString& sql) {
+    const bool block = t.statements.size() > 1;
+    qint64 affected = 0;
+    for (size_t s = 0; s < t.statements.size(); ++s) {
+        const TranslatedStatement& part = t.statements[s];
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(db_, part.sql.constData(), int(part.sql.size()), 0, &stmt, nullptr) != SQLITE_OK)
+            fail(db_, sql);
+        const int count = sqlite3_bind_parameter_count(stmt);
+        for (int i = 1; i <= count; ++i) {
+            const char* name = sqlite3_bind_parameter_name(stmt, i);
+            const int index = name ? QByteArray(name + 1).toInt() : 0;
+            if (index < 1 || index > int(values.size())) {
+                sqlite3_finalize(stmt);
+                throw Error(QStringLiteral("Parâmetro inválido na tradução do comando"), sql);
+            }
+            if (bindValue(stmt, i, *values[size_t(index - 1)]) != SQLITE_OK) {
+                sqlite3_finalize(stmt);
+                fail(db_, sql);
+            }
+        }
+        const bool last = s + 1 == t.statements.size();
+        if (last && part.returnsRows && !block) return std::make_unique<SqliteCursor>(*this, stmt, sql);
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+            sqlite3_finalize(stmt);
+            throw Error(message, sql);
+        }
+        sqlite3_finalize(stmt);
+        affected = sqlite3_changes64(db_);
+    }
+    if (block) executeNative(QStringLiteral("RELEASE ORA_BLOCK"));
+    return std::make_unique<DoneCursor>(affected);
+}
+
+void SqliteSession::beginTransaction() {
+    if (inTransaction()) throw Error(QStringLiteral("Já existe uma transação ativa nesta sessão."));
+    executeNative(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void SqliteSession::commit() {
+    if (!inTransaction()) return;
+    executeNative(QStringLiteral("COMMIT"));
+}
+
+void SqliteSession::rollback() {
+    if (!inTransaction()) return;
+    for (SqliteCursor* c : QSet<SqliteCursor*>(openCursors_)) c->drain();
+    executeNative(QStringLiteral("ROLLBACK"));
+}
+
+bool SqliteSession::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+}  // namespace db::sqlite

@@ -1,0 +1,141 @@
+#include "SqliteValues.h"
+
+#include <QDateTime>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace db::sqlite {
+
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
+    if (value.isNull() || !value.isValid()) return sqlite3_bind_null(stmt, index);
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::Char:
+            return sqlite3_bind_int64(stmt, index, value.toLongLong());
+        case QMetaType::ULongLong:
+        case QMetaType::ULong:
+            return sqlite3_bind_int64(stmt, index, qint64(value.toULongLong()));
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            // Keys and codes travel as floating point; an integral one binds as an integer so
+            // that "code || ' - '" reads "12 - " as on the product's server.
+            const double d = value.toDouble();
+            if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15)
+                return sqlite3_bind_int64(stmt, index, qint64(d));
+            return sqlite3_bind_double(stmt, index, d);
+        }
+        case QMetaType::QDateTime: {
+            const QByteArray text = value.toDateTime().toString(QString::fromLatin1(kDateTimeFormat)).toUtf8();
+            return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        case QMetaType::QDate: {
+            const QByteArray text =
+                value.toDate().startOfDay().toString(QString::fromLatin1(kDateTimeFormat)).toUtf8();
+            return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            return sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        }
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            if (text.isEmpty()) return sqlite3_bind_null(stmt, index);  // '' is NULL
+            return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
+QVariant argumentValue(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_value_int64(value)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_value_double(value));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                              sqlite3_value_bytes(value)));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)),
+                                       sqlite3_value_bytes(value)));
+        default:
+            return QVariant();
+    }
+}
+
+void setResult(sqlite3_context* context, const QVariant& value) {
+    if (value.isNull() || !value.isValid()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+            sqlite3_result_int64(context, value.toLongLong());
+            return;
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = value.toDouble();
+            if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15)
+                sqlite3_result_int64(context, qint64(d));
+            else
+                sqlite3_result_double(context, d);
+            return;
+        }
+        case QMetaType::QDateTime: {
+            const QByteArray text = value.toDateTime().toString(QString::fromLatin1(kDateTimeFormat)).toUtf8();
+            sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            return;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            sqlite3_result_blob(context, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            return;
+        }
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            if (text.isEmpty())
+                sqlite3_result_null(context);
+            else
+                sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
+FieldType typeFromDeclaration(const char* declaredType) {
+    if (declaredType == nullptr || *declaredType == '\0') return FieldType::Unknown;
+    const QByteArray t = QByteArray(declaredType).toUpper();
+    if (t.contains("CLOB") || t.contains("LONG") || t == "MEMO") return FieldType::Memo;
+    if (t.contains("BLOB") || t.contains("RAW")) return FieldType::Blob;
+    if (t.startsWith("DATE") || t.startsWith("TIMESTAMP")) return FieldType::DateTime;
+    if (t.contains("CHAR") || t.contains("TEXT")) return FieldType::Text;
+    if (t == "INTEGER" || t == "INT" || t == "SMALLINT" || t == "BIGINT") return FieldType::Integer;
+    return FieldType::Float;  // NUMBER, NUMERIC, REAL, FLOAT, DECIMAL
+}
+
+bool looksLikeDateTime(const char* s, int n) {
+    if (n != 10 && n != 19) return false;
+    static const char kShape[] = "dddd-dd-dd dd:dd:dd";
+    for (int i = 0; i < n; ++i) {
+        const bool digit = s[i] >= '0' && s[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : s[i] != kShape[i]) return false;
+    }
+    return true;
+}
+
+QDateTime parseDateTime(const QString& text) {
+    if (text.size() == 10) return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).startOfDay();
+    return QDateTime::fromString(text, QString::fromLatin1(kDateTimeFormat));
+}
+
+}  // namespace db::sqlite

@@ -1,0 +1,34 @@
+#pragma once
+// Conversions between database values and QVariant at the SQLite boundary, with the product
+// database's rules: Oracle reads '' as NULL, integral numbers travel as integers, dates are
+// "yyyy-MM-dd hh:mm:ss" text.
+
+#include "db/Driver.h"
+
+#include <QVariant>
+
+struct sqlite3_stmt;
+struct sqlite3_value;
+struct sqlite3_context;
+
+namespace db::sqlite {
+
+inline constexpr const char* kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
+
+// Binds `value` to parameter `index` (1-based) of `stmt`; returns SQLite's result code.
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+
+// The value of a function argument.
+QVariant argumentValue(sqlite3_value* value);
+
+// Sets a function's result.
+void setResult(sqlite3_context* context, const QVariant& value);
+
+// Field type from a column's declared type ("NUMERIC", "VARCHAR2(60)", "DATE", ...).
+FieldType typeFromDeclaration(const char* declaredType);
+
+// Whether a text reads as a stored date ("yyyy-MM-dd hh:mm:ss", or "yyyy-MM-dd").
+bool looksLikeDateTime(const char* text, int length);
+QDateTime parseDateTime(const QString& text);
+
+}  // namespace db::sqlite
