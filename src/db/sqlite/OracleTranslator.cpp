@@ -1,0 +1,597 @@
+#include "OracleTranslator.h"
+
+#include "db/Errors.h"
+
+#include <QSet>
+
+namespace db::sqlite::oracle {
+namespace {
+
+struct BuiltIn {
+    const char* sqliteName;
+    int minArgs;
+    int maxArgs;
+    bool isDate = false;
+};
+
+// Oracle built-ins with Oracle semantics, registered by registerOracleFunctions().
+const QHash<QString, BuiltIn>& builtIns() {
+    static const QHash<QString, BuiltIn> table = {
+        {QStringLiteral("NVL"), {"ORA_NVL", 2, 2}},
+        {QStringLiteral("DECODE"), {"ORA_DECODE", 3, 255}},
+        {QStringLiteral("RPAD"), {"ORA_RPAD", 2, 3}},
+        {QStringLiteral("LPAD"), {"ORA_LPAD", 2, 3}},
+        {QStringLiteral("TRIM"), {"ORA_TRIM", 1, 1}},
+        {QStringLiteral("LTRIM"), {"ORA_LTRIM", 1, 2}},
+        {QStringLiteral("RTRIM"), {"ORA_RTRIM", 1, 2}},
+        {QStringLiteral("SUBSTR"), {"ORA_SUBSTR", 2, 3}},
+        {QStringLiteral("LENGTH"), {"ORA_LENGTH", 1, 1}},
+        {QStringLiteral("UPPER"), {"ORA_UPPER", 1, 1}},
+        {QStringLiteral("LOWER"), {"ORA_LOWER", 1, 1}},
+        {QStringLiteral("TO_DATE"), {"ORA_TO_DATE", 1, 2, true}},
+        {QStringLiteral("SYS_CONTEXT"), {"ORA_SYS_CONTEXT", 2, 2}},
+        {QStringLiteral("INSTR"), {"ORA_INSTR", 2, 4}},
+        {QStringLiteral("REPLACE"), {"ORA_REPLACE", 2, 3}},
+        {QStringLiteral("CONCAT"), {"ORA_CONCAT", 2, 2}},
+    };
+    return table;
+}
+
+// Functions whose SQLite meaning is Oracle's: passed through unchanged.
+const QSet<QString>& sameInBoth() {
+    static const QSet<QString> names = {QStringLiteral("COUNT"), QStringLiteral("SUM"),   QStringLiteral("AVG"),
+                                        QStringLiteral("MIN"),   QStringLiteral("MAX"),   QStringLiteral("ABS"),
+                                        QStringLiteral("ROUND"), QStringLiteral("COALESCE"), QStringLiteral("NULLIF")};
+    return names;
+}
+
+// Oracle words the translation refuses rather than let SQLite read them some other way.
+const QSet<QString>& refusedWords() {
+    static const QSet<QString> words = {
+        QStringLiteral("ROWNUM"),         QStringLiteral("LEVEL"),          QStringLiteral("CONNECT"),
+        QStringLiteral("PRIOR"),          QStringLiteral("START"),          QStringLiteral("MERGE"),
+        QStringLiteral("PIVOT"),          QStringLiteral("UNPIVOT"),        QStringLiteral("MODEL"),
+        QStringLiteral("SYSTIMESTAMP"),   QStringLiteral("CURRENT_DATE"),   QStringLiteral("CURRENT_TIME"),
+        QStringLiteral("CURRENT_TIMESTAMP"), QStringLiteral("LOCALTIMESTAMP"), QStringLiteral("OVER"),
+        QStringLiteral("RETURNING"),      QStringLiteral("INTERVAL"),       QStringLiteral("DATE"),
+        QStringLiteral("TIMESTAMP"),      QStringLiteral("FOR"),            QStringLiteral("ANY"),
+        QStringLiteral("SOME"),           QStringLiteral("BEGIN"),          QStringLiteral("DECLARE"),
+        QStringLiteral("WITH"),           QStringLiteral("INTO")};
+    return words;
+}
+
+bool isSchema(const Token& t) {
+    static const QSet<QString> schemas = {QStringLiteral("QUARO"),     QStringLiteral("QUARO_PEC"),
+                                          QStringLiteral("QUARO_VEN"), QStringLiteral("QUARO_FIN"),
+                                          QStringLiteral("QUARO_FIS"), QStringLiteral("QUARO_RH"),
+                                          QStringLiteral("QUARO_MAT")};
+    return schemas.contains(partName(t));
+}
+
+// A part of a dotted name as the translated text writes it: unquoted names in Oracle's upper case.
+QString partText(const Token& t) {
+    return t.kind == TokenKind::QuotedIdentifier ? t.text : t.text.toUpper();
+}
+
+enum class AtomKind { Operand, Concat, Plus, Minus, Times, Divide, Other };
+struct Atom {
+    QString text;
+    AtomKind kind;
+    bool isDate = false;
+};
+
+// Oracle reads `a || b` with NULL as '' (NULL only when every part is NULL), at the precedence of
+// + and -, left to right; SQLite's || gives NULL for any NULL part and binds tighter than +. Runs
+// of terms joined by +, - and || are therefore rebuilt left to right, and the || parts become one
+// ORA_CONCAT call. Oracle divides numbers exactly; SQLite divides integers as integers, so every
+// division is made to divide reals.
+class Folder {
+public:
+    explicit Folder(const std::vector<Atom>& atoms) : a_(atoms) {}
+
+    QString run() {
+        QString out;
+        size_t k = 0;
+        while (k < a_.size()) {
+            size_t p = k;
+            Term first;
+            if (!term(p, first)) {
+                if (a_[k].kind == AtomKind::Concat) unsupported(QStringLiteral("|| sem operando à esquerda"));
+                append(out, a_[k].text);
+                ++k;
+                continue;
+            }
+            struct Piece {
+                AtomKind op;
+                Term term;
+            };
+            std::vector<Piece> rest;
+            while (p < a_.size() && (a_[p].kind == AtomKind::Plus || a_[p].kind == AtomKind::Minus ||
+                                     a_[p].kind == AtomKind::Concat)) {
+                size_t q = p + 1;
+                Term t;
+                if (!term(q, t)) {
+                    if (a_[p].kind == AtomKind::Concat) unsupported(QStringLiteral("|| sem operando à direita"));
+                    break;
+                }
+                rest.push_back({a_[p].kind, t});
+                p = q;
+            }
+            bool anyDate = first.isDate;
+            bool arithmetic = false;
+            bool concat = false;
+            for (const Piece& piece : rest) {
+                anyDate = anyDate || piece.term.isDate;
+                arithmetic = arithmetic || piece.op != AtomKind::Concat;
+                concat = concat || piece.op == AtomKind::Concat;
+            }
+            if (anyDate && arithmetic) unsupported(QStringLiteral("aritmética de datas (+ ou - com SYSDATE ou TO_DATE)"));
+            if (!concat) {
+                append(out, first.text);
+                for (const Piece& piece : rest)
+                    append(out, (piece.op == AtomKind::Plus ? QStringLiteral("+ ") : QStringLiteral("- ")) +
+                                    piece.term.text);
+            } else {
+                QStringList parts;
+                QString acc = first.text;
+                for (const Piece& piece : rest) {
+                    if (piece.op == AtomKind::Concat) {
+                        if (parts.isEmpty()) parts.append(acc);
+                        parts.append(piece.term.text);
+                        continue;
+                    }
+                    const QString left =
+                        parts.isEmpty() ? acc : QStringLiteral("ORA_CONCAT(") + parts.join(QStringLiteral(", ")) + u')';
+                    parts.clear();
+                    acc = u'(' + left + (piece.op == AtomKind::Plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
+                          piece.term.text + u')';
+                }
+                append(out, parts.isEmpty() ? acc
+                                            : QStringLiteral("ORA_CONCAT(") + parts.join(QStringLiteral(", ")) + u')');
+            }
+            k = p;
+        }
+        return out;
+    }
+
+private:
+    struct Term {
+        QString text;
+        bool isDate = false;
+    };
+
+    static void append(QString& out, const QString& s) {
+        if (!out.isEmpty()) out += u' ';
+        out += s;
+    }
+
+    // [signs] operand { (*|/) [signs] operand }
+    bool term(size_t& p, Term& out) const {
+        size_t q = p;
+        QString text = signs(q);
+        if (q >= a_.size() || a_[q].kind != AtomKind::Operand) return false;
+        text += a_[q].text;
+        out.isDate = a_[q].isDate;
+        ++q;
+        while (q < a_.size() && (a_[q].kind == AtomKind::Times || a_[q].kind == AtomKind::Divide)) {
+            size_t r = q + 1;
+            const QString s = signs(r);
+            if (r >= a_.size() || a_[r].kind != AtomKind::Operand) break;
+            text += (a_[q].kind == AtomKind::Divide ? QStringLiteral(" * 1.0 / ") : QStringLiteral(" * ")) + s +
+                    a_[r].text;
+            q = r + 1;
+        }
+        out.text = text;
+        p = q;
+        return true;
+    }
+
+    // Unary signs, each followed by a blank so that "- -1" never reads as a comment.
+    QString signs(size_t& q) const {
+        QString s;
+        while (q < a_.size() && (a_[q].kind == AtomKind::Plus || a_[q].kind == AtomKind::Minus)) {
+            s += a_[q].text + u' ';
+            ++q;
+        }
+        return s;
+    }
+
+    const std::vector<Atom>& a_;
+};
+
+}  // namespace
+
+QString Translator::parameter(const Token& t) {
+    const QString name = parameterName(t);
+    const QString key = foldName(name);
+    int index = parameterIndex_.value(key, 0);
+    if (index == 0) {
+        parameters_.append(name);
+        index = int(parameters_.size());
+        parameterIndex_.insert(key, index);
+    }
+    return u'?' + QString::number(index);
+}
+
+QString Translator::columnQualifier(const QString& tableName) const {
+    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+        for (const SourceName& s : scope->sources) {
+            if (s.key == tableName) return s.qualifier;
+        }
+    }
+    return quoteIdentifier(tableName);
+}
+
+QString Translator::expression(NodeSpan nodes) {
+    std::vector<Atom> atoms;
+    atoms.reserve(nodes.size());
+    size_t i = 0;
+    while (i < nodes.size()) {
+        const Node& n = nodes[i];
+        if (n.group) {
+            if (isOuterJoinMark(n)) unsupported(QStringLiteral("(+) fora de uma condição de junção do WHERE"));
+            const QString inner = isQueryGroup(n) ? query(n.children) : expression(n.children);
+            atoms.push_back({u'(' + inner + u')', AtomKind::Operand});
+            ++i;
+            continue;
+        }
+        const Token& t = n.token;
+        switch (t.kind) {
+            case TokenKind::String:
+                // Oracle reads the empty literal as NULL.
+                atoms.push_back({t.text == QStringLiteral("''") ? QStringLiteral("NULL") : t.text, AtomKind::Operand});
+                ++i;
+                break;
+            case TokenKind::Number:
+                atoms.push_back({t.text, AtomKind::Operand});
+                ++i;
+                break;
+            case TokenKind::Parameter:
+                atoms.push_back({parameter(t), AtomKind::Operand});
+                ++i;
+                break;
+            case TokenKind::QuotedIdentifier: {
+                const Resolved r = resolveName(nodes, i);
+                atoms.push_back({r.text, AtomKind::Operand, r.isDate});
+                break;
+            }
+            case TokenKind::Identifier: {
+                const QString word = foldName(t.text);
+                const bool dotted = i + 1 < nodes.size() && isSymbol(nodes[i + 1], ".");
+                if (word == QStringLiteral("CASE")) {
+                    const size_t end = matchingEnd(nodes, i);
+                    atoms.push_back({QStringLiteral("CASE ") + expression(nodes.subspan(i + 1, end - i - 1)) +
+                                         QStringLiteral(" END"),
+                                     AtomKind::Operand});
+                    i = end + 1;
+                } else if (refusedWords().contains(word)) {
+                    unsupported(word);
+                } else if (word == QStringLiteral("NULL")) {
+                    atoms.push_back({word, AtomKind::Operand});
+                    ++i;
+                } else if (word == QStringLiteral("UNIQUE")) {
+                    atoms.push_back({QStringLiteral("DISTINCT"), AtomKind::Other});
+                    ++i;
+                } else if (isReserved(n)) {
+                    if (word == QStringLiteral("ALL") && i + 1 < nodes.size() && nodes[i + 1].group)
+                        unsupported(QStringLiteral("ALL (subconsulta)"));
+                    atoms.push_back({word, AtomKind::Other});
+                    ++i;
+                } else if (word == QStringLiteral("USER") && !dotted) {
+                    atoms.push_back({QStringLiteral("ORA_USER()"), AtomKind::Operand});
+                    ++i;
+                } else if (word == QStringLiteral("SYSDATE") && !dotted) {
+                    atoms.push_back({QStringLiteral("ORA_SYSDATE()"), AtomKind::Operand, true});
+                    ++i;
+                } else {
+                    const Resolved r = resolveName(nodes, i);
+                    atoms.push_back({r.text, AtomKind::Operand, r.isDate});
+                }
+                break;
+            }
+            case TokenKind::Symbol: {
+                const QString& s = t.text;
+                AtomKind kind = AtomKind::Other;
+                QString text = s;
+                if (s == QStringLiteral("||")) {
+                    kind = AtomKind::Concat;
+                } else if (s == QStringLiteral("+")) {
+                    kind = AtomKind::Plus;
+                } else if (s == QStringLiteral("-")) {
+                    kind = AtomKind::Minus;
+                } else if (s == QStringLiteral("*")) {
+                    kind = AtomKind::Times;
+                } else if (s == QStringLiteral("/")) {
+                    kind = AtomKind::Divide;
+                } else if (s == QStringLiteral("=")) {
+                    if (i + 1 < nodes.size() && isSymbol(nodes[i + 1], ">"))
+                        unsupported(QStringLiteral("notação nomeada de parâmetros (=>)"));
+                } else if (s == QStringLiteral("^") && i + 1 < nodes.size() && isSymbol(nodes[i + 1], "=")) {
+                    text = QStringLiteral("<>");
+                    ++i;
+                } else if (s != QStringLiteral(",") && s != QStringLiteral("<>") && s != QStringLiteral("!=") &&
+                           s != QStringLiteral("<") && s != QStringLiteral(">") && s != QStringLiteral("<=") &&
+                           s != QStringLiteral(">=")) {
+                    unsupported(QStringLiteral("símbolo '") + s + u'\'');
+                }
+                atoms.push_back({text, kind});
+                ++i;
+                break;
+            }
+            case TokenKind::Comment:
+            case TokenKind::Whitespace:
+                ++i;
+                break;
+        }
+    }
+    return Folder(atoms).run();
+}
+
+Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
+    std::vector<const Token*> parts{&nodes[i].token};
+    size_t j = i + 1;
+    bool star = false;
+    while (j + 1 < nodes.size() && isSymbol(nodes[j], ".")) {
+        const Node& next = nodes[j + 1];
+        if (isName(next)) {
+            parts.push_back(&next.token);
+            j += 2;
+        } else if (isSymbol(next, "*")) {
+            star = true;
+            j += 2;
+            break;
+        } else {
+            break;
+        }
+    }
+    const bool hasArgs = j < nodes.size() && nodes[j].group && !isOuterJoinMark(nodes[j]);
+    const Node* args = hasArgs ? &nodes[j] : nullptr;
+    i = hasArgs ? j + 1 : j;
+
+    QStringList names;
+    for (const Token* p : parts) names.append(partName(*p));
+    const QString full = names.join(u'.');
+    const bool schemaFirst = parts.size() >= 2 && isSchema(*parts[0]);
+    auto written = [&](size_t from, size_t to) {
+        QStringList out;
+        for (size_t k = from; k < to; ++k) out.append(partText(*parts[k]));
+        return out.join(u'.');
+    };
+
+    if (star) {
+        if (schemaFirst && parts.size() == 2) return {columnQualifier(full) + QStringLiteral(".*"), NameKind::Star};
+        return {written(0, parts.size()) + QStringLiteral(".*"), NameKind::Star};
+    }
+    if (parts.size() >= 2 && parts.back()->kind == TokenKind::Identifier) {
+        const QString last = names.back();
+        if (last == QStringLiteral("CURRVAL")) unsupported(QStringLiteral("CURRVAL"));
+        if (last == QStringLiteral("NEXTVAL")) {
+            if (hasArgs) unsupported(QStringLiteral("NEXTVAL com argumentos"));
+            QString sequence = names.mid(0, names.size() - 1).join(u'.');
+            sequence.replace(QStringLiteral("'"), QStringLiteral("''"));
+            return {QStringLiteral("ORA_NEXTVAL('") + sequence + QStringLiteral("')"), NameKind::Sequence};
+        }
+    }
+    if (schemaFirst) {
+        if (parts.size() == 2) {
+            if (hasArgs && catalogue_.isFunction(full)) return call(full, *args, true);
+            if (catalogue_.isTable(full)) {
+                if (hasArgs) i = j;  // a column list follows the table (INSERT)
+                return {quoteIdentifier(full), NameKind::Table};
+            }
+            if (!hasArgs && catalogue_.isFunction(full))
+                return {quoteIdentifier(full) + QStringLiteral("()"), NameKind::Function};
+            unknownObject(full);
+        }
+        if (parts.size() == 3) {
+            const QString table = names[0] + u'.' + names[1];
+            if (hasArgs) {
+                if (catalogue_.isFunction(full)) return call(full, *args, true);
+                unknownObject(full);
+            }
+            if (catalogue_.isTable(table))
+                return {columnQualifier(table) + u'.' + partText(*parts[2]), NameKind::Column};
+            if (catalogue_.isFunction(full))
+                return {quoteIdentifier(full) + QStringLiteral("()"), NameKind::Function};
+            unknownObject(full);
+        }
+        if (hasArgs && catalogue_.isFunction(full)) return call(full, *args, true);
+        unknownObject(full);
+    }
+    if (parts.size() == 1) {
+        if (hasArgs) return call(full, *args, false);
+        return {partText(*parts[0]), NameKind::Column};
+    }
+    if (hasArgs) {
+        if (catalogue_.isFunction(full)) return call(full, *args, true);
+        unknownObject(full);
+    }
+    if (parts.size() == 2) return {written(0, 2), NameKind::Column};
+    unknownObject(full);
+}
+
+Translator::Resolved Translator::call(const QString& name, const Node& args, bool schemaObject) {
+    const qsizetype count = args.children.empty() ? 0 : qsizetype(splitAtSymbol(args.children, ",").size());
+    const QString inner = expression(args.children);
+    if (!schemaObject) {
+        const auto builtIn = builtIns().constFind(name);
+        if (builtIn != builtIns().constEnd()) {
+            if (count < builtIn->minArgs || count > builtIn->maxArgs)
+                throw Error(QStringLiteral("ORA-00909: número de argumentos inválido para ") + name);
+            if (name == QStringLiteral("TRIM")) {
+                for (const Node& a : args.children) {
+                    if (isWord(a, "LEADING") || isWord(a, "TRAILING") || isWord(a, "BOTH") || isWord(a, "FROM"))
+                        unsupported(QStringLiteral("TRIM com LEADING, TRAILING, BOTH ou FROM"));
+                }
+            }
+            return {QString::fromLatin1(builtIn->sqliteName) + u'(' + inner + u')', NameKind::Function,
+                    builtIn->isDate};
+        }
+        if (catalogue_.isFunction(name)) return {quoteIdentifier(name) + u'(' + inner + u')', NameKind::Function};
+        if (sameInBoth().contains(name)) return {name + u'(' + inner + u')', NameKind::Function};
+        unsupported(QStringLiteral("função ") + name);
+    }
+    return {quoteIdentifier(name) + u'(' + inner + u')', NameKind::Function};
+}
+
+bool Translator::isPlainColumn(NodeSpan nodes) {
+    if (nodes.empty()) return false;
+    for (size_t k = 0; k < nodes.size(); ++k) {
+        const bool wantName = k % 2 == 0;
+        if (wantName ? !isName(nodes[k]) : !isSymbol(nodes[k], ".")) return false;
+    }
+    if (nodes.size() % 2 == 0) return false;
+    if (nodes.size() == 1 && nodes[0].token.kind == TokenKind::Identifier) {
+        const QString word = foldName(nodes[0].token.text);
+        if (isReserved(nodes[0]) || refusedWords().contains(word) || word == QStringLiteral("USER") ||
+            word == QStringLiteral("SYSDATE") || word == QStringLiteral("ROWID"))
+            return false;
+    }
+    size_t i = 0;
+    const Resolved r = resolveName(nodes, i);
+    return r.kind == NameKind::Column && i == nodes.size();
+}
+
+QString Translator::tableReference(NodeSpan chain, const QString& alias, std::vector<QString>* keys) {
+    QStringList names;
+    for (size_t k = 0; k < chain.size(); ++k) {
+        const bool wantName = k % 2 == 0;
+        if (wantName ? !isName(chain[k]) : !isSymbol(chain[k], "."))
+            unsupported(QStringLiteral("referência de tabela ") + oracleExpressionName(chain));
+        if (wantName) names.append(partName(chain[k].token));
+    }
+    if (chain.size() % 2 == 0 || names.size() > 2)
+        unsupported(QStringLiteral("referência de tabela ") + oracleExpressionName(chain));
+    const QString full = names.join(u'.');
+    QString text;
+    QString qualifier;
+    if (names.size() == 2) {
+        if (!isSchema(chain[0].token)) unknownObject(full);
+        if (!catalogue_.isTable(full)) unknownObject(full);
+        text = quoteIdentifier(full);
+        // Oracle lets the statement name the table without its schema ("CEP.CEP" for
+        // QUARO_FIN.CEP); the table in SQLite is "QUARO_FIN.CEP", so it gets that short alias.
+        qualifier = quoteIdentifier(alias.isEmpty() ? names[1] : alias);
+        text += QStringLiteral(" AS ") + qualifier;
+    } else {
+        text = partText(chain[0].token);
+        qualifier = alias.isEmpty() ? text : quoteIdentifier(alias);
+        if (!alias.isEmpty()) text += QStringLiteral(" AS ") + qualifier;
+    }
+    if (keys) {
+        if (!alias.isEmpty()) {
+            keys->push_back(alias);
+        } else {
+            keys->push_back(full);
+            if (names.size() == 2) keys->push_back(names[1]);
+        }
+    }
+    if (!scopes_.empty()) {
+        if (!alias.isEmpty()) {
+            scopes_.back().sources.push_back({alias, qualifier});
+        } else {
+            scopes_.back().sources.push_back({full, qualifier});
+            if (names.size() == 2) scopes_.back().sources.push_back({names[1], qualifier});
+        }
+    }
+    return text;
+}
+
+namespace {
+
+// Table name and alias at the start of an INSERT/UPDATE/DELETE target: returns where they end.
+size_t targetEnd(NodeSpan nodes, size_t start, QString& alias) {
+    size_t j = start;
+    if (j >= nodes.size() || !isName(nodes[j])) unsupported(QStringLiteral("comando sem tabela"));
+    ++j;
+    while (j + 1 < nodes.size() && isSymbol(nodes[j], ".") && isName(nodes[j + 1])) j += 2;
+    if (j < nodes.size() && isName(nodes[j]) && !isReserved(nodes[j])) {
+        alias = partName(nodes[j].token);
+        return j + 1;
+    }
+    return j;
+}
+
+}  // namespace
+
+QString Translator::insert(NodeSpan nodes) {
+    if (nodes.size() < 2 || !isWord(nodes[1], "INTO")) unsupported(QStringLiteral("INSERT sem INTO"));
+    QString alias;
+    size_t j = 2;
+    while (j < nodes.size() && (isName(nodes[j]) || isSymbol(nodes[j], "."))) ++j;
+    if (j == 2) unsupported(QStringLiteral("INSERT sem tabela"));
+    scopes_.emplace_back();
+    QString out = QStringLiteral("INSERT INTO ") + tableReference(nodes.subspan(2, j - 2), {}, nullptr);
+    // SQLite takes no alias after the table of an INSERT.
+    out.truncate(out.indexOf(QStringLiteral(" AS ")) < 0 ? out.size() : out.indexOf(QStringLiteral(" AS ")));
+    if (j < nodes.size() && nodes[j].group && !isQueryGroup(nodes[j])) {
+        out += QStringLiteral(" (") + expression(nodes[j].children) + u')';
+        ++j;
+    }
+    if (j < nodes.size() && isWord(nodes[j], "VALUES")) {
+        out += QStringLiteral(" VALUES ") + expression(nodes.subspan(j + 1));
+    } else if (j < nodes.size() && isWord(nodes[j], "SELECT")) {
+        out += u' ' + query(nodes.subspan(j));
+    } else if (j < nodes.size() && isQueryGroup(nodes[j]) && j + 1 == nodes.size()) {
+        out += u' ' + query(nodes[j].children);
+    } else {
+        scopes_.pop_back();
+        unsupported(QStringLiteral("forma de INSERT"));
+    }
+    scopes_.pop_back();
+    return out;
+}
+
+QString Translator::update(NodeSpan nodes) {
+    QString alias;
+    const size_t end = targetEnd(nodes, 1, alias);
+    const size_t chainEnd = alias.isEmpty() ? end : end - 1;
+    if (end >= nodes.size() || !isWord(nodes[end], "SET")) unsupported(QStringLiteral("UPDATE sem SET"));
+    size_t where = end + 1;
+    while (where < nodes.size() && !isWord(nodes[where], "WHERE")) ++where;
+    scopes_.emplace_back();
+    QString out = QStringLiteral("UPDATE ") + tableReference(nodes.subspan(1, chainEnd - 1), alias, nullptr) +
+                  QStringLiteral(" SET ") + expression(nodes.subspan(end + 1, where - end - 1));
+    if (where < nodes.size()) out += QStringLiteral(" WHERE ") + expression(nodes.subspan(where + 1));
+    scopes_.pop_back();
+    return out;
+}
+
+QString Translator::deleteStatement(NodeSpan nodes) {
+    // Oracle's FROM after DELETE is optional; SQLite's is not.
+    const size_t start = nodes.size() > 1 && isWord(nodes[1], "FROM") ? 2 : 1;
+    QString alias;
+    const size_t end = targetEnd(nodes, start, alias);
+    const size_t chainEnd = alias.isEmpty() ? end : end - 1;
+    scopes_.emplace_back();
+    QString out =
+        QStringLiteral("DELETE FROM ") + tableReference(nodes.subspan(start, chainEnd - start), alias, nullptr);
+    if (end < nodes.size()) {
+        if (!isWord(nodes[end], "WHERE")) {
+            scopes_.pop_back();
+            unsupported(QStringLiteral("DELETE seguido de ") + nodes[end].token.text);
+        }
+        out += QStringLiteral(" WHERE ") + expression(nodes.subspan(end + 1));
+    }
+    scopes_.pop_back();
+    return out;
+}
+
+QString Translator::procedureCall(NodeSpan nodes) {
+    QStringList names;
+    size_t j = 0;
+    while (j < nodes.size() && (j % 2 == 0 ? isName(nodes[j]) : isSymbol(nodes[j], "."))) {
+        if (j % 2 == 0) names.append(partName(nodes[j].token));
+        ++j;
+    }
+    if (names.isEmpty() || j % 2 == 0) unsupported(QStringLiteral("comando PL/SQL ") + oracleExpressionName(nodes));
+    const bool hasArgs = j < nodes.size() && nodes[j].group;
+    if (j + (hasArgs ? 1 : 0) != nodes.size())
+        unsupported(QStringLiteral("comando PL/SQL ") + oracleExpressionName(nodes));
+    const QString name = names.join(u'.');
+    if (!catalogue_.isFunction(name)) unknownObject(name);
+    return QStringLiteral("SELECT ") + quoteIdentifier(name) + u'(' +
+           (hasArgs ? expression(nodes[j].children) : QString()) + u')';
+}
+
+}  // namespace db::sqlite::oracle
