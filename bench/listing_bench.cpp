@@ -1,0 +1,148 @@
+// Speed of the database layer against raw SQLite running the same translated statement, in the
+// same run: the property listing of every producer over a product database of about 100 000
+// properties, every row read. Prints each figure and the ratios the layer is held to.
+
+#include "ProductDatabase.h"
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "db/sqlite/OracleDialect.h"
+#include "db/sqlite/SqliteSession.h"
+#include "registry/PropriedadeRuralSql.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<db::sqlite::SqliteSession> session;
+    std::unique_ptr<db::Connection> connection;
+    QString listing;
+    int rows = 0;
+};
+
+Fixture* fixture = nullptr;
+
+void LayerListing(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Query q;
+        q.setSql(quaro::registry::listagemPropriedades());
+        q.setParam(QStringLiteral("ENTIDADE"), 0.0);
+        q.open();
+        fixture->rows = q.recordCount();
+        benchmark::DoNotOptimize(fixture->rows);
+    }
+    state.counters["rows"] = fixture->rows;
+}
+
+void RawListing(benchmark::State& state) {
+    sqlite3* db = fixture->session->handle();
+    const QByteArray sql = fixture->session->translation(fixture->listing).statements.front().sql;
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), 0, &stmt, nullptr);
+        for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) sqlite3_bind_int64(stmt, i, 0);
+        int rows = 0;
+        size_t bytes = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const int n = sqlite3_column_count(stmt);
+            for (int c = 0; c < n; ++c) {
+                switch (sqlite3_column_type(stmt, c)) {
+                    case SQLITE_INTEGER: bytes += size_t(sqlite3_column_int64(stmt, c)); break;
+                    case SQLITE_FLOAT: bytes += size_t(sqlite3_column_double(stmt, c)); break;
+                    case SQLITE_TEXT:
+                    case SQLITE_BLOB: bytes += size_t(sqlite3_column_bytes(stmt, c)) + (sqlite3_column_blob(stmt, c) != nullptr); break;
+                    default: break;
+                }
+            }
+            ++rows;
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(bytes);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+void ExecutionOnly(benchmark::State& state) {
+    // One execution of the statement up to its first row: what a cached translation is set against.
+    for (auto _ : state) {
+        auto cursor = fixture->session->execute(fixture->listing, {{QStringLiteral("ENTIDADE"), 0.0}});
+        benchmark::DoNotOptimize(cursor.get());
+    }
+}
+
+void CachedTranslation(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(&fixture->session->translation(fixture->listing));
+}
+
+void FreshTranslation(benchmark::State& state) {
+    struct Catalogue final : db::sqlite::Catalogue {
+        db::sqlite::SqliteSession* s;
+        bool isTable(const QString& n) const override { return s->hasTable(n); }
+        bool isFunction(const QString& n) const override { return s->hasFunction(n); }
+    } catalogue;
+    catalogue.s = fixture->session.get();
+    for (auto _ : state) benchmark::DoNotOptimize(db::sqlite::translateOracle(fixture->listing, catalogue));
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+                times[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+BENCHMARK(LayerListing)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(RawListing)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(ExecutionOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CachedTranslation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FreshTranslation)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int size = 100000;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--size") size = QByteArray(argv[i + 1]).toInt();
+    Fixture f;
+    fixture = &f;
+    const QString file = f.dir.filePath(QStringLiteral("bench.db"));
+    std::printf("Building a product database of about %d properties...\n", size);
+    {
+        auto builder = productdb::openProductDatabase(file);
+        productdb::generateDemoData(*builder, size);
+    }
+    f.session = productdb::openProductDatabase(file);
+    f.session->context().company = 1;
+    f.connection = std::make_unique<db::Connection>(QStringLiteral("Data_Base"));
+    f.connection->attach(f.session.get());
+    f.listing = quaro::registry::listagemPropriedades().join(QLatin1Char('\n'));
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.times;
+    std::printf("\nlisting rows read: %d\n", f.rows);
+    if (t.count("LayerListing") && t.count("RawListing"))
+        std::printf("database layer / raw SQLite, listing of every producer: %.3f (target <= 1.25)\n",
+                    t.at("LayerListing") / t.at("RawListing"));
+    if (t.count("CachedTranslation") && t.count("ExecutionOnly"))
+        std::printf("cached translation / statement execution to the first row: %.6f\n",
+                    t.at("CachedTranslation") / t.at("ExecutionOnly"));
+    if (t.count("FreshTranslation") && t.count("ExecutionOnly"))
+        std::printf("fresh translation / statement execution to the first row: %.4f\n",
+                    t.at("FreshTranslation") / t.at("ExecutionOnly"));
+    f.connection->detach();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#include "HandOff.h"
+
+#include "db/sqlite/SqliteSession.h"
+
+namespace host {
+
+void writeConnectionParameters(db::sqlite::SqliteSession& session, const QStringList& lines) {
+    int order = 0;
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QString name = QStringLiteral("*BDE*") + (eq < 0 ? line : line.left(eq));
+        const QString value = eq < 0 ? QString() : line.mid(eq + 1);
+        session.execute(QStringLiteral("insert into quaro.quaro_session (name, c_value, n_value) values (:n, :c, :o)"),
+                        {{QStringLiteral("n"), name}, {QStringLiteral("c"), value}, {QStringLiteral("o"), ++order}});
+    }
+}
+
+}  // namespace host

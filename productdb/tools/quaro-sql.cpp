@@ -1,0 +1,126 @@
+// quaro-sql: runs one statement of the product's dialect through the module's database layer
+// and prints the result as a table (or the number of rows changed). For engineers and support.
+
+#include "ProductDatabase.h"
+#include "db/Connection.h"
+#include "db/Errors.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "db/SqlLexer.h"
+#include "db/sqlite/SqliteSession.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+int usage(QTextStream& err) {
+    err << "usage: quaro-sql --db FILE [--user U] [--company N] [--param NAME=VALUE ...] \"STATEMENT\"\n"
+           "  A VALUE that reads as a number (1, 2.5) binds as a number; anything else as text;\n"
+           "  NAME= binds NULL.\n";
+    return 2;
+}
+
+QVariant typedValue(const QString& text) {
+    if (text.isEmpty()) return {};
+    bool ok = false;
+    const double number = QLocale::c().toDouble(text, &ok);
+    return ok ? QVariant(number) : QVariant(text);
+}
+
+void printTable(db::Query& q, QTextStream& out) {
+    std::vector<QStringList> rows;
+    QStringList header;
+    for (int i = 0; i < q.fieldCount(); ++i) header << q.field(i).fieldName();
+    std::vector<qsizetype> widths;
+    for (const QString& h : header) widths.push_back(h.size());
+    for (; !q.eof(); q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            QString text = q.field(i).dataType() == db::FieldType::Blob
+                               ? QStringLiteral("<%1 bytes>").arg(q.field(i).asBytes().size())
+                               : q.field(i).asString();
+            text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+            widths[size_t(i)] = std::max(widths[size_t(i)], text.size());
+            row << text;
+        }
+        rows.push_back(row);
+    }
+    auto line = [&](const QStringList& cells) {
+        for (int i = 0; i < cells.size(); ++i) out << (i ? " | " : "") << cells[i].leftJustified(widths[size_t(i)]);
+        out << '\n';
+    };
+    line(header);
+    QStringList rule;
+    for (qsizetype w : widths) rule << QString(w, QLatin1Char('-'));
+    out << rule.join(QStringLiteral("-+-")) << '\n';
+    for (const QStringList& r : rows) line(r);
+    out << "(" << rows.size() << (rows.size() == 1 ? " row)\n" : " rows)\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout), err(stderr);
+    QString file, user, statement;
+    QVariant company;
+    std::vector<std::pair<QString, QVariant>> params;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QStringLiteral("--db") && hasValue) {
+            file = args[++i];
+        } else if (a == QStringLiteral("--user") && hasValue) {
+            user = args[++i];
+        } else if (a == QStringLiteral("--company") && hasValue) {
+            company = typedValue(args[++i]);
+        } else if (a == QStringLiteral("--param") && hasValue) {
+            const QString p = args[++i];
+            const qsizetype eq = p.indexOf(QLatin1Char('='));
+            if (eq <= 0) return usage(err);
+            params.emplace_back(p.left(eq), typedValue(p.mid(eq + 1)));
+        } else if (a.startsWith(QStringLiteral("--"))) {
+            return usage(err);
+        } else if (statement.isEmpty()) {
+            statement = a;
+        } else {
+            return usage(err);
+        }
+    }
+    if (file.isEmpty() || statement.isEmpty()) return usage(err);
+    if (!QFileInfo::exists(file)) {
+        err << "quaro-sql: " << file << ": no such database file\n";
+        return 1;
+    }
+    try {
+        auto session = productdb::openProductDatabase(file);
+        if (!user.isEmpty()) session->context().user = db::foldName(user);
+        if (company.isValid()) session->context().company = company;
+        db::Connection connection(QStringLiteral("Data_Base"));
+        connection.attach(session.get());
+        db::Query q;
+        q.setSql(statement.split(QLatin1Char('\n')));
+        for (const auto& [name, value] : params) q.setParam(name, value);
+        const QString head = statement.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
+        if (head == QStringLiteral("SELECT") || head == QStringLiteral("WITH") || head.startsWith(QLatin1Char('('))) {
+            q.open();
+            printTable(q, out);
+        } else {
+            q.execSql();
+            out << q.rowsAffected() << (q.rowsAffected() == 1 ? " row changed\n" : " rows changed\n");
+        }
+        connection.detach();
+    } catch (const db::Error& e) {
+        err << "quaro-sql: " << e.message() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,315 @@
+// The query layer on a real SQLite product database: parameters, navigation, cached updates,
+// transactions, the connection hand-over and the paged grid model.
+
+#include "db/Connection.h"
+#include "db/Errors.h"
+#include "db/Query.h"
+#include "db/QueryModel.h"
+#include "db/SqlLexer.h"
+#include "db/sqlite/SqliteSession.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using db::Query;
+
+namespace {
+
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session = db::sqlite::SqliteSession::open(QStringLiteral(":memory:"));
+        session->executeNative(QStringLiteral(
+            "CREATE TABLE \"QUARO_PEC.ITEM\" (ID NUMERIC PRIMARY KEY, NOME VARCHAR2(40) NOT NULL, VALOR NUMERIC);"
+            "INSERT INTO \"QUARO_PEC.ITEM\" VALUES (1,'UM',10),(2,'DOIS',20),(3,'TRES',30);"));
+        connection.attach(session.get());
+    }
+
+    QStringList rows() {
+        Query q;
+        q.setSql(QStringLiteral("select ID, NOME, VALOR from quaro_pec.item order by id"));
+        q.open();
+        QStringList out;
+        for (; !q.eof(); q.next())
+            out << q.field(0).asString() + QLatin1Char(':') + q.field(1).asString() + QLatin1Char(':') +
+                       q.field(2).asString();
+        return out;
+    }
+
+    // A main query as the list windows keep it: cached, with its three update statements.
+    void prepareCached(Query& q) {
+        q.setSql(QStringList{QStringLiteral("select ID, NOME, VALOR"), QStringLiteral("  from quaro_pec.item"),
+                             QStringLiteral(" order by id")});
+        q.setCachedUpdates(true);
+        q.setUpdateSql(db::UpdateSql{
+            {QStringLiteral("insert into quaro_pec.item (ID, NOME, VALOR) values (:ID, :NOME, :VALOR)")},
+            {QStringLiteral("update quaro_pec.item set NOME = :NOME, VALOR = :VALOR where ID = :OLD_ID")},
+            {QStringLiteral("delete quaro_pec.item where ID = :OLD_ID")}});
+        q.open();
+    }
+
+    std::unique_ptr<db::sqlite::SqliteSession> session;
+    db::Connection connection{QStringLiteral("Data_Base")};
+};
+
+TEST(SqlLexer, FindsOracleParametersOnceAndNeverInsideLiteralsOrComments) {
+    const QString sql = QStringLiteral(
+        "select ':nao', a /* :comentario */ from t -- :linha\n"
+        " where x = :Empresa and y = :1 and z = :\"Inscrição Produtor\" and w = :Endereço and v = :EMPRESA");
+    EXPECT_EQ(db::parameterNames(sql),
+              (QStringList{QStringLiteral("Empresa"), QStringLiteral("1"), QStringLiteral("Inscrição Produtor"),
+                           QStringLiteral("Endereço")}));
+    EXPECT_TRUE(db::parameterNames(QStringLiteral("begin x := 1; end;")).isEmpty());
+}
+
+TEST_F(QueryTest, ParameterValuesSurviveARewriteOnlyForNamesThatStillOccur) {
+    Query q;
+    q.setSql(QStringLiteral("select * from quaro_pec.item where id = :id and nome = :nome"));
+    q.setParam(QStringLiteral("ID"), 2.0);
+    q.setParam(QStringLiteral("nome"), QStringLiteral("DOIS"));
+    q.open();
+    ASSERT_FALSE(q.isEmpty());
+    q.setSql(QStringLiteral("select * from quaro_pec.item where id = :ID"));
+    EXPECT_FALSE(q.isActive()) << "rewriting the statement closes the query";
+    EXPECT_EQ(q.paramByName(QStringLiteral("id")).value.toDouble(), 2.0);
+    EXPECT_EQ(q.findParam(QStringLiteral("nome")), nullptr);
+    q.addSql(QStringLiteral("and nome = :nome"));
+    EXPECT_TRUE(q.paramByName(QStringLiteral("nome")).value.isNull());
+    EXPECT_THROW(q.paramByName(QStringLiteral("outro")), db::Error);
+}
+
+TEST_F(QueryTest, NavigationAndTypedFields) {
+    Query q;
+    q.setSql(QStringLiteral("select ID, NOME, VALOR / 4 QUARTO from quaro_pec.item order by id"));
+    q.open();
+    EXPECT_TRUE(q.bof());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("id")).asInteger(), 1);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("quarto")).asString(), QStringLiteral("2,5"));
+    q.last();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("TRES"));
+    q.next();
+    EXPECT_EQ(q.recNo(), 2) << "next at the end stays on the last row";
+    q.prior();
+    EXPECT_EQ(q.field(1).asString(), QStringLiteral("DOIS"));
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_THROW(q.fieldByName(QStringLiteral("NADA")), db::Error);
+}
+
+TEST_F(QueryTest, EmptyTextBindsAsNullAndIntegralNumbersAsIntegers) {
+    Query q;
+    q.setSql(QStringLiteral("select :code || ' - ' as TXT, nvl(:vazio, 'NULO') as V from dual"));
+    q.setParam(QStringLiteral("code"), 12.0);
+    q.setParam(QStringLiteral("vazio"), QString());
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), QStringLiteral("12 - "));
+    EXPECT_EQ(q.field(1).asString(), QStringLiteral("NULO"));
+}
+
+TEST_F(QueryTest, CachedEditsReachTheDatabaseOnlyWhenApplied) {
+    Query q;
+    prepareCached(q);
+    q.next();  // DOIS
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("DOIS B"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).oldValue().toString(), QStringLiteral("DOIS"));
+    q.post();
+    q.first();
+    q.deleteRecord();  // UM
+    q.append();
+    q.fieldByName(QStringLiteral("ID")).setValue(4.0);
+    q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("QUATRO"));
+    q.post();
+    EXPECT_TRUE(q.updatesPending());
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("1:UM:10"), QStringLiteral("2:DOIS:20"), QStringLiteral("3:TRES:30")}));
+
+    db::Transaction t(connection);
+    q.applyUpdates();
+    t.commit();
+    q.commitUpdates();
+    EXPECT_FALSE(q.updatesPending());
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("2:DOIS B:20"), QStringLiteral("3:TRES:30"), QStringLiteral("4:QUATRO:")}));
+}
+
+TEST_F(QueryTest, AFailingApplyRollsBackAndKeepsTheCacheForARetry) {
+    Query q;
+    prepareCached(q);
+    q.edit();
+    q.fieldByName(QStringLiteral("VALOR")).setValue(11.0);
+    q.post();
+    q.append();
+    q.fieldByName(QStringLiteral("ID")).setValue(5.0);  // NOME missing: NOT NULL violation
+    q.post();
+    {
+        db::Transaction t(connection);
+        EXPECT_THROW(q.applyUpdates(), db::Error);
+    }
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(rows().first(), QStringLiteral("1:UM:10")) << "the update applied before the failure is undone";
+    EXPECT_TRUE(q.updatesPending());
+    EXPECT_EQ(q.recordCount(), 4);
+
+    q.last();
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("CINCO"));
+    q.post();
+    db::Transaction retry(connection);
+    q.applyUpdates();
+    retry.commit();
+    q.commitUpdates();
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("1:UM:11"), QStringLiteral("2:DOIS:20"), QStringLiteral("3:TRES:30"),
+                                   QStringLiteral("5:CINCO:")}));
+}
+
+TEST_F(QueryTest, CancellingTheCacheRestoresTheRowsAsFetched) {
+    Query q;
+    prepareCached(q);
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("MUDOU"));
+    q.post();
+    q.next();
+    q.deleteRecord();
+    q.append();
+    q.fieldByName(QStringLiteral("ID")).setValue(9.0);
+    q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("NOVO"));
+    q.post();
+    q.cancelUpdates();
+    EXPECT_FALSE(q.updatesPending());
+    QStringList seen;
+    for (q.first(); !q.eof(); q.next()) seen << q.field(1).asString();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("UM"), QStringLiteral("DOIS"), QStringLiteral("TRES")}));
+}
+
+TEST_F(QueryTest, WithoutCacheAPostWritesAtOnceAndAMissingRowIsAnError) {
+    Query q;
+    prepareCached(q);
+    q.setCachedUpdates(false);
+    q.edit();
+    q.fieldByName(QStringLiteral("VALOR")).setValue(QStringLiteral("12,5"));
+    q.post();
+    EXPECT_EQ(rows().first(), QStringLiteral("1:UM:12,5"));
+
+    session->executeNative(QStringLiteral("DELETE FROM \"QUARO_PEC.ITEM\" WHERE ID = 2"));
+    q.next();
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("SUMIU"));
+    EXPECT_THROW(q.post(), db::Error) << "an update that finds no row must not read as saved";
+    EXPECT_EQ(q.state(), db::DataSetState::Edit);
+}
+
+TEST_F(QueryTest, ReadOnlyQueriesRefuseEdits) {
+    Query q;
+    q.setSql(QStringLiteral("select * from quaro_pec.item"));
+    q.open();
+    EXPECT_THROW(q.edit(), db::Error);
+    EXPECT_THROW(q.field(1).setValue(QStringLiteral("X")), db::Error);
+}
+
+TEST_F(QueryTest, DetachingNeverClosesTheAdoptedSessionAndClosesTheQueries) {
+    Query q;
+    q.setSql(QStringLiteral("select * from quaro_pec.item"));
+    q.open();
+    EXPECT_THROW(connection.setParams({QStringLiteral("LANGUAGE=3")}), db::Error);
+    connection.detach();
+    EXPECT_FALSE(q.isActive());
+    EXPECT_FALSE(connection.isConnected());
+    connection.setParams({QStringLiteral("LANGUAGE=3"), QStringLiteral("language=2")});
+    EXPECT_EQ(connection.param(QStringLiteral("Language")).value(), QStringLiteral("3"));
+    connection.attach(session.get());
+    session->executeNative(QStringLiteral("SELECT 1"));  // the session is still usable
+    q.open();
+    EXPECT_TRUE(q.isActive());
+}
+
+TEST(Connection, LogsInByItselfFromItsParametersAndRunsTheConnectEvent) {
+    QTemporaryDir dir;
+    db::Connection c(QStringLiteral("Proprio"));
+    c.setParams({QStringLiteral("SERVER NAME=") + dir.filePath(QStringLiteral("p.db")),
+                 QStringLiteral("USER NAME=fulano")});
+    QString seenUser;
+    c.afterConnect = [&](db::Connection& conn) {
+        Query q(nullptr, QStringLiteral("Proprio"));
+        q.setSql(QStringLiteral("select user \"USER\" from dual"));
+        q.open();
+        seenUser = q.field(0).asString();
+        (void)conn;
+    };
+    Query q(nullptr, QStringLiteral("Proprio"));
+    q.setSql(QStringLiteral("select 1 X from dual"));
+    q.open();
+    EXPECT_EQ(seenUser, QStringLiteral("FULANO"));
+}
+
+TEST(Durability, ACommittedSaveSurvivesAndAFailedOneLeavesNothing) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("d.db"));
+    {
+        auto s = db::sqlite::SqliteSession::open(file);
+        s->executeNative(QStringLiteral("CREATE TABLE \"QUARO.T\" (ID NUMERIC PRIMARY KEY)"));
+        db::Connection c(QStringLiteral("Dur"));
+        c.attach(s.get());
+        Query q(nullptr, QStringLiteral("Dur"));
+        q.setSql(QStringLiteral("insert into quaro.t values (:id)"));
+        {
+            db::Transaction t(c);
+            q.setParam(QStringLiteral("id"), 1.0);
+            q.execSql();
+            t.commit();
+        }
+        {
+            db::Transaction t(c);
+            q.setParam(QStringLiteral("id"), 2.0);
+            q.execSql();
+            q.setParam(QStringLiteral("id"), 1.0);
+            EXPECT_THROW(q.execSql(), db::Error);
+        }
+        Query mode(nullptr, QStringLiteral("Dur"));
+        mode.setSql(QStringLiteral("select 1 X from dual"));  // the session is fine after the rollback
+        mode.open();
+    }
+    auto reopened = db::sqlite::SqliteSession::open(file);
+    db::Connection c(QStringLiteral("Dur2"));
+    c.attach(reopened.get());
+    Query q(nullptr, QStringLiteral("Dur2"));
+    q.setSql(QStringLiteral("select count(*) N, max(id) M from quaro.t"));
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), 1);
+    EXPECT_EQ(q.field(1).asInteger(), 1);
+}
+
+TEST_F(QueryTest, TheGridModelReadsInPagesAndFollowsTheCache) {
+    session->executeNative(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 1009)"
+        " INSERT INTO \"QUARO_PEC.ITEM\" SELECT i, 'N' || i, i FROM n;"));
+    Query q;
+    prepareCached(q);
+    db::QueryModel model(&q);
+    model.setPageSize(100);
+    EXPECT_LT(model.rowCount(), 1003);
+    while (model.canFetchMore({})) model.fetchMore({});
+    EXPECT_EQ(model.rowCount(), 1003);
+    EXPECT_EQ(model.data(model.index(1002, 1), Qt::DisplayRole).toString(), QStringLiteral("N1009"));
+    q.first();
+    q.deleteRecord();
+    EXPECT_EQ(model.rowCount(), 1002);
+    q.cancelUpdates();
+    EXPECT_EQ(model.rowCount(), 1003);
+}
+
+TEST_F(QueryTest, ARollbackKeepsTheRowsAnOpenGridIsShowing) {
+    session->executeNative(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 2009)"
+        " INSERT INTO \"QUARO_PEC.ITEM\" SELECT i, 'N' || i, i FROM n;"));
+    Query list;
+    list.setSql(QStringLiteral("select * from quaro_pec.item order by id"));
+    list.open();
+    connection.startTransaction();
+    Query write;
+    write.setSql(QStringLiteral("update quaro_pec.item set valor = 0"));
+    write.execSql();
+    connection.rollback();
+    EXPECT_EQ(list.recordCount(), 2003);
+}
+
+}  // namespace
