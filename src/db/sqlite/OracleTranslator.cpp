@@ -161,7 +161,7 @@ private:
     };
 
     static void append(QString& out, const QString& s) {
-        if (!out.isEmpty()) out += u' ';
+        if (!out.isEmpty() && s != QStringLiteral(",")) out += u' ';
         out += s;
     }
 
