@@ -1,7 +1,7 @@
 // quaro-sql: runs one statement of the product's dialect through the module's database layer
 // and prints the result as a table (or the number of rows changed). For engineers and support.
 
-#include "ProductDatabase.h"
+#include "productdb/ProductDatabase.h"
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Field.h"

@@ -1,0 +1,45 @@
+#pragma once
+// Reference data of the demo: the 27 Brazilian federative units with their postal code ranges,
+// phone area codes and a few real cattle-region municipalities each, plus the name lists from
+// which people, companies and farms are composed.
+
+#include <QString>
+#include <vector>
+
+namespace productdb::demo {
+
+struct State {
+    const char* uf;
+    const char* name;
+    int ibgeCode;   // two-digit IBGE code of the state
+    int cepFirst;   // first and last five-digit postal code prefix of the state's range
+    int cepLast;
+    int ddd;        // main phone area code
+    double latitude;
+    double longitude;
+    int weight;     // share of the demo's properties (cattle herd, roughly)
+    int capitalIbge;
+    std::vector<const char*> cities;  // capital first, upper case
+};
+
+const std::vector<State>& states();
+
+// Seven-digit IBGE municipality code for the n-th city of a state: the capital's real code, for
+// the others a code of the state with the IBGE check digit (looks real, is not looked up).
+int municipalityCode(const State& state, int cityIndex);
+
+extern const std::vector<const char*> kMaleNames;
+extern const std::vector<const char*> kFemaleNames;
+extern const std::vector<const char*> kSurnames;
+extern const std::vector<const char*> kFarmNames;
+extern const std::vector<const char*> kStreetNames;
+extern const std::vector<const char*> kBlockReasons;
+extern const std::vector<const char*> kUnblockReasons;
+extern const std::vector<const char*> kPastures;
+extern const std::vector<const char*> kWaterSources;
+extern const std::vector<const char*> kNotes;
+extern const std::vector<const char*> kProducerClasses;  // the nine captions of the detail window
+
+inline QString u8(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace productdb::demo
