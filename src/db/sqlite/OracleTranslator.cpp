@@ -258,6 +258,9 @@ QString Translator::expression(NodeSpan nodes) {
             case TokenKind::Identifier: {
                 const QString word = foldName(t.text);
                 const bool dotted = i + 1 < nodes.size() && isSymbol(nodes[i + 1], ".");
+                if (i + 1 < nodes.size() && !nodes[i + 1].group && nodes[i + 1].token.kind == TokenKind::String &&
+                    nodes[i + 1].token.offset == t.offset + t.text.size())
+                    unsupported(QStringLiteral("literal ") + word + QStringLiteral("'...'"));
                 if (word == QStringLiteral("CASE")) {
                     const size_t end = matchingEnd(nodes, i);
                     atoms.push_back({QStringLiteral("CASE ") + expression(nodes.subspan(i + 1, end - i - 1)) +

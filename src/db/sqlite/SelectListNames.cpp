@@ -50,7 +50,11 @@ QString Translator::selectList(NodeSpan nodes) {
             }
         }
         QString text = expression(expr);
-        if (alias.isEmpty() && !isStar(expr) && !isPlainColumn(expr)) alias = oracleExpressionName(expr);
+        if (alias.isEmpty() && !isStar(expr) && !isPlainColumn(expr)) {
+            // Oracle names a sequence's value after the pseudo-column alone.
+            const bool nextval = expr.size() >= 3 && isWord(expr.back(), "NEXTVAL") && isSymbol(expr[expr.size() - 2], ".");
+            alias = nextval ? QStringLiteral("NEXTVAL") : oracleExpressionName(expr);
+        }
         if (!alias.isEmpty()) text += QStringLiteral(" AS ") + quoteIdentifier(alias);
         out.append(text);
     }
