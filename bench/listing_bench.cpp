@@ -2,7 +2,7 @@
 // same run: the property listing of every producer over a product database of about 100 000
 // properties, every row read. Prints each figure and the ratios the layer is held to.
 
-#include "ProductDatabase.h"
+#include "productdb/ProductDatabase.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/sqlite/OracleDialect.h"

@@ -3,7 +3,7 @@
 
 #include "HandOff.h"
 #include "ModuleLibrary.h"
-#include "ProductDatabase.h"
+#include "productdb/ProductDatabase.h"
 #include "db/SqlLexer.h"
 #include "db/sqlite/SqliteSession.h"
 

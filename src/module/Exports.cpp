@@ -1,0 +1,57 @@
+// The C exports the host calls. Each runs its steps without catching anything of its own; only
+// here, at the C boundary, is an error stopped (a C++ exception must not unwind into the host) and
+// kept for the host to read through UltimoErroExportacao.
+
+#include "ModuleLifecycle.h"
+#include "db/Errors.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <cstdint>
+
+#define QUARO_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+QByteArray& ultimoErro() {
+    static QByteArray text;
+    return text;
+}
+
+template <typename F>
+void exporta(F&& steps) noexcept {
+    ultimoErro().clear();
+    try {
+        steps();
+    } catch (const db::Error& e) {
+        ultimoErro() = e.message().toUtf8();
+    } catch (const db::Abort&) {
+        // A validation already told the user.
+    } catch (const std::exception& e) {
+        ultimoErro() = QByteArray(e.what());
+        if (ultimoErro().isEmpty()) ultimoErro() = "erro desconhecido";
+    } catch (...) {
+        ultimoErro() = "erro desconhecido";
+    }
+}
+
+// Load-time initialisation: the host loads the module after creating its application object.
+struct Carga {
+    Carga() {
+        if (QApplication::instance() != nullptr) exporta([] { quaro::CarregaModulo(); });
+    }
+    ~Carga() { exporta([] { quaro::DescarregaModulo(); }); }
+} carga;
+
+}  // namespace
+
+QUARO_EXPORT void DBSync(std::uintptr_t, std::uintptr_t handle, std::uintptr_t) {
+    exporta([handle] { quaro::DBSync(handle); });
+}
+
+QUARO_EXPORT void LibExit() {
+    exporta([] { quaro::LibExit(); });
+}
+
+// The text of the last export's error, empty after a success (UTF-8, valid until the next call).
+QUARO_EXPORT const char* UltimoErroExportacao() { return ultimoErro().constData(); }

@@ -1,0 +1,137 @@
+#include "U_Erro.h"
+
+#include "db/Query.h"
+#include "ui/Desktop.h"
+#include "ui/ErrorRouting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
+namespace quaro {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The background: a white card with a navy frame and a light band behind the icon.
+QPixmap backgroundPicture(QSize size) {
+    QPixmap picture(size);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.fillRect(QRect(0, 0, 150, size.height()), QColor(0xE8, 0xEE, 0xF7));
+    p.setPen(QPen(QColor(0x00, 0x00, 0x80), 2));
+    p.drawRect(QRect(QPoint(1, 1), size - QSize(2, 2)));
+    return picture;
+}
+
+}  // namespace
+
+QString textoInformacoesTecnicas(const QString& mensagemExibida, const QString& mensagemTecnica) {
+    // The shown message is one item holding its lines, each ended by a line break.
+    QString exibida;
+    QString normalised = mensagemExibida;
+    normalised.replace(kCrLf, QStringLiteral("\n"));
+    QStringList linhas = normalised.split(QLatin1Char('\n'));
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    for (const QString& linha : linhas) exibida += linha + kCrLf;
+
+    const QStringList itens{QStringLiteral("****** Mensagem Exibida ******"), exibida, QString(),
+                            QStringLiteral("****** Mensagem Técnica ******"), mensagemTecnica};
+    QString texto;
+    for (const QString& item : itens) texto += item + kCrLf;
+    return texto;
+}
+
+TF_Erro::TF_Erro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("F_Erro"));
+    setWindowTitle(QStringLiteral("Mensagem"));
+    setFixedSize(479, 208);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(rect());
+    Image1->setPixmap(backgroundPicture(size()));
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(164, 14, 53, 57);
+    Image2->setAlignment(Qt::AlignCenter);
+    Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(159, 71, 305, 90);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setReadOnly(true);
+    Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { color: navy; background: white; }"));
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("&OK"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setGeometry(270, 169, 100, 25);
+    SpeedButton1->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QStringLiteral("Copiar informações técnicas"));
+    Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
+    Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
+    Fechar1->setObjectName(QStringLiteral("Fechar1"));
+    Fechar1->setShortcut(QKeySequence(Qt::Key_Return));
+    Fechar1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(Fechar1);
+
+    ui::onClick(SpeedButton1, this, &TF_Erro::SpeedButton1Click);
+    ui::onTriggered(Fechar1, this, &TF_Erro::SpeedButton1Click);
+    ui::onTriggered(Copiarinformaestcnicas1, this, &TF_Erro::Copiarinformaestcnicas1Click);
+    connect(Memo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(Memo1->mapToGlobal(at)); });
+    Memo1->setFocus();
+}
+
+QString TF_Erro::mensagemDoBanco(const QString& message) {
+    db::Query q(nullptr, QStringLiteral("Data_Base"));
+    q.setSql(QStringLiteral("select quaro.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+    q.setParam(QStringLiteral("1"), message);
+    q.open();
+    return q.fieldByName(QStringLiteral("mensagem")).asString();
+}
+
+void TF_Erro::Translate(const QString& message) {
+    sMensagemTecnica = message;
+    QString shown;
+    try {
+        shown = mensagemDoBanco(message);
+    } catch (const std::exception&) {
+        // Without the database's translation the raw text is the best the user can be shown.
+        shown = message;
+    }
+    Memo1->setPlainText(shown);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Memo1->setFocus();
+    ui::desktop().runModal(*this);
+}
+
+void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
+
+void TF_Erro::Copiarinformaestcnicas1Click() {
+    ui::desktop().setClipboardText(textoInformacoesTecnicas(Memo1->toPlainText(), sMensagemTecnica));
+}
+
+}  // namespace quaro
