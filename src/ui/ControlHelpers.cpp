@@ -1,0 +1,76 @@
+#include "ControlHelpers.h"
+
+#include "ControlKind.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QWidget>
+
+namespace ui {
+namespace {
+
+QList<QWidget*> childControls(QWidget* parent) {
+    return parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+// Widgets whose children are their own parts, not controls of the window.
+bool composite(QWidget* w) {
+    return controlKind(w) != ControlKind::Other || qobject_cast<QComboBox*>(w) != nullptr ||
+           qobject_cast<QAbstractSpinBox*>(w) != nullptr || qobject_cast<QTabBar*>(w) != nullptr ||
+           (qobject_cast<QAbstractScrollArea*>(w) != nullptr && qobject_cast<QScrollArea*>(w) == nullptr);
+}
+
+}  // namespace
+
+void HabilitaControles(QWidget* container, bool enable) {
+    if (container == nullptr) return;
+    QWidget* root = container;
+    // A scroll area holds its controls in its inner widget.
+    if (auto* scroll = qobject_cast<QScrollArea*>(container); scroll != nullptr && scroll->widget() != nullptr)
+        root = scroll->widget();
+    for (QWidget* child : childControls(root)) {
+        if (!composite(child) && !childControls(child).isEmpty()) HabilitaControles(child, enable);
+        switch (controlKind(child)) {
+            case ControlKind::PlainEdit:
+                if (auto* edit = qobject_cast<QLineEdit*>(child))
+                    edit->setReadOnly(!enable);
+                else
+                    child->setEnabled(enable);
+                break;
+            case ControlKind::OtherEdit:
+            case ControlKind::Button:
+            case ControlKind::RadioGroup:
+            case ControlKind::CheckBox:
+            case ControlKind::DateEdit:
+            case ControlKind::LookupCombo:
+            case ControlKind::Grid:
+                child->setEnabled(enable);
+                break;
+            case ControlKind::Other:
+                break;
+        }
+    }
+}
+
+void ReordenaBotoes(QWidget* toolbar) {
+    if (toolbar == nullptr) return;
+    const QList<QWidget*> children = childControls(toolbar);
+    const int n = int(children.size());
+    int x = 0;
+    for (int t = 0; t < n; ++t) {
+        for (QWidget* child : children) {
+            if (tagOf(child) != t) continue;
+            if (!child->isHidden()) {
+                child->move(x, child->y());
+                x += child->width();
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace ui

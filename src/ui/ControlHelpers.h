@@ -1,0 +1,23 @@
+#pragma once
+// The two shared helpers that work on controls.
+
+class QWidget;
+
+namespace ui {
+
+// Recursive enabling of a data-entry area. For each child control, in child order: a child that
+// holds controls of its own is treated first with the same flag; then, by its kind, one-line edits
+// (plain and data-bound) become read-only when disabling, every other edit, buttons, radio groups,
+// check boxes, date edits, lookup combo boxes and grids are enabled or disabled, and anything else
+// (labels, panels, group boxes, page controls) stays as it is. Controls the toolkit builds from
+// parts (an edit inside a date edit, the buttons of a radio group, a grid's scroll bars) are
+// switched as one control, not part by part.
+void HabilitaControles(QWidget* container, bool enable);
+
+// Lays the visible buttons of a tool bar out left to right by their tags: for each tag t from 0
+// to n-1 (n = number of child controls), the first child tagged t, if visible, goes to the next
+// free position. Hidden children, children with no tag in range and second children with a used
+// tag keep their position.
+void ReordenaBotoes(QWidget* toolbar);
+
+}  // namespace ui

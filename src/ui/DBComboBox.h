@@ -1,0 +1,33 @@
+#pragma once
+// Combo box bound to a text field: the items are fixed captions and the field stores the chosen
+// caption. Not editable by default (a drop-down list); when editable, typed text is written too.
+// A field value that is not an item shows no choice (or the text itself when editable).
+
+#include "FieldLink.h"
+
+#include <QComboBox>
+
+namespace ui {
+
+class DBComboBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
+public:
+    explicit DBComboBox(QWidget* parent = nullptr);
+
+    void setDataSource(db::Query* query) { link_.setQuery(query); }
+    db::Query* dataSource() const { return link_.query(); }
+    void setDataField(const QString& name) { link_.setFieldName(name); }
+    QString dataField() const { return link_.fieldName(); }
+    FieldLink& link() { return link_; }
+
+    void setItems(const QStringList& captions);
+    void refresh();
+
+private:
+    void write(const QString& text);
+
+    FieldLink link_;
+};
+
+}  // namespace ui

@@ -1,0 +1,189 @@
+#include "DBGrid.h"
+
+#include "ErrorRouting.h"
+#include "db/Field.h"
+#include "db/Query.h"
+
+#include <QHeaderView>
+#include <QTimer>
+
+namespace ui {
+
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (query_ && section < query_->fieldCount())
+            guarded([&] { Q_EMIT titleClicked(query_->field(section).fieldName()); });
+    });
+}
+
+DBGrid::~DBGrid() { setModel(nullptr); }
+
+void DBGrid::setDataSource(db::Query* query) {
+    for (const auto& c : queryConnections_) disconnect(c);
+    queryConnections_.clear();
+    setModel(nullptr);
+    model_.reset();
+    query_ = query;
+    if (query == nullptr) return;
+    model_ = std::make_unique<GridModel>(query, this);
+    setModel(model_.get());
+    connect(model_.get(), &QAbstractItemModel::modelReset, this, &DBGrid::applyColumns);
+    queryConnections_ << connect(query, &db::Query::currentChanged, this, &DBGrid::followQuery)
+                      << connect(query, &db::Query::opened, this, &DBGrid::followQuery);
+    applyColumns();
+}
+
+void DBGrid::setColumns(std::vector<GridColumn> columns) {
+    columns_ = std::move(columns);
+    applyColumns();
+}
+
+GridColumn* DBGrid::column(const QString& fieldName) {
+    for (GridColumn& c : columns_)
+        if (c.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
+void DBGrid::setColumnTitle(int position, const QString& title) {
+    if (position < 0 || position >= int(columns_.size())) return;
+    columns_[size_t(position)].title = title;
+    if (model_) Q_EMIT model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
+}
+
+void DBGrid::setReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed);
+}
+
+void DBGrid::setRowStyle(RowStyleFunction style) {
+    rowStyle_ = std::move(style);
+    viewport()->update();
+}
+
+const GridColumn* DBGrid::listed(int fieldIndex) const {
+    if (!query_ || fieldIndex < 0 || fieldIndex >= query_->fieldCount()) return nullptr;
+    const QString name = query_->field(fieldIndex).fieldName();
+    for (const GridColumn& c : columns_)
+        if (c.fieldName.compare(name, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
+QString DBGrid::titleOf(int fieldIndex) const {
+    if (const GridColumn* c = listed(fieldIndex); c != nullptr && !c->title.isEmpty()) return c->title;
+    return query_ && fieldIndex < query_->fieldCount() ? query_->field(fieldIndex).displayLabel() : QString();
+}
+
+bool DBGrid::columnEditable(int fieldIndex) const {
+    if (readOnly_ || !query_ || fieldIndex < 0 || fieldIndex >= query_->fieldCount()) return false;
+    if (query_->field(fieldIndex).isReadOnly() || !query_->canModify()) return false;
+    const GridColumn* c = listed(fieldIndex);
+    return c == nullptr || !c->readOnly;
+}
+
+void DBGrid::applyColumns() {
+    if (!model_ || !query_) return;
+    QHeaderView* header = horizontalHeader();
+    const int count = model_->columnCount();
+    if (columns_.empty()) {
+        for (int i = 0; i < count; ++i) {
+            header->moveSection(header->visualIndex(i), i);
+            header->setSectionHidden(i, !query_->field(i).isVisible());
+        }
+    } else {
+        std::vector<bool> placed(size_t(count), false);
+        int position = 0;
+        for (const GridColumn& c : columns_) {
+            const db::Field* f = query_->findField(c.fieldName);
+            if (f == nullptr || placed[size_t(f->index())]) continue;
+            const int logical = f->index();
+            placed[size_t(logical)] = true;
+            header->moveSection(header->visualIndex(logical), position++);
+            header->setSectionHidden(logical, !c.visible);
+            if (c.width >= 0) header->resizeSection(logical, c.width);
+        }
+        for (int i = 0; i < count; ++i)
+            if (!placed[size_t(i)]) header->setSectionHidden(i, true);
+    }
+    followQuery();
+}
+
+std::vector<int> DBGrid::shownColumns() const {
+    std::vector<int> shown;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical)) shown.push_back(logical);
+    }
+    return shown;
+}
+
+int DBGrid::selectedIndex() const {
+    const std::vector<int> shown = shownColumns();
+    const int column = currentIndex().isValid() ? currentIndex().column() : -1;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] == column) return int(i);
+    return shown.empty() ? -1 : 0;
+}
+
+void DBGrid::setSelectedIndex(int position) {
+    const std::vector<int> shown = shownColumns();
+    if (!model_ || position < 0 || position >= int(shown.size())) return;
+    const int row = currentIndex().isValid() ? currentIndex().row() : (query_ ? query_->recNo() : -1);
+    if (row < 0 || row >= model_->rowCount()) return;
+    setCurrentIndex(model_->index(row, shown[size_t(position)]));
+}
+
+QString DBGrid::selectedField() const {
+    const std::vector<int> shown = shownColumns();
+    const int position = selectedIndex();
+    if (!query_ || position < 0) return {};
+    return query_->field(shown[size_t(position)]).fieldName();
+}
+
+void DBGrid::selectNextColumn() {
+    const int count = int(shownColumns().size());
+    if (count == 0) return;
+    const int position = selectedIndex();
+    setSelectedIndex(position + 1 < count ? position + 1 : 0);
+}
+
+void DBGrid::followQuery() {
+    if (!model_ || !query_ || syncing_) return;
+    const int row = query_->recNo();
+    if (row < 0 || row >= model_->rowCount()) return;
+    if (currentIndex().isValid() && currentIndex().row() == row) return;
+    const std::vector<int> shown = shownColumns();
+    if (shown.empty()) return;
+    int column = currentIndex().isValid() ? currentIndex().column() : shown.front();
+    if (isColumnHidden(column)) column = shown.front();
+    syncing_ = true;
+    setCurrentIndex(model_->index(row, column));
+    syncing_ = false;
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !query_ || !current.isValid() || !query_->isActive()) return;
+    if (current.row() == query_->recNo()) return;
+    syncing_ = true;
+    const int row = current.row();
+    // Moving posts a pending edit; when that fails the grid goes back to the query's row.
+    const bool moved = guarded([&] { query_->moveTo(row); });
+    syncing_ = false;
+    if (!moved || query_->recNo() != row) QTimer::singleShot(0, this, &DBGrid::followQuery);
+}
+
+QVariant rowValue(db::Query& query, int row, const QString& fieldName) {
+    const db::Field* f = query.findField(fieldName);
+    return f != nullptr ? query.value(row, f->index()) : QVariant();
+}
+
+}  // namespace ui

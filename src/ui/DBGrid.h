@@ -1,0 +1,91 @@
+#pragma once
+// Grid over a query: one row per result row, read in pages as it scrolls.
+//
+// Columns: with no column list every field shows in query order under its display label;
+// with one, only the listed fields show, in the list's order, with their titles and widths. The
+// list is applied again every time the query opens, so it survives reopening with new columns.
+// A click on a title emits titleClicked with the column's field name (title sorting is the
+// window's). The grid's current row and the query's current row follow each other. Rows can be
+// coloured per row. Read-only by default; editable, a cell edit puts the query into edit state
+// and writes the field, and leaving the row posts it (as moving the query does).
+
+#include "GridModel.h"
+#include "db/Query.h"
+
+#include <QPointer>
+#include <QTableView>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+struct GridColumn {
+    QString fieldName;
+    QString title;  // empty: the field's display label
+    int width = -1;  // pixels; -1 keeps the default
+    bool visible = true;
+    bool readOnly = false;
+};
+
+class DBGrid : public QTableView {
+    Q_OBJECT
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+public:
+    explicit DBGrid(QWidget* parent = nullptr);
+    ~DBGrid() override;
+
+    void setDataSource(db::Query* query);
+    db::Query* dataSource() const { return query_; }
+
+    void setColumns(std::vector<GridColumn> columns);
+    const std::vector<GridColumn>& columns() const { return columns_; }
+    // The listed column of a field, or nullptr.
+    GridColumn* column(const QString& fieldName);
+    // Sets a listed column's title (0-based position in the list).
+    void setColumnTitle(int position, const QString& title);
+
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnly_; }
+
+    void setRowStyle(RowStyleFunction style);
+    const RowStyleFunction& rowStyle() const { return rowStyle_; }
+
+    // Shown columns in screen order, as model column numbers (field indexes).
+    std::vector<int> shownColumns() const;
+    // Position of the selected column among the shown ones (-1 when none), and its field name.
+    int selectedIndex() const;
+    void setSelectedIndex(int position);
+    QString selectedField() const;
+    // The selected column moves one to the right; from the last back to the first.
+    void selectNextColumn();
+
+    // Title of a model column as the grid shows it.
+    QString titleOf(int fieldIndex) const;
+    // Whether a model column may be edited in this grid.
+    bool columnEditable(int fieldIndex) const;
+
+Q_SIGNALS:
+    void titleClicked(const QString& fieldName);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void applyColumns();
+    void followQuery();
+    const GridColumn* listed(int fieldIndex) const;
+
+    QPointer<db::Query> query_;
+    std::unique_ptr<GridModel> model_;
+    std::vector<GridColumn> columns_;
+    RowStyleFunction rowStyle_;
+    bool readOnly_ = true;
+    bool syncing_ = false;
+    QList<QMetaObject::Connection> queryConnections_;
+};
+
+// A value of a row without moving the query (for row colours): the field by name, null when the
+// query has no such field.
+QVariant rowValue(db::Query& query, int row, const QString& fieldName);
+
+}  // namespace ui

@@ -1,0 +1,103 @@
+#include "DBLookupComboBox.h"
+
+#include "Desktop.h"
+#include "ErrorRouting.h"
+#include "db/Errors.h"
+#include "db/Field.h"
+#include "db/Query.h"
+
+namespace ui {
+
+DBLookupComboBox::DBLookupComboBox(QWidget* parent) : QComboBox(parent), link_(this) {
+    connect(&link_, &FieldLink::changed, this, &DBLookupComboBox::refresh);
+    connect(this, &QComboBox::activated, this, &DBLookupComboBox::chosen);
+}
+
+void DBLookupComboBox::setListSource(db::Query* query) {
+    for (const auto& c : listConnections_) disconnect(c);
+    listConnections_.clear();
+    list_ = query;
+    if (query != nullptr) {
+        listConnections_ << connect(query, &db::Query::opened, this, &DBLookupComboBox::rebuild)
+                         << connect(query, &db::Query::closed, this, &DBLookupComboBox::rebuild)
+                         << connect(query, &db::Query::rowChanged, this, &DBLookupComboBox::rebuild)
+                         << connect(query, &db::Query::rowInserted, this, &DBLookupComboBox::rebuild)
+                         << connect(query, &db::Query::rowRemoved, this, &DBLookupComboBox::rebuild);
+    }
+    rebuild();
+}
+
+void DBLookupComboBox::setKeyField(const QString& name) {
+    keyField_ = name;
+    rebuild();
+}
+
+void DBLookupComboBox::setListField(const QString& names) {
+    listField_ = names;
+    rebuild();
+}
+
+void DBLookupComboBox::rebuild() {
+    const QVariant current = keyValue();
+    {
+        const QSignalBlocker block(this);
+        clear();
+        if (!list_ || !list_->isActive()) return;
+        const db::Field* key = list_->findField(keyField_);
+        std::vector<int> shown;
+        for (const QString& name : listField_.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            if (const db::Field* f = list_->findField(name.trimmed())) shown.push_back(f->index());
+        if (key == nullptr) return;
+        if (shown.empty()) shown.push_back(key->index());
+        const int rows = list_->recordCount();
+        for (int row = 0; row < rows; ++row) {
+            QStringList parts;
+            for (int column : shown) parts << db::valueToText(list_->value(row, column));
+            addItem(parts.join(QStringLiteral(" - ")), list_->value(row, key->index()));
+        }
+    }
+    if (link_.field() != nullptr)
+        refresh();
+    else
+        setKeyValue(current);
+}
+
+QVariant DBLookupComboBox::keyValue() const { return currentIndex() >= 0 ? currentData() : QVariant(); }
+
+void DBLookupComboBox::setKeyValue(const QVariant& key) {
+    const QVariant before = keyValue();
+    int index = -1;
+    if (!key.isNull() && key.isValid()) {
+        const QString wanted = db::valueToText(key);
+        for (int i = 0; i < count() && index < 0; ++i)
+            if (db::valueToText(itemData(i)) == wanted) index = i;
+    }
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index);
+    }
+    if (db::valueToText(before) != db::valueToText(keyValue())) Q_EMIT keyValueChanged(keyValue());
+}
+
+void DBLookupComboBox::refresh() {
+    if (link_.busy()) return;
+    const db::Field* f = link_.field();
+    setKeyValue(f != nullptr ? f->value() : QVariant());
+}
+
+void DBLookupComboBox::chosen(int index) {
+    const QVariant key = index >= 0 ? itemData(index) : QVariant();
+    const bool ok = guarded([this, &key] {
+        if (link_.field() == nullptr) return;
+        if (!link_.canModify()) throw db::Abort();
+        link_.write(key);
+    });
+    if (!ok) {
+        desktop().beep();
+        refresh();
+        return;
+    }
+    Q_EMIT keyValueChanged(key);
+}
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+#include "DBMemo.h"
+
+#include "Desktop.h"
+#include "ErrorRouting.h"
+#include "db/Errors.h"
+#include "db/Field.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace ui {
+
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
+    connect(&link_, &FieldLink::changed, this, &DBMemo::refresh);
+    connect(this, &QPlainTextEdit::textChanged, this, &DBMemo::edited);
+}
+
+void DBMemo::refresh() {
+    if (link_.busy()) return;
+    const db::Field* f = link_.field();
+    QString text = f != nullptr ? f->asString() : QString();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text == toPlainText()) return;
+    updating_ = true;
+    setPlainText(text);
+    updating_ = false;
+}
+
+void DBMemo::edited() {
+    if (updating_) return;
+    QString text = toPlainText();
+    if (maxLength_ > 0 && text.size() > maxLength_) {
+        // Refuse what went past the limit: drop the excess just before the cursor.
+        const int excess = int(text.size()) - maxLength_;
+        QTextCursor cursor = textCursor();
+        updating_ = true;
+        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, std::min(excess, cursor.position()));
+        cursor.removeSelectedText();
+        if (toPlainText().size() > maxLength_) {  // pasted at the start: cut the end
+            QString kept = toPlainText().left(maxLength_);
+            setPlainText(kept);
+            moveCursor(QTextCursor::End);
+        }
+        updating_ = false;
+        text = toPlainText();
+    }
+    const bool ok = guarded([this, &text] {
+        if (!link_.canModify()) throw db::Abort();
+        link_.write(text);
+    });
+    if (!ok) {
+        desktop().beep();
+        updating_ = true;
+        const db::Field* f = link_.field();
+        setPlainText(f != nullptr ? f->asString() : QString());
+        updating_ = false;
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,70 @@
+#include "GridModel.h"
+
+#include "DBGrid.h"
+#include "ErrorRouting.h"
+#include "FieldText.h"
+#include "db/Field.h"
+#include "db/Query.h"
+
+#include <QBrush>
+
+namespace ui {
+
+GridModel::GridModel(db::Query* query, DBGrid* grid) : db::QueryModel(query), grid_(grid) {
+    setFormatter([](const db::Field& field, const QVariant& value) { return displayText(field, value); });
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    db::Query* q = query();
+    if (q == nullptr || !index.isValid()) return {};
+    switch (role) {
+        case Qt::EditRole:
+            // Edited as text: the field reads it in the module's formats.
+            return db::valueToText(q->value(index.row(), index.column()));
+        case Qt::TextAlignmentRole: {
+            const db::FieldType type = q->field(index.column()).dataType();
+            const bool numeric = type == db::FieldType::Float || type == db::FieldType::Integer;
+            return QVariant::fromValue(Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft));
+        }
+        case Qt::ForegroundRole:
+        case Qt::BackgroundRole: {
+            const RowStyleFunction& style = grid_->rowStyle();
+            if (!style) return {};
+            RowStyle s;
+            // A failing colour rule must not take the painting down with it.
+            if (!guarded([&] { s = style(*q, index.row()); })) return {};
+            const QColor& c = role == Qt::ForegroundRole ? s.text : s.background;
+            return c.isValid() ? QVariant(QBrush(c)) : QVariant();
+        }
+        default:
+            return db::QueryModel::data(index, role);
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && query() != nullptr &&
+        section < columnCount())
+        return grid_->titleOf(section);
+    return db::QueryModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = db::QueryModel::flags(index);
+    if (index.isValid() && grid_->columnEditable(index.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    db::Query* q = query();
+    if (q == nullptr || role != Qt::EditRole || !grid_->columnEditable(index.column())) return false;
+    return guarded([&] {
+        if (q->recNo() != index.row()) q->moveTo(index.row());
+        if (db::valueToText(q->field(index.column()).value()) == value.toString() &&
+            q->state() == db::DataSetState::Browse)
+            return;  // nothing changed: the row stays in browse state
+        q->edit();
+        q->field(index.column()).setValue(value);
+    });
+}
+
+}  // namespace ui

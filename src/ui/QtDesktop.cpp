@@ -1,0 +1,138 @@
+#include "QtDesktop.h"
+
+#include "LanguageDispatcher.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QUrl>
+
+namespace ui {
+namespace {
+
+// The toolkit's (Qt's) own context for the standard buttons.
+constexpr const char* kButtons = "QPlatformTheme";
+
+QString title(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Warning:
+            return tr("ui", QT_TRANSLATE_NOOP("ui", "Aviso"));
+        case MessageKind::Error:
+            return tr("ui", QT_TRANSLATE_NOOP("ui", "Erro"));
+        case MessageKind::Information:
+            return tr("ui", QT_TRANSLATE_NOOP("ui", "Informação"));
+        case MessageKind::Confirmation:
+            return tr("ui", QT_TRANSLATE_NOOP("ui", "Confirmação"));
+    }
+    return {};
+}
+
+QMessageBox::Icon icon(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Warning:
+            return QMessageBox::Warning;
+        case MessageKind::Error:
+            return QMessageBox::Critical;
+        case MessageKind::Information:
+            return QMessageBox::Information;
+        case MessageKind::Confirmation:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> QtDesktop::buildMessageBox(const QString& text, MessageKind kind, Buttons buttons,
+                                                        QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(icon(kind), title(kind), text, QMessageBox::NoButton, parent);
+    const LanguageDispatcher& d = languageDispatcher();
+    auto add = [&](QMessageBox::StandardButton which, const char* source) {
+        box->addButton(which)->setText(d.toolkitText(kButtons, source));
+    };
+    switch (buttons) {
+        case Buttons::Ok:
+            add(QMessageBox::Ok, "OK");
+            box->setDefaultButton(QMessageBox::Ok);
+            box->setEscapeButton(QMessageBox::Ok);
+            break;
+        case Buttons::YesNo:
+            add(QMessageBox::Yes, "&Yes");
+            add(QMessageBox::No, "&No");
+            box->setDefaultButton(QMessageBox::Yes);
+            box->setEscapeButton(QMessageBox::No);
+            break;
+        case Buttons::YesNoCancel:
+            add(QMessageBox::Yes, "&Yes");
+            add(QMessageBox::No, "&No");
+            add(QMessageBox::Cancel, "Cancel");
+            box->setDefaultButton(QMessageBox::Yes);
+            box->setEscapeButton(QMessageBox::Cancel);
+            break;
+    }
+    return box;
+}
+
+Answer QtDesktop::message(const QString& text, MessageKind kind, Buttons buttons) {
+    const auto box = buildMessageBox(text, kind, buttons, dialogParent());
+    switch (box->exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            return buttons == Buttons::Ok ? Answer::Ok : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtDesktop::inputBox(const QString& caption, const QString& prompt,
+                                           const QString& defaultValue) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultValue);
+    const LanguageDispatcher& d = languageDispatcher();
+    dialog.setOkButtonText(d.toolkitText(kButtons, "OK"));
+    dialog.setCancelButtonText(d.toolkitText(kButtons, "Cancel"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> QtDesktop::openFileName(const QString& caption, const QString& directory,
+                                               const QString& filter) {
+    const QString path = QFileDialog::getOpenFileName(dialogParent(), caption, directory, filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDesktop::saveFileName(const QString& caption, const QString& fileName,
+                                               const QString& filter) {
+    const QString path = QFileDialog::getSaveFileName(dialogParent(), caption, fileName, filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+int QtDesktop::runModal(QDialog& window) { return window.exec(); }
+
+bool QtDesktop::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+void QtDesktop::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QString QtDesktop::clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void QtDesktop::pushWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void QtDesktop::popWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+void QtDesktop::beep() { QApplication::beep(); }
+
+}  // namespace ui

@@ -1,0 +1,64 @@
+#include "ScriptedDesktop.h"
+
+#include <QDialog>
+
+namespace ui {
+
+Answer ScriptedDesktop::message(const QString& text, MessageKind kind, Buttons buttons) {
+    messages.push_back(Message{text, kind, buttons});
+    if (!answers_.empty()) {
+        const Answer answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    ++unscriptedQuestions;
+    return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+}
+
+std::optional<QString> ScriptedDesktop::inputBox(const QString& caption, const QString& prompt,
+                                                 const QString& defaultValue) {
+    inputs.push_back(Input{caption, prompt, defaultValue});
+    return take(inputs_);
+}
+
+std::optional<QString> ScriptedDesktop::take(std::deque<Reply>& queue) {
+    if (queue.empty()) return std::nullopt;
+    const Reply reply = queue.front();
+    queue.pop_front();
+    if (!reply.given) return std::nullopt;
+    return reply.text;
+}
+
+std::optional<QString> ScriptedDesktop::nextFile(const QString& caption) {
+    fileDialogs.push_back(caption);
+    return take(files_);
+}
+
+std::optional<QString> ScriptedDesktop::openFileName(const QString& caption, const QString&, const QString&) {
+    return nextFile(caption);
+}
+
+std::optional<QString> ScriptedDesktop::saveFileName(const QString& caption, const QString&, const QString&) {
+    return nextFile(caption);
+}
+
+int ScriptedDesktop::runModal(QDialog& window) {
+    modalRuns.push_back(window.objectName());
+    if (modals_.empty()) return QDialog::Rejected;
+    const ModalScript script = std::move(modals_.front());
+    modals_.pop_front();
+    struct HideAtEnd {
+        QDialog& window;
+        ~HideAtEnd() { window.hide(); }
+    } hide{window};
+    window.show();
+    return script(window);
+}
+
+bool ScriptedDesktop::openUrl(const QUrl& url) {
+    openedUrls.push_back(url);
+    return true;
+}
+
+}  // namespace ui

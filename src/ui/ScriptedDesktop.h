@@ -1,0 +1,95 @@
+#pragma once
+// A desktop for tests: records every call and answers from queues the test fills beforehand.
+// Install it with ScriptedDesktop::Scope so the real desktop comes back at the end of the test.
+//
+// Unscripted answers: a message box with only OK answers Ok; a question answers No (Yes/No) or
+// Cancel (Yes/No/Cancel) and counts in unscriptedQuestions, so a test can tell that the code
+// asked something nobody expected. Input and file dialogs answer "cancelled"; a modal run
+// without a script answers QDialog::Rejected.
+
+#include "Desktop.h"
+
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+class ScriptedDesktop final : public Desktop {
+public:
+    struct Message {
+        QString text;
+        MessageKind kind;
+        Buttons buttons;
+    };
+    struct Input {
+        QString caption, prompt, defaultValue;
+    };
+    // What happens inside a modal run: the window is shown (not blocking), the script runs and its
+    // return value is the run's result; the window is hidden afterwards.
+    using ModalScript = std::function<int(QDialog&)>;
+
+    // Installs a scripted desktop for the lifetime of the scope.
+    class Scope {
+    public:
+        explicit Scope(ScriptedDesktop& desktop) { setDesktop(&desktop); }
+        ~Scope() { setDesktop(nullptr); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
+    // --- scripting ---
+    void queueAnswer(Answer answer) { answers_.push_back(answer); }
+    void queueInput(const std::optional<QString>& text) { inputs_.push_back(Reply{text.has_value(), text.value_or(QString())}); }
+    void queueFileName(const std::optional<QString>& path) {
+        files_.push_back(Reply{path.has_value(), path.value_or(QString())});
+    }
+    void queueModal(ModalScript script) { modals_.push_back(std::move(script)); }
+
+    // --- what happened ---
+    std::vector<Message> messages;
+    std::vector<Input> inputs;
+    std::vector<QString> fileDialogs;  // captions, in order
+    std::vector<QString> modalRuns;    // object names of the windows run modally
+    std::vector<QUrl> openedUrls;
+    int unscriptedQuestions = 0;
+    int waitCursorDepth = 0;     // current nesting
+    int waitCursorShown = 0;     // how many times it was pushed
+    int beeps = 0;
+    QString clipboard;
+
+    Answer message(const QString& text, MessageKind kind, Buttons buttons) override;
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                    const QString& defaultValue) override;
+    std::optional<QString> openFileName(const QString& caption, const QString& directory,
+                                        const QString& filter) override;
+    std::optional<QString> saveFileName(const QString& caption, const QString& fileName,
+                                        const QString& filter) override;
+    int runModal(QDialog& window) override;
+    bool openUrl(const QUrl& url) override;
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    QString clipboardText() override { return clipboard; }
+    void pushWaitCursor() override {
+        ++waitCursorDepth;
+        ++waitCursorShown;
+    }
+    void popWaitCursor() override { --waitCursorDepth; }
+    void beep() override { ++beeps; }
+
+private:
+    // A scripted text answer; given is false for "cancelled".
+    struct Reply {
+        bool given = false;
+        QString text;
+    };
+    static std::optional<QString> take(std::deque<Reply>& queue);
+    std::optional<QString> nextFile(const QString& caption);
+
+    std::deque<Answer> answers_;
+    std::deque<Reply> inputs_;
+    std::deque<Reply> files_;
+    std::deque<ModalScript> modals_;
+};
+
+}  // namespace ui
