@@ -1,0 +1,49 @@
+#pragma once
+// Running Oracle-dialect statements on a product database session in the tests.
+
+#include "db/Errors.h"
+#include "db/sqlite/SqliteSession.h"
+#include "productdb/ProductDatabase.h"
+
+#include <QStringList>
+#include <QVector>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace productdb::testing {
+
+struct Result {
+    QStringList names;
+    std::vector<QVector<QVariant>> rows;
+};
+
+inline Result run(db::sqlite::SqliteSession& s, const QString& sql, const db::ParamValues& params = {}) {
+    auto cursor = s.execute(sql, params);
+    Result r;
+    for (int i = 0; i < cursor->columnCount(); ++i)
+        r.names.append(cursor->column(i).name);
+    QVector<QVariant> row;
+    while (cursor->fetch(row))
+        r.rows.push_back(row);
+    return r;
+}
+
+inline QVariant scalar(db::sqlite::SqliteSession& s, const QString& sql, const db::ParamValues& params = {}) {
+    const Result r = run(s, sql, params);
+    EXPECT_EQ(r.rows.size(), 1u) << sql.toStdString();
+    return r.rows.empty() ? QVariant() : r.rows[0].value(0);
+}
+
+// The message of the error a statement raises, or "<no error>".
+inline QString errorOf(db::sqlite::SqliteSession& s, const QString& sql, const db::ParamValues& params = {}) {
+    try {
+        run(s, sql, params);
+    } catch (const db::Error& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+inline QString str(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace productdb::testing
