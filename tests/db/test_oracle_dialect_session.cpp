@@ -4,8 +4,8 @@
 #include "db/sqlite/OracleDialect.h"
 #include "db/sqlite/SqliteSession.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 using namespace db;
 using namespace db::sqlite;
@@ -68,8 +68,9 @@ protected:
             INSERT INTO "QUARO_FIS.INCONSISTENCIA_CONTABILIZACAO" VALUES (1), (2);
             INSERT INTO ORA_SEQUENCES(NAME, LAST_VALUE) VALUES ('QUARO_PEC.SQ_PROPRIEDADE_RURAL', 41);
         )"));
-        s->createFunction(QStringLiteral("QUARO.PKG_QUARO.GET_EMPRESA"), 0,
-                          [](SqliteSession& session, const QVariantList&) { return session.context().company; });
+        s->createFunction(
+            QStringLiteral("QUARO.PKG_QUARO.GET_EMPRESA"), 0,
+            [](SqliteSession& session, const QVariantList&) { return session.context().company; });
         s->createFunction(QStringLiteral("QUARO.PKG_QUARO.SET_EMPRESA"), 1,
                           [](SqliteSession& session, const QVariantList& a) {
                               session.context().company = a.value(0);
@@ -100,9 +101,10 @@ const QString kListing = QStringLiteral(
 
 TEST_F(OracleDialectSession, ListingKeepsRowsWithoutPostalCodeCityOrProducerRow) {
     const Result r = run(*s, kListing, {{QStringLiteral("ENTIDADE"), 0}});
-    EXPECT_EQ(r.names, (QStringList{QStringLiteral("PECUARISTA"), QStringLiteral("ID_PROPRIEDADE_RURAL"),
-                                    QStringLiteral("Entidade"), QStringLiteral("Nome"), QStringLiteral("Cidade"),
-                                    QStringLiteral("UF"), QStringLiteral("POSSUI_CNPJ")}));
+    EXPECT_EQ(r.names,
+              (QStringList{QStringLiteral("PECUARISTA"), QStringLiteral("ID_PROPRIEDADE_RURAL"),
+                           QStringLiteral("Entidade"), QStringLiteral("Nome"), QStringLiteral("Cidade"),
+                           QStringLiteral("UF"), QStringLiteral("POSSUI_CNPJ")}));
     ASSERT_EQ(r.rows.size(), 4u);
     // Ordered by producer name, then property name with NULL last, as Oracle sorts.
     QList<int> ids;
@@ -128,13 +130,15 @@ TEST_F(OracleDialectSession, ListingProducerFilterByDecode) {
 
 TEST_F(OracleDialectSession, SearchDialogWrapperSearchesAndSortsByTheCallersAliases) {
     const QString sql = QStringLiteral("SELECT * FROM (\n") + kListing +
-                        QStringLiteral("\n)\n/* Clausula WHERE */\nWHERE Upper(\"Nome\") LIKE '%ÁGUA%'\n"
-                                       "/* Clausula ORDER BY */\nORDER BY \"Nome\"");
+                        QStringLiteral(
+                            "\n)\n/* Clausula WHERE */\nWHERE Upper(\"Nome\") LIKE '%ÁGUA%'\n"
+                            "/* Clausula ORDER BY */\nORDER BY \"Nome\"");
     const Result r = run(*s, sql, {{QStringLiteral("ENTIDADE"), 0}});
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0][3].toString(), QStringLiteral("SÍTIO ÁGUA CLARA"));
     // LIKE is case-sensitive, as on the server.
-    EXPECT_TRUE(run(*s, QStringLiteral("SELECT * FROM quaro_ven.entidade WHERE nome LIKE 'ana%'")).rows.empty());
+    EXPECT_TRUE(
+        run(*s, QStringLiteral("SELECT * FROM quaro_ven.entidade WHERE nome LIKE 'ana%'")).rows.empty());
 }
 
 TEST_F(OracleDialectSession, PostalCodeListKeepsCodesWithoutCity) {
@@ -148,12 +152,13 @@ TEST_F(OracleDialectSession, PostalCodeListKeepsCodesWithoutCity) {
 }
 
 TEST_F(OracleDialectSession, ResultNamesFollowOracle) {
-    const Result r = run(*s, QStringLiteral("select count(1), max(p.descricao) maior, p.id_entidade, "
-                                            "user \"USER\", sysdate, 'x' || 'y' from quaro_pec.propriedade_rural p "
-                                            "group by p.id_entidade order by 3"));
-    EXPECT_EQ(r.names, (QStringList{QStringLiteral("COUNT(1)"), QStringLiteral("MAIOR"),
-                                    QStringLiteral("ID_ENTIDADE"), QStringLiteral("USER"),
-                                    QStringLiteral("SYSDATE"), QStringLiteral("'X'||'Y'")}));
+    const Result r =
+        run(*s, QStringLiteral("select count(1), max(p.descricao) maior, p.id_entidade, "
+                               "user \"USER\", sysdate, 'x' || 'y' from quaro_pec.propriedade_rural p "
+                               "group by p.id_entidade order by 3"));
+    EXPECT_EQ(r.names,
+              (QStringList{QStringLiteral("COUNT(1)"), QStringLiteral("MAIOR"), QStringLiteral("ID_ENTIDADE"),
+                           QStringLiteral("USER"), QStringLiteral("SYSDATE"), QStringLiteral("'X'||'Y'")}));
 }
 
 TEST_F(OracleDialectSession, ConcatenationReadsNullAsEmpty) {
@@ -170,8 +175,8 @@ TEST_F(OracleDialectSession, ConcatenationReadsNullAsEmpty) {
         {"7 / 2 || ''", QStringLiteral("3.5")},
     };
     for (const Case& c : cases) {
-        const QVariant v = scalar(*s, QStringLiteral("select ") + QString::fromUtf8(c.expression) +
-                                          QStringLiteral(" v from dual"));
+        const QVariant v = scalar(
+            *s, QStringLiteral("select ") + QString::fromUtf8(c.expression) + QStringLiteral(" v from dual"));
         EXPECT_EQ(v, c.expected) << c.expression;
     }
     // Bound numbers too: the document list writes "code - description".
@@ -220,8 +225,8 @@ TEST_F(OracleDialectSession, CharacterFunctionsFollowOracle) {
         {"CONCAT('a', NULL)", QStringLiteral("a")},
     };
     for (const Case& c : cases) {
-        const QVariant v = scalar(*s, QStringLiteral("select ") + QString::fromUtf8(c.expression) +
-                                          QStringLiteral(" v from dual"));
+        const QVariant v = scalar(
+            *s, QStringLiteral("select ") + QString::fromUtf8(c.expression) + QStringLiteral(" v from dual"));
         EXPECT_EQ(v, c.expected) << c.expression;
     }
 }
@@ -241,23 +246,29 @@ TEST_F(OracleDialectSession, DecodeMatchesNullWithNullAndComparesAsItsFirstSearc
         {"DECODE('B', 'C', 'c', 'D', 'd', 'other')", QStringLiteral("other")},
     };
     for (const Case& c : cases) {
-        const QVariant v = scalar(*s, QStringLiteral("select ") + QString::fromUtf8(c.expression) +
-                                          QStringLiteral(" v from dual"));
+        const QVariant v = scalar(
+            *s, QStringLiteral("select ") + QString::fromUtf8(c.expression) + QStringLiteral(" v from dual"));
         EXPECT_EQ(v, c.expected) << c.expression;
     }
-    EXPECT_TRUE(errorOf(*s, QStringLiteral("select decode('x', 0, 1) from dual")).contains(QStringLiteral("ORA-01722")));
+    EXPECT_TRUE(errorOf(*s, QStringLiteral("select decode('x', 0, 1) from dual"))
+                    .contains(QStringLiteral("ORA-01722")));
 }
 
 TEST_F(OracleDialectSession, DatesAndSessionContext) {
     // Dates are "yyyy-MM-dd hh:mm:ss" text in the database; the cursor reads them as date-times.
     auto date = [&](const char* sql) {
-        return scalar(*s, QString::fromUtf8(sql)).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return scalar(*s, QString::fromUtf8(sql))
+            .toDateTime()
+            .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     };
-    EXPECT_EQ(date("select TO_DATE('01/02/2024', 'DD-MM-YYYY') d from dual"), QStringLiteral("2024-02-01 00:00:00"));
+    EXPECT_EQ(date("select TO_DATE('01/02/2024', 'DD-MM-YYYY') d from dual"),
+              QStringLiteral("2024-02-01 00:00:00"));
     EXPECT_EQ(date("select to_date('5/3/2024 7:08:09', 'DD/MM/YYYY HH24:MI:SS') d from dual"),
               QStringLiteral("2024-03-05 07:08:09"));
-    EXPECT_EQ(date("select to_date('2024-03-05 07:08:09') d from dual"), QStringLiteral("2024-03-05 07:08:09"));
-    EXPECT_EQ(date("select to_date('05/03/24', 'DD/MM/RR') d from dual"), QStringLiteral("2024-03-05 00:00:00"));
+    EXPECT_EQ(date("select to_date('2024-03-05 07:08:09') d from dual"),
+              QStringLiteral("2024-03-05 07:08:09"));
+    EXPECT_EQ(date("select to_date('05/03/24', 'DD/MM/RR') d from dual"),
+              QStringLiteral("2024-03-05 00:00:00"));
     EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('01/13/2024', 'DD/MM/YYYY') from dual"))
                     .contains(QStringLiteral("ORA-01843")));
     EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('31/02/2024', 'DD/MM/YYYY') from dual"))
@@ -277,10 +288,12 @@ TEST_F(OracleDialectSession, DatesAndSessionContext) {
     c.clientHost = QStringLiteral("pc1");
     c.dbName = QStringLiteral("prod");
     c.osUser = QStringLiteral("joao.os");
-    const Result info = run(*s, QStringLiteral(
-        "SELECT 'SR:'||SYS_CONTEXT('USERENV', 'SERVER_HOST')||' CL:'||SYS_CONTEXT('USERENV', 'HOST')||' DB:'||"
-        "SYS_CONTEXT('USERENV', 'DB_NAME')||' U:'||SYS_CONTEXT('USERENV', 'OS_USER')||' UC:'||"
-        "SYS_CONTEXT('USERENV', 'SESSION_USER') INFO FROM DUAL"));
+    const Result info = run(
+        *s,
+        QStringLiteral("SELECT 'SR:'||SYS_CONTEXT('USERENV', 'SERVER_HOST')||' CL:'||SYS_CONTEXT('USERENV', "
+                       "'HOST')||' DB:'||"
+                       "SYS_CONTEXT('USERENV', 'DB_NAME')||' U:'||SYS_CONTEXT('USERENV', 'OS_USER')||' UC:'||"
+                       "SYS_CONTEXT('USERENV', 'SESSION_USER') INFO FROM DUAL"));
     EXPECT_EQ(info.names, QStringList{QStringLiteral("INFO")});
     EXPECT_EQ(info.rows.at(0).at(0).toString(), QStringLiteral("SR:srv CL:pc1 DB:prod U:joao.os UC:JOAO"));
     EXPECT_EQ(scalar(*s, QStringLiteral("select user \"USER\" from dual")), QVariant(QStringLiteral("JOAO")));
@@ -303,13 +316,17 @@ TEST_F(OracleDialectSession, SequencesNeverHandOutANumberTwice) {
 }
 
 TEST_F(OracleDialectSession, BlocksRunStatementsAndProcedures) {
-    run(*s, QStringLiteral("BEGIN QUARO.PKG_QUARO.SET_EMPRESA(:empresa); END;"), {{QStringLiteral("empresa"), 7.0}});
+    run(*s, QStringLiteral("BEGIN QUARO.PKG_QUARO.SET_EMPRESA(:empresa); END;"),
+        {{QStringLiteral("empresa"), 7.0}});
     EXPECT_EQ(scalar(*s, QStringLiteral("select QUARO.PKG_QUARO.Get_Empresa EMPRESA from dual")).toInt(), 7);
 
-    run(*s, QStringLiteral("BEGIN") + QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
+    run(*s, QStringLiteral("BEGIN") +
+                QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
                 QStringLiteral("  DELETE QUARO_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;"));
     EXPECT_EQ(zeroed, 1);
-    EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) n from quaro_fis.inconsistencia_contabilizacao")).toInt(), 0);
+    EXPECT_EQ(
+        scalar(*s, QStringLiteral("select count(*) n from quaro_fis.inconsistencia_contabilizacao")).toInt(),
+        0);
 
     // Texts with nothing to run: comment-only update statements and the role of a self login.
     EXPECT_EQ(s->execute(QStringLiteral("/* inserido para permitir alterar */"), {})->rowsAffected(), 0);
@@ -327,14 +344,16 @@ TEST_F(OracleDialectSession, DmlWithQuotedAndAccentedParameters) {
          {QStringLiteral("Número"), QStringLiteral("1")},
          {QStringLiteral("OLD_ID_PROPRIEDADE_RURAL"), 2.0}});
     EXPECT_EQ(done->rowsAffected(), 1);
-    const Result r = run(*s, QStringLiteral("select inscricao_produtor, descricao, endereco || ', ' || numero e "
-                                            "from quaro_pec.propriedade_rural where id_propriedade_rural = 2"));
+    const Result r =
+        run(*s, QStringLiteral("select inscricao_produtor, descricao, endereco || ', ' || numero e "
+                               "from quaro_pec.propriedade_rural where id_propriedade_rural = 2"));
     EXPECT_EQ(r.rows.at(0), (QVector<QVariant>{QStringLiteral("IE9"), QStringLiteral("FAZENDA NOVA"),
                                                QStringLiteral("RODOVIA, 1")}));
-    EXPECT_EQ(s->execute(QStringLiteral("delete quaro_pec.propriedade_rural where id_propriedade_rural = :id"),
-                         {{QStringLiteral("id"), 4}})
-                  ->rowsAffected(),
-              1);
+    EXPECT_EQ(
+        s->execute(QStringLiteral("delete quaro_pec.propriedade_rural where id_propriedade_rural = :id"),
+                   {{QStringLiteral("id"), 4}})
+            ->rowsAffected(),
+        1);
 }
 
 TEST_F(OracleDialectSession, UnsupportedAndUnknownNamesFailNamingThem) {
@@ -351,11 +370,14 @@ TEST_F(OracleDialectSession, UnsupportedAndUnknownNamesFailNamingThem) {
         {"begin if 1 = 1 then null; end if; end;", "Construção SQL não suportada: IF"},
         {"select * from quaro_pec.nao_existe", "Objeto desconhecido no banco de dados: QUARO_PEC.NAO_EXISTE"},
         {"begin quaro.pkg_nada.faz(1); end;", "Objeto desconhecido no banco de dados: QUARO.PKG_NADA.FAZ"},
-        {"select quaro.pkg_quaro.get_nada from dual", "Objeto desconhecido no banco de dados: QUARO.PKG_QUARO.GET_NADA"},
+        {"select quaro.pkg_quaro.get_nada from dual",
+         "Objeto desconhecido no banco de dados: QUARO.PKG_QUARO.GET_NADA"},
         {"select a.x from dual a, dual b where a.x(+) = b.y(+)",
          "Construção SQL não suportada: (+) em mais de uma tabela na mesma condição"},
-        {"select 1 from dual a, dual b where a.x = b.x(+) or a.x = 1", "Construção SQL não suportada: (+) numa condição com OR"},
-        {"select 1 from dual; select 2 from dual", "Construção SQL não suportada: vários comandos separados por ';'"},
+        {"select 1 from dual a, dual b where a.x = b.x(+) or a.x = 1",
+         "Construção SQL não suportada: (+) numa condição com OR"},
+        {"select 1 from dual; select 2 from dual",
+         "Construção SQL não suportada: vários comandos separados por ';'"},
         {"truncate table dual", "Construção SQL não suportada: TRUNCATE"},
     };
     for (const Case& c : cases) {

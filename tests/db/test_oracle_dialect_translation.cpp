@@ -4,8 +4,8 @@
 #include "db/Errors.h"
 #include "db/sqlite/OracleDialect.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
+#include <QSet>
 
 using namespace db::sqlite;
 
@@ -14,13 +14,15 @@ namespace {
 class FakeCatalogue final : public Catalogue {
 public:
     FakeCatalogue() {
-        for (const char* t : {"DUAL", "QUARO.QUARO_SESSION", "QUARO_FIS.EMPRESA", "QUARO_VEN.ENTIDADE",
-                              "QUARO_PEC.PECUARISTA", "QUARO_PEC.PROPRIEDADE_RURAL", "QUARO_FIN.CEP",
-                              "QUARO_FIN.CIDADE", "QUARO_PEC.PROPRIEDADE_RURAL_DISTANCIA",
-                              "QUARO_FIS.INCONSISTENCIA_CONTABILIZACAO", "QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS"})
+        for (const char* t :
+             {"DUAL", "QUARO.QUARO_SESSION", "QUARO_FIS.EMPRESA", "QUARO_VEN.ENTIDADE",
+              "QUARO_PEC.PECUARISTA", "QUARO_PEC.PROPRIEDADE_RURAL", "QUARO_FIN.CEP", "QUARO_FIN.CIDADE",
+              "QUARO_PEC.PROPRIEDADE_RURAL_DISTANCIA", "QUARO_FIS.INCONSISTENCIA_CONTABILIZACAO",
+              "QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS"})
             tables.insert(QString::fromLatin1(t));
-        for (const char* f : {"QUARO.PKG_QUARO.GET_EMPRESA", "QUARO.PKG_QUARO.SET_EMPRESA", "QUARO.SET_NLS_PARAMETERS",
-                              "QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", "QUARO_MAT.CNPJ"})
+        for (const char* f :
+             {"QUARO.PKG_QUARO.GET_EMPRESA", "QUARO.PKG_QUARO.SET_EMPRESA", "QUARO.SET_NLS_PARAMETERS",
+              "QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", "QUARO_MAT.CNPJ"})
             functions.insert(QString::fromLatin1(f));
     }
     QSet<QString> tables;
@@ -50,51 +52,69 @@ const Case kCases[] = {
      {"*SELECT \"QUARO.PKG_QUARO.GET_EMPRESA\"() AS \"EMPRESA\" FROM DUAL"},
      {}},
     // Pseudo-columns; a quoted alias keeps its case.
-    {"select user \"USER\", SYSDATE \"Data\" from dual", {"*SELECT ORA_USER() AS \"USER\", ORA_SYSDATE() AS \"Data\" FROM DUAL"}, {}},
+    {"select user \"USER\", SYSDATE \"Data\" from dual",
+     {"*SELECT ORA_USER() AS \"USER\", ORA_SYSDATE() AS \"Data\" FROM DUAL"},
+     {}},
     // Sequence.
     {"SELECT QUARO_PEC.SQ_PROPRIEDADE_RURAL.NEXTVAL SEQUENCIAL FROM DUAL",
      {"*SELECT ORA_NEXTVAL('QUARO_PEC.SQ_PROPRIEDADE_RURAL') AS \"SEQUENCIAL\" FROM DUAL"},
      {}},
-    {"select quaro_pec.sq_x.nextval from dual", {"*SELECT ORA_NEXTVAL('QUARO_PEC.SQ_X') AS \"NEXTVAL\" FROM DUAL"}, {}},
+    {"select quaro_pec.sq_x.nextval from dual",
+     {"*SELECT ORA_NEXTVAL('QUARO_PEC.SQ_X') AS \"NEXTVAL\" FROM DUAL"},
+     {}},
     // The listing: outer joins become LEFT JOINs after the inner tables, DECODE and the parameter
     // used twice, names of expressions.
     {"SELECT * FROM(SELECT DISTINCT E.NOME PECUARISTA, P.ID_PROPRIEDADE_RURAL, P.INSCRICAO_PRODUTOR "
-     "\"Inscrição Produtor\", C.UF \"UF\", PEC.POSSUI_CNPJ FROM QUARO_PEC.PROPRIEDADE_RURAL P, QUARO_FIN.CEP CEP, "
+     "\"Inscrição Produtor\", C.UF \"UF\", PEC.POSSUI_CNPJ FROM QUARO_PEC.PROPRIEDADE_RURAL P, QUARO_FIN.CEP "
+     "CEP, "
      "QUARO_FIN.CIDADE C, QUARO_VEN.ENTIDADE E, QUARO_PEC.PECUARISTA PEC WHERE P.CEP = CEP.CEP(+) AND "
-     "CEP.CODIGO_CIDADE = C.ID_CIDADE(+) AND P.ID_ENTIDADE = DECODE(:ENTIDADE, 0, P.ID_ENTIDADE, :ENTIDADE) AND "
+     "CEP.CODIGO_CIDADE = C.ID_CIDADE(+) AND P.ID_ENTIDADE = DECODE(:ENTIDADE, 0, P.ID_ENTIDADE, :ENTIDADE) "
+     "AND "
      "E.ID_ENTIDADE = P.ID_ENTIDADE AND E.ID_ENTIDADE = PEC.ID_ENTIDADE (+) ORDER BY E.NOME,P.DESCRICAO)",
-     {"*SELECT * FROM (SELECT DISTINCT E.NOME AS \"PECUARISTA\", P.ID_PROPRIEDADE_RURAL, P.INSCRICAO_PRODUTOR AS "
-      "\"Inscrição Produtor\", C.UF AS \"UF\", PEC.POSSUI_CNPJ FROM \"QUARO_PEC.PROPRIEDADE_RURAL\" AS \"P\", "
+     {"*SELECT * FROM (SELECT DISTINCT E.NOME AS \"PECUARISTA\", P.ID_PROPRIEDADE_RURAL, "
+      "P.INSCRICAO_PRODUTOR AS "
+      "\"Inscrição Produtor\", C.UF AS \"UF\", PEC.POSSUI_CNPJ FROM \"QUARO_PEC.PROPRIEDADE_RURAL\" AS "
+      "\"P\", "
       "\"QUARO_VEN.ENTIDADE\" AS \"E\" LEFT JOIN \"QUARO_FIN.CEP\" AS \"CEP\" ON P.CEP = CEP.CEP LEFT JOIN "
-      "\"QUARO_FIN.CIDADE\" AS \"C\" ON CEP.CODIGO_CIDADE = C.ID_CIDADE LEFT JOIN \"QUARO_PEC.PECUARISTA\" AS \"PEC\" "
+      "\"QUARO_FIN.CIDADE\" AS \"C\" ON CEP.CODIGO_CIDADE = C.ID_CIDADE LEFT JOIN \"QUARO_PEC.PECUARISTA\" "
+      "AS \"PEC\" "
       "ON E.ID_ENTIDADE = PEC.ID_ENTIDADE WHERE P.ID_ENTIDADE = ORA_DECODE(?1, 0, P.ID_ENTIDADE, ?1) AND "
       "E.ID_ENTIDADE = P.ID_ENTIDADE ORDER BY E.NOME NULLS LAST, P.DESCRICAO NULLS LAST)"},
      {"ENTIDADE"}},
     // A constant condition on the outer table goes into its ON clause; unqualified columns stay.
     {"select e.razao_social from quaro_pec.propriedade_rural_distancia p, quaro_fis.empresa e "
-     "where p.codigo_empresa = e.codigo_empresa(+) and e.codigo_empresa(+) > 0 and id_propriedade_rural = :id",
-     {"*SELECT E.RAZAO_SOCIAL FROM \"QUARO_PEC.PROPRIEDADE_RURAL_DISTANCIA\" AS \"P\" LEFT JOIN \"QUARO_FIS.EMPRESA\" "
-      "AS \"E\" ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND E.CODIGO_EMPRESA > 0 WHERE ID_PROPRIEDADE_RURAL = ?1"},
+     "where p.codigo_empresa = e.codigo_empresa(+) and e.codigo_empresa(+) > 0 and id_propriedade_rural = "
+     ":id",
+     {"*SELECT E.RAZAO_SOCIAL FROM \"QUARO_PEC.PROPRIEDADE_RURAL_DISTANCIA\" AS \"P\" LEFT JOIN "
+      "\"QUARO_FIS.EMPRESA\" "
+      "AS \"E\" ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND E.CODIGO_EMPRESA > 0 WHERE ID_PROPRIEDADE_RURAL = "
+      "?1"},
      {"id"}},
     // Concatenation, division, the empty literal.
     {"SELECT D.*, V.CODIGO || ' - ' || V.DESCRICAO DESCRICAO_TIPO, a / 2 metade, NVL(x, '') n "
      "FROM QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS D, DUAL V",
-     {"*SELECT D.*, ORA_CONCAT(V.CODIGO, ' - ', V.DESCRICAO) AS \"DESCRICAO_TIPO\", A * 1.0 / 2 AS \"METADE\", "
+     {"*SELECT D.*, ORA_CONCAT(V.CODIGO, ' - ', V.DESCRICAO) AS \"DESCRICAO_TIPO\", A * 1.0 / 2 AS "
+      "\"METADE\", "
       "ORA_NVL(X, NULL) AS \"N\" FROM \"QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS\" AS \"D\", DUAL AS \"V\""},
      {}},
     // Schema.table.column through the short alias the table got.
     {"select codigo_entidade \"Entidade\" from quaro_ven.entidade , quaro_pec.pecuarista "
      "where quaro_ven.entidade.id_entidade = quaro_pec.pecuarista.id_entidade",
-     {"*SELECT CODIGO_ENTIDADE AS \"Entidade\" FROM \"QUARO_VEN.ENTIDADE\" AS \"ENTIDADE\", \"QUARO_PEC.PECUARISTA\" "
+     {"*SELECT CODIGO_ENTIDADE AS \"Entidade\" FROM \"QUARO_VEN.ENTIDADE\" AS \"ENTIDADE\", "
+      "\"QUARO_PEC.PECUARISTA\" "
       "AS \"PECUARISTA\" WHERE \"ENTIDADE\".ID_ENTIDADE = \"PECUARISTA\".ID_ENTIDADE"},
      {}},
     // Parameters: quoted, accented, numbered; one index per name whatever its case.
-    {"update QUARO_PEC.PROPRIEDADE_RURAL set INSCRICAO_PRODUTOR = :\"Inscrição Produtor\", ENDERECO = :Endereço, "
+    {"update QUARO_PEC.PROPRIEDADE_RURAL set INSCRICAO_PRODUTOR = :\"Inscrição Produtor\", ENDERECO = "
+     ":Endereço, "
      "NUMERO = :numero where ID_PROPRIEDADE_RURAL = :OLD_ID and ':x' = :NUMERO -- :y",
-     {"UPDATE \"QUARO_PEC.PROPRIEDADE_RURAL\" AS \"PROPRIEDADE_RURAL\" SET INSCRICAO_PRODUTOR = ?1, ENDERECO = ?2, "
+     {"UPDATE \"QUARO_PEC.PROPRIEDADE_RURAL\" AS \"PROPRIEDADE_RURAL\" SET INSCRICAO_PRODUTOR = ?1, ENDERECO "
+      "= ?2, "
       "NUMERO = ?3 WHERE ID_PROPRIEDADE_RURAL = ?4 AND ':x' = ?3"},
      {"Inscrição Produtor", "Endereço", "numero", "OLD_ID"}},
-    {"select quaro_mat.cnpj(:1) \"valido\" from dual", {"*SELECT \"QUARO_MAT.CNPJ\"(?1) AS \"valido\" FROM DUAL"}, {"1"}},
+    {"select quaro_mat.cnpj(:1) \"valido\" from dual",
+     {"*SELECT \"QUARO_MAT.CNPJ\"(?1) AS \"valido\" FROM DUAL"},
+     {"1"}},
     // Blocks: procedures run as SELECTs of their functions, statements one by one.
     {"BEGIN QUARO.SET_NLS_PARAMETERS; END;", {"SELECT \"QUARO.SET_NLS_PARAMETERS\"()"}, {}},
     {"BEGIN  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  "
@@ -122,7 +142,8 @@ TEST(OracleDialectTranslation, RepresentativeStatements) {
         for (size_t i = 0; i < c.sqlite.size(); ++i) {
             QByteArray expected(c.sqlite[i]);
             const bool rows = expected.startsWith('*');
-            if (rows) expected.remove(0, 1);
+            if (rows)
+                expected.remove(0, 1);
             EXPECT_EQ(t.statements[i].sql.toStdString(), expected.toStdString());
             EXPECT_EQ(t.statements[i].returnsRows, rows);
         }
@@ -140,15 +161,18 @@ TEST(OracleDialectTranslation, RefusedConstructsAreNamed) {
     } cases[] = {
         {"select q'[x]' from dual", "Construção SQL não suportada: literal Q'...'"},
         {"select a from dual where x = ?", "Construção SQL não suportada: símbolo '?'"},
-        {"select 1 from dual a join dual b on a.dummy = b.dummy", "Construção SQL não suportada: JOIN na sintaxe ANSI"},
-        {"select a.x from dual a, dual b where x(+) = b.y", "Construção SQL não suportada: (+) em coluna sem o nome"},
+        {"select 1 from dual a join dual b on a.dummy = b.dummy",
+         "Construção SQL não suportada: JOIN na sintaxe ANSI"},
+        {"select a.x from dual a, dual b where x(+) = b.y",
+         "Construção SQL não suportada: (+) em coluna sem o nome"},
         {"select nvl(1) from dual", "ORA-00909: número de argumentos inválido para NVL"},
         {"select trim(leading '0' from x) from dual", "Construção SQL não suportada: TRIM com LEADING"},
         {"select seq.currval from dual", "Construção SQL não suportada: CURRVAL"},
         {"select f(a => 1) from dual", "Construção SQL não suportada: notação nomeada"},
         {"select (1 from dual", "Comando SQL com parênteses desbalanceados"},
         {"with x as (select 1 from dual) select * from x", "Construção SQL não suportada: WITH"},
-        {"select 1 from dual minus select 2 from quaro_pec.outra", "Objeto desconhecido no banco de dados: QUARO_PEC.OUTRA"},
+        {"select 1 from dual minus select 2 from quaro_pec.outra",
+         "Objeto desconhecido no banco de dados: QUARO_PEC.OUTRA"},
     };
     for (const auto& c : cases) {
         try {

@@ -14,17 +14,22 @@ using namespace oracle;
 
 bool containsSymbol(NodeSpan nodes, const char* symbol) {
     for (const Node& n : nodes)
-        if (isSymbol(n, symbol)) return true;
+        if (isSymbol(n, symbol))
+            return true;
     return false;
 }
 
 TranslatedStatement dml(Translator& tr, NodeSpan nodes) {
-    if (isWord(nodes[0], "INSERT")) return {tr.insert(nodes).toUtf8(), false};
-    if (isWord(nodes[0], "UPDATE")) return {tr.update(nodes).toUtf8(), false};
+    if (isWord(nodes[0], "INSERT"))
+        return {tr.insert(nodes).toUtf8(), false};
+    if (isWord(nodes[0], "UPDATE"))
+        return {tr.update(nodes).toUtf8(), false};
     return {tr.deleteStatement(nodes).toUtf8(), false};
 }
 
-bool isDml(const Node& n) { return isWord(n, "INSERT") || isWord(n, "UPDATE") || isWord(n, "DELETE"); }
+bool isDml(const Node& n) {
+    return isWord(n, "INSERT") || isWord(n, "UPDATE") || isWord(n, "DELETE");
+}
 
 // BEGIN stmt; stmt; END; -- the statements one by one, a procedure call as a SELECT of the
 // function the procedure is registered as. Anything else PL/SQL is refused by name.
@@ -35,10 +40,13 @@ void block(Translator& tr, NodeSpan nodes, Translation& out) {
         unsupported(QStringLiteral("bloco PL/SQL sem END no final"));
     parts.pop_back();
     for (NodeSpan part : parts) {
-        if (part.empty()) continue;
+        if (part.empty())
+            continue;
         const Node& first = part[0];
-        if (containsSymbol(part, ":=")) unsupported(QStringLiteral("atribuição PL/SQL (:=)"));
-        if (part.size() == 1 && isWord(first, "NULL")) continue;
+        if (containsSymbol(part, ":="))
+            unsupported(QStringLiteral("atribuição PL/SQL (:=)"));
+        if (part.size() == 1 && isWord(first, "NULL"))
+            continue;
         if (isDml(first)) {
             out.statements.push_back(dml(tr, part));
         } else if (isWord(first, "SELECT")) {
@@ -62,11 +70,12 @@ Translation translateOracle(const QString& oracleSql, const Catalogue& catalogue
         Translation out;
         Nodes nodes = parseNodes(oracleSql);
         // A trailing ";" (and SQL*Plus's "/" after a block) ends the text, nothing more.
-        while (!nodes.empty() && (isSymbol(nodes.back(), ";") ||
-                                  (isSymbol(nodes.back(), "/") && nodes.size() > 1 &&
-                                   isSymbol(nodes[nodes.size() - 2], ";"))))
+        while (!nodes.empty() &&
+               (isSymbol(nodes.back(), ";") ||
+                (isSymbol(nodes.back(), "/") && nodes.size() > 1 && isSymbol(nodes[nodes.size() - 2], ";"))))
             nodes.pop_back();
-        if (nodes.empty()) return out;  // only comments: nothing to run
+        if (nodes.empty())
+            return out;  // only comments: nothing to run
 
         Translator tr(catalogue, out.parameters);
         const NodeSpan all(nodes);
@@ -75,11 +84,14 @@ Translation translateOracle(const QString& oracleSql, const Catalogue& catalogue
             block(tr, all, out);
             return out;
         }
-        if (isWord(first, "DECLARE")) unsupported(QStringLiteral("bloco PL/SQL com DECLARE"));
+        if (isWord(first, "DECLARE"))
+            unsupported(QStringLiteral("bloco PL/SQL com DECLARE"));
         // SET ROLE enables the product's role on the server; the embedded database has no roles,
         // so there is nothing to run. The statement carries a password: it is never echoed.
-        if (isWord(first, "SET") && nodes.size() > 1 && isWord(nodes[1], "ROLE")) return out;
-        if (containsSymbol(all, ";")) unsupported(QStringLiteral("vários comandos separados por ';'"));
+        if (isWord(first, "SET") && nodes.size() > 1 && isWord(nodes[1], "ROLE"))
+            return out;
+        if (containsSymbol(all, ";"))
+            unsupported(QStringLiteral("vários comandos separados por ';'"));
         if (isWord(first, "SELECT")) {
             out.statements.push_back({tr.query(all).toUtf8(), true});
         } else if (isDml(first)) {
@@ -91,7 +103,8 @@ Translation translateOracle(const QString& oracleSql, const Catalogue& catalogue
         }
         return out;
     } catch (const Error& e) {
-        if (!e.statement().isEmpty()) throw;
+        if (!e.statement().isEmpty())
+            throw;
         throw Error(e.message(), oracleSql);
     }
 }

@@ -49,11 +49,14 @@ void resultError(sqlite3_context* ctx, const QString& message) {
     sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
 }
 
-SqliteSession& sessionOf(sqlite3_context* ctx) { return *static_cast<SqliteSession*>(sqlite3_user_data(ctx)); }
+SqliteSession& sessionOf(sqlite3_context* ctx) {
+    return *static_cast<SqliteSession*>(sqlite3_user_data(ctx));
+}
 
 // An integer argument as Oracle takes it (fractions truncated); false for NULL.
 bool integerArg(sqlite3_value* v, qint64& out) {
-    if (isNullish(v)) return false;
+    if (isNullish(v))
+        return false;
     const int type = sqlite3_value_numeric_type(v);
     if (type == SQLITE_INTEGER) {
         out = sqlite3_value_int64(v);
@@ -65,12 +68,15 @@ bool integerArg(sqlite3_value* v, qint64& out) {
 
 // ---- NVL, DECODE, || -------------------------------------------------------------------------
 
-void nvl(sqlite3_context* ctx, int, sqlite3_value** argv) { resultValue(ctx, isNullish(argv[0]) ? argv[1] : argv[0]); }
+void nvl(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    resultValue(ctx, isNullish(argv[0]) ? argv[1] : argv[0]);
+}
 
 // A number for DECODE's numeric comparison; false (and Oracle's error) when the text is not one.
 bool decodeNumber(sqlite3_context* ctx, sqlite3_value* v) {
     const int type = sqlite3_value_numeric_type(v);
-    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return true;
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        return true;
     resultError(ctx, QStringLiteral("ORA-01722: invalid number"));
     return false;
 }
@@ -95,19 +101,24 @@ void decode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const bool numeric = firstType == SQLITE_INTEGER || firstType == SQLITE_FLOAT ||
                          (isNullish(argv[1]) && (sqlite3_value_type(expr) == SQLITE_INTEGER ||
                                                  sqlite3_value_type(expr) == SQLITE_FLOAT));
-    if (numeric && !exprNull && !decodeNumber(ctx, expr)) return;
+    if (numeric && !exprNull && !decodeNumber(ctx, expr))
+        return;
     int i = 1;
     for (; i + 1 < argc; i += 2) {
         sqlite3_value* search = argv[i];
         const bool searchNull = isNullish(search);
         if (exprNull || searchNull) {
-            if (exprNull && searchNull) return resultValue(ctx, argv[i + 1]);
+            if (exprNull && searchNull)
+                return resultValue(ctx, argv[i + 1]);
             continue;
         }
-        if (numeric && !decodeNumber(ctx, search)) return;
-        if (decodeEqual(expr, search, numeric)) return resultValue(ctx, argv[i + 1]);
+        if (numeric && !decodeNumber(ctx, search))
+            return;
+        if (decodeEqual(expr, search, numeric))
+            return resultValue(ctx, argv[i + 1]);
     }
-    if (i < argc) return resultValue(ctx, argv[i]);
+    if (i < argc)
+        return resultValue(ctx, argv[i]);
     sqlite3_result_null(ctx);
 }
 
@@ -115,7 +126,8 @@ void decode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void concat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     std::string out;
     for (int i = 0; i < argc; ++i) {
-        if (isNullish(argv[i])) continue;
+        if (isNullish(argv[i]))
+            continue;
         const ValueText t(argv[i]);
         out.append(t.view());
     }
@@ -131,7 +143,8 @@ void pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
     const ValueText s(argv[0]);
     const std::string_view text = s.view();
     const qsizetype length = utf8Length(text);
-    if (length >= width) return resultText(ctx, text.substr(0, utf8Offset(text, width)));
+    if (length >= width)
+        return resultText(ctx, text.substr(0, utf8Offset(text, width)));
     std::string filler;
     if (argc > 2) {
         const ValueText p(argv[2]);
@@ -147,11 +160,17 @@ void pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
     resultText(ctx, std::string_view(out));
 }
 
-void rpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) { pad(ctx, argc, argv, false); }
-void lpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) { pad(ctx, argc, argv, true); }
+void rpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    pad(ctx, argc, argv, false);
+}
+void lpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    pad(ctx, argc, argv, true);
+}
 
 // Whether the UTF-8 character at `s[i]` (of `len` bytes) is one of `set`.
-bool inSet(std::string_view set, std::string_view ch) { return set.find(ch) != std::string_view::npos; }
+bool inSet(std::string_view set, std::string_view ch) {
+    return set.find(ch) != std::string_view::npos;
+}
 
 size_t charLength(std::string_view s, size_t i) {
     size_t n = 1;
@@ -160,7 +179,8 @@ size_t charLength(std::string_view s, size_t i) {
 }
 
 void trimWith(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool leading, bool trailing) {
-    if (isNullish(argv[0]) || (argc > 1 && isNullish(argv[1]))) return sqlite3_result_null(ctx);
+    if (isNullish(argv[0]) || (argc > 1 && isNullish(argv[1])))
+        return sqlite3_result_null(ctx);
     const ValueText s(argv[0]);
     std::string_view text = s.view();
     std::string setBuffer = " ";
@@ -174,7 +194,8 @@ void trimWith(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool leading
         size_t i = 0;
         while (i < text.size()) {
             const size_t n = charLength(text, i);
-            if (!inSet(set, text.substr(i, n))) break;
+            if (!inSet(set, text.substr(i, n)))
+                break;
             i += n;
         }
         text.remove_prefix(i);
@@ -183,43 +204,57 @@ void trimWith(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool leading
         while (!text.empty()) {
             size_t start = text.size() - 1;
             while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-            if (!inSet(set, text.substr(start))) break;
+            if (!inSet(set, text.substr(start)))
+                break;
             text.remove_suffix(text.size() - start);
         }
     }
     resultText(ctx, text);
 }
 
-void trim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimWith(ctx, argc, argv, true, true); }
-void ltrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimWith(ctx, argc, argv, true, false); }
-void rtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimWith(ctx, argc, argv, false, true); }
+void trim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    trimWith(ctx, argc, argv, true, true);
+}
+void ltrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    trimWith(ctx, argc, argv, true, false);
+}
+void rtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    trimWith(ctx, argc, argv, false, true);
+}
 
 // SUBSTR(s, position[, length]): position 0 reads as 1, a negative one counts from the end.
 void substr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     qint64 position = 0;
     qint64 count = 0;
-    if (isNullish(argv[0]) || !integerArg(argv[1], position)) return sqlite3_result_null(ctx);
-    if (argc > 2 && (!integerArg(argv[2], count) || count < 1)) return sqlite3_result_null(ctx);
+    if (isNullish(argv[0]) || !integerArg(argv[1], position))
+        return sqlite3_result_null(ctx);
+    if (argc > 2 && (!integerArg(argv[2], count) || count < 1))
+        return sqlite3_result_null(ctx);
     const ValueText s(argv[0]);
     const std::string_view text = s.view();
     const qsizetype length = utf8Length(text);
-    if (position == 0) position = 1;
-    if (position < 0) position = length + position + 1;
-    if (position < 1 || position > length) return sqlite3_result_null(ctx);
+    if (position == 0)
+        position = 1;
+    if (position < 0)
+        position = length + position + 1;
+    if (position < 1 || position > length)
+        return sqlite3_result_null(ctx);
     const size_t begin = utf8Offset(text, position - 1);
-    const size_t end = argc > 2 ? utf8Offset(text, qsizetype(std::min<qint64>(length, position - 1 + count)))
-                                : text.size();
+    const size_t end =
+        argc > 2 ? utf8Offset(text, qsizetype(std::min<qint64>(length, position - 1 + count))) : text.size();
     resultText(ctx, text.substr(begin, end - begin));
 }
 
 void length(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (isNullish(argv[0])) return sqlite3_result_null(ctx);
+    if (isNullish(argv[0]))
+        return sqlite3_result_null(ctx);
     const ValueText s(argv[0]);
     sqlite3_result_int64(ctx, utf8Length(s.view()));
 }
 
 void changeCase(sqlite3_context* ctx, sqlite3_value* v, bool upper) {
-    if (isNullish(v)) return sqlite3_result_null(ctx);
+    if (isNullish(v))
+        return sqlite3_result_null(ctx);
     const ValueText s(v);
     std::string text(s.view());
     bool ascii = true;
@@ -228,28 +263,40 @@ void changeCase(sqlite3_context* ctx, sqlite3_value* v, bool upper) {
             ascii = false;
             break;
         }
-        if (upper && c >= 'a' && c <= 'z') c = char(c - 32);
-        if (!upper && c >= 'A' && c <= 'Z') c = char(c + 32);
+        if (upper && c >= 'a' && c <= 'z')
+            c = char(c - 32);
+        if (!upper && c >= 'A' && c <= 'Z')
+            c = char(c + 32);
     }
-    if (ascii) return resultText(ctx, std::string_view(text));
+    if (ascii)
+        return resultText(ctx, std::string_view(text));
     const QString q = QString::fromUtf8(s.view().data(), qsizetype(s.view().size()));
     resultText(ctx, upper ? q.toUpper() : q.toLower());
 }
 
-void upper(sqlite3_context* ctx, int, sqlite3_value** argv) { changeCase(ctx, argv[0], true); }
-void lower(sqlite3_context* ctx, int, sqlite3_value** argv) { changeCase(ctx, argv[0], false); }
+void upper(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    changeCase(ctx, argv[0], true);
+}
+void lower(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    changeCase(ctx, argv[0], false);
+}
 
 // INSTR(s, sub[, position[, occurrence]]): 1-based character position of the occurrence, 0 when
 // absent; a negative position searches backwards from that many characters before the end.
 void instr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     for (int i = 0; i < argc; ++i)
-        if (isNullish(argv[i])) return sqlite3_result_null(ctx);
+        if (isNullish(argv[i]))
+            return sqlite3_result_null(ctx);
     qint64 position = 1;
     qint64 occurrence = 1;
-    if (argc > 2) integerArg(argv[2], position);
-    if (argc > 3) integerArg(argv[3], occurrence);
-    if (occurrence < 1) return resultError(ctx, QStringLiteral("ORA-01428: argument '%1' is out of range").arg(occurrence));
-    if (position == 0) return sqlite3_result_int64(ctx, 0);
+    if (argc > 2)
+        integerArg(argv[2], position);
+    if (argc > 3)
+        integerArg(argv[3], occurrence);
+    if (occurrence < 1)
+        return resultError(ctx, QStringLiteral("ORA-01428: argument '%1' is out of range").arg(occurrence));
+    if (position == 0)
+        return sqlite3_result_int64(ctx, 0);
     const ValueText s(argv[0]);
     const ValueText f(argv[1]);
     const QList<uint> text = QString::fromUtf8(s.view().data(), qsizetype(s.view().size())).toUcs4();
@@ -257,27 +304,33 @@ void instr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const qsizetype n = text.size();
     const qsizetype m = sub.size();
     auto matchAt = [&](qsizetype at) {
-        if (at < 0 || at + m > n) return false;
+        if (at < 0 || at + m > n)
+            return false;
         for (qsizetype k = 0; k < m; ++k)
-            if (text[at + k] != sub[k]) return false;
+            if (text[at + k] != sub[k])
+                return false;
         return true;
     };
     qint64 found = 0;
     if (position > 0) {
         for (qsizetype at = qsizetype(position - 1); at + m <= n; ++at)
-            if (matchAt(at) && ++found == occurrence) return sqlite3_result_int64(ctx, at + 1);
+            if (matchAt(at) && ++found == occurrence)
+                return sqlite3_result_int64(ctx, at + 1);
     } else {
         for (qsizetype at = n + qsizetype(position); at >= 0; --at)
-            if (matchAt(at) && ++found == occurrence) return sqlite3_result_int64(ctx, at + 1);
+            if (matchAt(at) && ++found == occurrence)
+                return sqlite3_result_int64(ctx, at + 1);
     }
     sqlite3_result_int64(ctx, 0);
 }
 
 // REPLACE(s, from[, to]): a NULL `from` leaves s as it is, a NULL `to` removes `from`.
 void replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (isNullish(argv[0])) return sqlite3_result_null(ctx);
+    if (isNullish(argv[0]))
+        return sqlite3_result_null(ctx);
     const ValueText s(argv[0]);
-    if (isNullish(argv[1])) return resultText(ctx, s.view());
+    if (isNullish(argv[1]))
+        return resultText(ctx, s.view());
     const ValueText f(argv[1]);
     std::unique_ptr<ValueText> t;
     std::string_view to;
@@ -299,7 +352,9 @@ void replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // ---- session values --------------------------------------------------------------------------
 
-void user(sqlite3_context* ctx, int, sqlite3_value**) { resultText(ctx, sessionOf(ctx).context().user); }
+void user(sqlite3_context* ctx, int, sqlite3_value**) {
+    resultText(ctx, sessionOf(ctx).context().user);
+}
 
 void sysdate(sqlite3_context* ctx, int, sqlite3_value**) {
     resultText(ctx, sessionOf(ctx).serverNow().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
@@ -311,27 +366,36 @@ QString textArg(sqlite3_value* v) {
 }
 
 void sysContext(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (isNullish(argv[0]) || isNullish(argv[1])) return sqlite3_result_null(ctx);
-    if (textArg(argv[0]).toUpper() != QStringLiteral("USERENV")) return sqlite3_result_null(ctx);
+    if (isNullish(argv[0]) || isNullish(argv[1]))
+        return sqlite3_result_null(ctx);
+    if (textArg(argv[0]).toUpper() != QStringLiteral("USERENV"))
+        return sqlite3_result_null(ctx);
     const SessionContext& c = sessionOf(ctx).context();
     const QString key = textArg(argv[1]).toUpper();
     if (key == QStringLiteral("SESSION_USER") || key == QStringLiteral("CURRENT_USER") ||
         key == QStringLiteral("CURRENT_SCHEMA"))
         return resultText(ctx, c.user);
-    if (key == QStringLiteral("DB_NAME") || key == QStringLiteral("INSTANCE_NAME")) return resultText(ctx, c.dbName);
-    if (key == QStringLiteral("HOST")) return resultText(ctx, c.clientHost);
-    if (key == QStringLiteral("SERVER_HOST")) return resultText(ctx, c.serverHost);
-    if (key == QStringLiteral("OS_USER")) return resultText(ctx, c.osUser);
-    if (key == QStringLiteral("TERMINAL")) return resultText(ctx, c.terminal);
+    if (key == QStringLiteral("DB_NAME") || key == QStringLiteral("INSTANCE_NAME"))
+        return resultText(ctx, c.dbName);
+    if (key == QStringLiteral("HOST"))
+        return resultText(ctx, c.clientHost);
+    if (key == QStringLiteral("SERVER_HOST"))
+        return resultText(ctx, c.serverHost);
+    if (key == QStringLiteral("OS_USER"))
+        return resultText(ctx, c.osUser);
+    if (key == QStringLiteral("TERMINAL"))
+        return resultText(ctx, c.terminal);
     resultError(ctx, QStringLiteral("ORA-02003: invalid USERENV parameter"));
 }
 
 void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (isNullish(argv[0]) || (argc > 1 && isNullish(argv[1]))) return sqlite3_result_null(ctx);
+    if (isNullish(argv[0]) || (argc > 1 && isNullish(argv[1])))
+        return sqlite3_result_null(ctx);
     QString error;
     const QString date = oracle::oracleToDate(textArg(argv[0]), argc > 1 ? textArg(argv[1]) : QString(),
                                               sessionOf(ctx).serverNow().date(), error);
-    if (!error.isEmpty()) return resultError(ctx, error);
+    if (!error.isEmpty())
+        return resultError(ctx, error);
     resultText(ctx, date);
 }
 
@@ -346,7 +410,8 @@ struct SequenceState {
 
 void nextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     auto* state = static_cast<SequenceState*>(sqlite3_user_data(ctx));
-    if (isNullish(argv[0])) return resultError(ctx, QStringLiteral("ORA-02289: sequence does not exist"));
+    if (isNullish(argv[0]))
+        return resultError(ctx, QStringLiteral("ORA-02289: sequence does not exist"));
     const QString name = foldName(textArg(argv[0]).trimmed());
     sqlite3* db = sqlite3_context_db_handle(ctx);
     sqlite3_stmt* stmt = nullptr;
@@ -359,7 +424,8 @@ void nextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const QByteArray utf8 = name.toUtf8();
     sqlite3_bind_text(stmt, 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
     const auto seen = state->highest.constFind(name);
-    if (seen != state->highest.constEnd()) sqlite3_bind_int64(stmt, 2, *seen);
+    if (seen != state->highest.constEnd())
+        sqlite3_bind_int64(stmt, 2, *seen);
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
         const qint64 value = sqlite3_column_int64(stmt, 0);
@@ -373,7 +439,9 @@ void nextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultError(ctx, message);
 }
 
-void deleteSequenceState(void* p) { delete static_cast<SequenceState*>(p); }
+void deleteSequenceState(void* p) {
+    delete static_cast<SequenceState*>(p);
+}
 
 }  // namespace
 
@@ -398,28 +466,42 @@ void registerOracleFunctions(SqliteSession& session) {
         int flags;
     };
     const Entry entries[] = {
-        {"ORA_NVL", 2, nvl, pure},          {"ORA_DECODE", -1, decode, pure},
-        {"ORA_CONCAT", -1, concat, pure},   {"ORA_RPAD", 2, rpad, pure},
-        {"ORA_RPAD", 3, rpad, pure},        {"ORA_LPAD", 2, lpad, pure},
-        {"ORA_LPAD", 3, lpad, pure},        {"ORA_TRIM", 1, trim, pure},
-        {"ORA_LTRIM", 1, ltrim, pure},      {"ORA_LTRIM", 2, ltrim, pure},
-        {"ORA_RTRIM", 1, rtrim, pure},      {"ORA_RTRIM", 2, rtrim, pure},
-        {"ORA_SUBSTR", 2, substr, pure},    {"ORA_SUBSTR", 3, substr, pure},
-        {"ORA_LENGTH", 1, length, pure},    {"ORA_UPPER", 1, upper, pure},
-        {"ORA_LOWER", 1, lower, pure},      {"ORA_INSTR", 2, instr, pure},
-        {"ORA_INSTR", 3, instr, pure},      {"ORA_INSTR", 4, instr, pure},
-        {"ORA_REPLACE", 2, replace, pure},  {"ORA_REPLACE", 3, replace, pure},
+        {"ORA_NVL", 2, nvl, pure},
+        {"ORA_DECODE", -1, decode, pure},
+        {"ORA_CONCAT", -1, concat, pure},
+        {"ORA_RPAD", 2, rpad, pure},
+        {"ORA_RPAD", 3, rpad, pure},
+        {"ORA_LPAD", 2, lpad, pure},
+        {"ORA_LPAD", 3, lpad, pure},
+        {"ORA_TRIM", 1, trim, pure},
+        {"ORA_LTRIM", 1, ltrim, pure},
+        {"ORA_LTRIM", 2, ltrim, pure},
+        {"ORA_RTRIM", 1, rtrim, pure},
+        {"ORA_RTRIM", 2, rtrim, pure},
+        {"ORA_SUBSTR", 2, substr, pure},
+        {"ORA_SUBSTR", 3, substr, pure},
+        {"ORA_LENGTH", 1, length, pure},
+        {"ORA_UPPER", 1, upper, pure},
+        {"ORA_LOWER", 1, lower, pure},
+        {"ORA_INSTR", 2, instr, pure},
+        {"ORA_INSTR", 3, instr, pure},
+        {"ORA_INSTR", 4, instr, pure},
+        {"ORA_REPLACE", 2, replace, pure},
+        {"ORA_REPLACE", 3, replace, pure},
         // These read the session (clock, user, context), which changes between statements.
-        {"ORA_TO_DATE", 1, toDate, 0},      {"ORA_TO_DATE", 2, toDate, 0},
-        {"ORA_USER", 0, user, 0},           {"ORA_SYSDATE", 0, sysdate, 0},
+        {"ORA_TO_DATE", 1, toDate, 0},
+        {"ORA_TO_DATE", 2, toDate, 0},
+        {"ORA_USER", 0, user, 0},
+        {"ORA_SYSDATE", 0, sysdate, 0},
         {"ORA_SYS_CONTEXT", 2, sysContext, 0},
     };
-    for (const Entry& e : entries) session.createRawFunction(QString::fromLatin1(e.name), e.nArgs, e.fn, self, e.flags);
+    for (const Entry& e : entries)
+        session.createRawFunction(QString::fromLatin1(e.name), e.nArgs, e.fn, self, e.flags);
 
     // The sequence state lives as long as the connection: SQLite frees it when it closes.
     // (SQLite also frees it when the registration fails.)
-    if (sqlite3_create_function_v2(session.handle(), "ORA_NEXTVAL", 1, SQLITE_UTF8, new SequenceState, nextval,
-                                   nullptr, nullptr, deleteSequenceState) != SQLITE_OK)
+    if (sqlite3_create_function_v2(session.handle(), "ORA_NEXTVAL", 1, SQLITE_UTF8, new SequenceState,
+                                   nextval, nullptr, nullptr, deleteSequenceState) != SQLITE_OK)
         throw Error(QString::fromUtf8(sqlite3_errmsg(session.handle())));
 }
 

@@ -11,13 +11,14 @@ const QSet<QString>& reservedWords() {
     static const QSet<QString> words = [] {
         QSet<QString> s;
         for (const char* w :
-             {"SELECT", "FROM",   "WHERE",  "AND",       "OR",     "NOT",     "IN",     "EXISTS",  "IS",
-              "NULL",   "LIKE",   "BETWEEN", "AS",       "ON",     "JOIN",    "LEFT",   "RIGHT",   "FULL",
-              "INNER",  "OUTER",  "CROSS",  "NATURAL",   "USING",  "UNION",   "ALL",    "MINUS",   "INTERSECT",
-              "EXCEPT", "DISTINCT", "UNIQUE", "ORDER",   "BY",     "GROUP",   "HAVING", "CASE",    "WHEN",
-              "THEN",   "ELSE",   "END",    "INSERT",    "INTO",   "VALUES",  "UPDATE", "SET",     "DELETE",
-              "ASC",    "DESC",   "NULLS",  "ESCAPE",    "WITH",   "PRIOR",   "CONNECT", "START",  "FOR",
-              "OVER",   "PARTITION", "ANY", "SOME",      "BEGIN",  "DECLARE", "RETURNING"})
+             {"SELECT", "FROM",   "WHERE",     "AND",     "OR",       "NOT",     "IN",    "EXISTS",
+              "IS",     "NULL",   "LIKE",      "BETWEEN", "AS",       "ON",      "JOIN",  "LEFT",
+              "RIGHT",  "FULL",   "INNER",     "OUTER",   "CROSS",    "NATURAL", "USING", "UNION",
+              "ALL",    "MINUS",  "INTERSECT", "EXCEPT",  "DISTINCT", "UNIQUE",  "ORDER", "BY",
+              "GROUP",  "HAVING", "CASE",      "WHEN",    "THEN",     "ELSE",    "END",   "INSERT",
+              "INTO",   "VALUES", "UPDATE",    "SET",     "DELETE",   "ASC",     "DESC",  "NULLS",
+              "ESCAPE", "WITH",   "PRIOR",     "CONNECT", "START",    "FOR",     "OVER",  "PARTITION",
+              "ANY",    "SOME",   "BEGIN",     "DECLARE", "RETURNING"})
             s.insert(QString::fromLatin1(w));
         return s;
     }();
@@ -42,14 +43,16 @@ Nodes parseLevel(const std::vector<Token>& tokens, size_t& i, bool nested) {
             continue;
         }
         if (t.kind == TokenKind::Symbol && t.text == u')') {
-            if (!nested) throw Error(QStringLiteral("Comando SQL com parênteses desbalanceados: ')' sem '('"));
+            if (!nested)
+                throw Error(QStringLiteral("Comando SQL com parênteses desbalanceados: ')' sem '('"));
             ++i;
             return out;
         }
         out.push_back(Node{false, t, {}});
         ++i;
     }
-    if (nested) throw Error(QStringLiteral("Comando SQL com parênteses desbalanceados: '(' sem ')'"));
+    if (nested)
+        throw Error(QStringLiteral("Comando SQL com parênteses desbalanceados: '(' sem ')'"));
     return out;
 }
 
@@ -79,12 +82,12 @@ bool isSymbol(const Node& n, const char* symbol) {
 }
 
 bool isName(const Node& n) {
-    return !n.group &&
-           (n.token.kind == TokenKind::Identifier || n.token.kind == TokenKind::QuotedIdentifier);
+    return !n.group && (n.token.kind == TokenKind::Identifier || n.token.kind == TokenKind::QuotedIdentifier);
 }
 
 bool isReserved(const Node& n) {
-    return !n.group && n.token.kind == TokenKind::Identifier && reservedWords().contains(foldName(n.token.text));
+    return !n.group && n.token.kind == TokenKind::Identifier &&
+           reservedWords().contains(foldName(n.token.text));
 }
 
 bool isOuterJoinMark(const Node& n) {
@@ -92,7 +95,8 @@ bool isOuterJoinMark(const Node& n) {
 }
 
 bool isQueryGroup(const Node& n) {
-    return n.group && !n.children.empty() && (isWord(n.children[0], "SELECT") || isWord(n.children[0], "WITH"));
+    return n.group && !n.children.empty() &&
+           (isWord(n.children[0], "SELECT") || isWord(n.children[0], "WITH"));
 }
 
 std::vector<NodeSpan> splitAtSymbol(NodeSpan nodes, const char* symbol) {
@@ -111,8 +115,10 @@ std::vector<NodeSpan> splitAtSymbol(NodeSpan nodes, const char* symbol) {
 size_t matchingEnd(NodeSpan nodes, size_t caseIndex) {
     int depth = 0;
     for (size_t i = caseIndex; i < nodes.size(); ++i) {
-        if (isWord(nodes[i], "CASE")) ++depth;
-        if (isWord(nodes[i], "END") && --depth == 0) return i;
+        if (isWord(nodes[i], "CASE"))
+            ++depth;
+        if (isWord(nodes[i], "END") && --depth == 0)
+            return i;
     }
     unsupported(QStringLiteral("CASE sem END"));
 }
@@ -120,7 +126,8 @@ size_t matchingEnd(NodeSpan nodes, size_t caseIndex) {
 QString partName(const Token& t) {
     if (t.kind == TokenKind::QuotedIdentifier) {
         QString inner = t.text.mid(1);
-        if (inner.endsWith(u'"')) inner.chop(1);
+        if (inner.endsWith(u'"'))
+            inner.chop(1);
         return inner.replace(QStringLiteral("\"\""), QStringLiteral("\""));
     }
     return t.text.toUpper();

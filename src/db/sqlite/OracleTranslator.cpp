@@ -39,24 +39,41 @@ const QHash<QString, BuiltIn>& builtIns() {
 
 // Functions whose SQLite meaning is Oracle's: passed through unchanged.
 const QSet<QString>& sameInBoth() {
-    static const QSet<QString> names = {QStringLiteral("COUNT"), QStringLiteral("SUM"),   QStringLiteral("AVG"),
-                                        QStringLiteral("MIN"),   QStringLiteral("MAX"),   QStringLiteral("ABS"),
-                                        QStringLiteral("ROUND"), QStringLiteral("COALESCE"), QStringLiteral("NULLIF")};
+    static const QSet<QString> names = {
+        QStringLiteral("COUNT"), QStringLiteral("SUM"),      QStringLiteral("AVG"),
+        QStringLiteral("MIN"),   QStringLiteral("MAX"),      QStringLiteral("ABS"),
+        QStringLiteral("ROUND"), QStringLiteral("COALESCE"), QStringLiteral("NULLIF")};
     return names;
 }
 
 // Oracle words the translation refuses rather than let SQLite read them some other way.
 const QSet<QString>& refusedWords() {
-    static const QSet<QString> words = {
-        QStringLiteral("ROWNUM"),         QStringLiteral("LEVEL"),          QStringLiteral("CONNECT"),
-        QStringLiteral("PRIOR"),          QStringLiteral("START"),          QStringLiteral("MERGE"),
-        QStringLiteral("PIVOT"),          QStringLiteral("UNPIVOT"),        QStringLiteral("MODEL"),
-        QStringLiteral("SYSTIMESTAMP"),   QStringLiteral("CURRENT_DATE"),   QStringLiteral("CURRENT_TIME"),
-        QStringLiteral("CURRENT_TIMESTAMP"), QStringLiteral("LOCALTIMESTAMP"), QStringLiteral("OVER"),
-        QStringLiteral("RETURNING"),      QStringLiteral("INTERVAL"),       QStringLiteral("DATE"),
-        QStringLiteral("TIMESTAMP"),      QStringLiteral("FOR"),            QStringLiteral("ANY"),
-        QStringLiteral("SOME"),           QStringLiteral("BEGIN"),          QStringLiteral("DECLARE"),
-        QStringLiteral("WITH"),           QStringLiteral("INTO")};
+    static const QSet<QString> words = {QStringLiteral("ROWNUM"),
+                                        QStringLiteral("LEVEL"),
+                                        QStringLiteral("CONNECT"),
+                                        QStringLiteral("PRIOR"),
+                                        QStringLiteral("START"),
+                                        QStringLiteral("MERGE"),
+                                        QStringLiteral("PIVOT"),
+                                        QStringLiteral("UNPIVOT"),
+                                        QStringLiteral("MODEL"),
+                                        QStringLiteral("SYSTIMESTAMP"),
+                                        QStringLiteral("CURRENT_DATE"),
+                                        QStringLiteral("CURRENT_TIME"),
+                                        QStringLiteral("CURRENT_TIMESTAMP"),
+                                        QStringLiteral("LOCALTIMESTAMP"),
+                                        QStringLiteral("OVER"),
+                                        QStringLiteral("RETURNING"),
+                                        QStringLiteral("INTERVAL"),
+                                        QStringLiteral("DATE"),
+                                        QStringLiteral("TIMESTAMP"),
+                                        QStringLiteral("FOR"),
+                                        QStringLiteral("ANY"),
+                                        QStringLiteral("SOME"),
+                                        QStringLiteral("BEGIN"),
+                                        QStringLiteral("DECLARE"),
+                                        QStringLiteral("WITH"),
+                                        QStringLiteral("INTO")};
     return words;
 }
 
@@ -96,7 +113,8 @@ public:
             size_t p = k;
             Term first;
             if (!term(p, first)) {
-                if (a_[k].kind == AtomKind::Concat) unsupported(QStringLiteral("|| sem operando à esquerda"));
+                if (a_[k].kind == AtomKind::Concat)
+                    unsupported(QStringLiteral("|| sem operando à esquerda"));
                 append(out, a_[k].text);
                 ++k;
                 continue;
@@ -111,7 +129,8 @@ public:
                 size_t q = p + 1;
                 Term t;
                 if (!term(q, t)) {
-                    if (a_[p].kind == AtomKind::Concat) unsupported(QStringLiteral("|| sem operando à direita"));
+                    if (a_[p].kind == AtomKind::Concat)
+                        unsupported(QStringLiteral("|| sem operando à direita"));
                     break;
                 }
                 rest.push_back({a_[p].kind, t});
@@ -125,7 +144,8 @@ public:
                 arithmetic = arithmetic || piece.op != AtomKind::Concat;
                 concat = concat || piece.op == AtomKind::Concat;
             }
-            if (anyDate && arithmetic) unsupported(QStringLiteral("aritmética de datas (+ ou - com SYSDATE ou TO_DATE)"));
+            if (anyDate && arithmetic)
+                unsupported(QStringLiteral("aritmética de datas (+ ou - com SYSDATE ou TO_DATE)"));
             if (!concat) {
                 append(out, first.text);
                 for (const Piece& piece : rest)
@@ -136,18 +156,22 @@ public:
                 QString acc = first.text;
                 for (const Piece& piece : rest) {
                     if (piece.op == AtomKind::Concat) {
-                        if (parts.isEmpty()) parts.append(acc);
+                        if (parts.isEmpty())
+                            parts.append(acc);
                         parts.append(piece.term.text);
                         continue;
                     }
-                    const QString left =
-                        parts.isEmpty() ? acc : QStringLiteral("ORA_CONCAT(") + parts.join(QStringLiteral(", ")) + u')';
+                    const QString left = parts.isEmpty() ? acc
+                                                         : QStringLiteral("ORA_CONCAT(") +
+                                                               parts.join(QStringLiteral(", ")) + u')';
                     parts.clear();
-                    acc = u'(' + left + (piece.op == AtomKind::Plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
+                    acc = u'(' + left +
+                          (piece.op == AtomKind::Plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
                           piece.term.text + u')';
                 }
-                append(out, parts.isEmpty() ? acc
-                                            : QStringLiteral("ORA_CONCAT(") + parts.join(QStringLiteral(", ")) + u')');
+                append(out, parts.isEmpty()
+                                ? acc
+                                : QStringLiteral("ORA_CONCAT(") + parts.join(QStringLiteral(", ")) + u')');
             }
             k = p;
         }
@@ -161,7 +185,8 @@ private:
     };
 
     static void append(QString& out, const QString& s) {
-        if (!out.isEmpty() && s != QStringLiteral(",")) out += u' ';
+        if (!out.isEmpty() && s != QStringLiteral(","))
+            out += u' ';
         out += s;
     }
 
@@ -169,16 +194,18 @@ private:
     bool term(size_t& p, Term& out) const {
         size_t q = p;
         QString text = signs(q);
-        if (q >= a_.size() || a_[q].kind != AtomKind::Operand) return false;
+        if (q >= a_.size() || a_[q].kind != AtomKind::Operand)
+            return false;
         text += a_[q].text;
         out.isDate = a_[q].isDate;
         ++q;
         while (q < a_.size() && (a_[q].kind == AtomKind::Times || a_[q].kind == AtomKind::Divide)) {
             size_t r = q + 1;
             const QString s = signs(r);
-            if (r >= a_.size() || a_[r].kind != AtomKind::Operand) break;
-            text += (a_[q].kind == AtomKind::Divide ? QStringLiteral(" * 1.0 / ") : QStringLiteral(" * ")) + s +
-                    a_[r].text;
+            if (r >= a_.size() || a_[r].kind != AtomKind::Operand)
+                break;
+            text += (a_[q].kind == AtomKind::Divide ? QStringLiteral(" * 1.0 / ") : QStringLiteral(" * ")) +
+                    s + a_[r].text;
             q = r + 1;
         }
         out.text = text;
@@ -216,7 +243,8 @@ QString Translator::parameter(const Token& t) {
 QString Translator::columnQualifier(const QString& tableName) const {
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
         for (const SourceName& s : scope->sources) {
-            if (s.key == tableName) return s.qualifier;
+            if (s.key == tableName)
+                return s.qualifier;
         }
     }
     return quoteIdentifier(tableName);
@@ -229,7 +257,8 @@ QString Translator::expression(NodeSpan nodes) {
     while (i < nodes.size()) {
         const Node& n = nodes[i];
         if (n.group) {
-            if (isOuterJoinMark(n)) unsupported(QStringLiteral("(+) fora de uma condição de junção do WHERE"));
+            if (isOuterJoinMark(n))
+                unsupported(QStringLiteral("(+) fora de uma condição de junção do WHERE"));
             const QString inner = isQueryGroup(n) ? query(n.children) : expression(n.children);
             atoms.push_back({u'(' + inner + u')', AtomKind::Operand});
             ++i;
@@ -239,7 +268,8 @@ QString Translator::expression(NodeSpan nodes) {
         switch (t.kind) {
             case TokenKind::String:
                 // Oracle reads the empty literal as NULL.
-                atoms.push_back({t.text == QStringLiteral("''") ? QStringLiteral("NULL") : t.text, AtomKind::Operand});
+                atoms.push_back(
+                    {t.text == QStringLiteral("''") ? QStringLiteral("NULL") : t.text, AtomKind::Operand});
                 ++i;
                 break;
             case TokenKind::Number:
@@ -258,7 +288,8 @@ QString Translator::expression(NodeSpan nodes) {
             case TokenKind::Identifier: {
                 const QString word = foldName(t.text);
                 const bool dotted = i + 1 < nodes.size() && isSymbol(nodes[i + 1], ".");
-                if (i + 1 < nodes.size() && !nodes[i + 1].group && nodes[i + 1].token.kind == TokenKind::String &&
+                if (i + 1 < nodes.size() && !nodes[i + 1].group &&
+                    nodes[i + 1].token.kind == TokenKind::String &&
                     nodes[i + 1].token.offset == t.offset + t.text.size())
                     unsupported(QStringLiteral("literal ") + word + QStringLiteral("'...'"));
                 if (word == QStringLiteral("CASE")) {
@@ -312,8 +343,9 @@ QString Translator::expression(NodeSpan nodes) {
                 } else if (s == QStringLiteral("^") && i + 1 < nodes.size() && isSymbol(nodes[i + 1], "=")) {
                     text = QStringLiteral("<>");
                     ++i;
-                } else if (s != QStringLiteral(",") && s != QStringLiteral("<>") && s != QStringLiteral("!=") &&
-                           s != QStringLiteral("<") && s != QStringLiteral(">") && s != QStringLiteral("<=") &&
+                } else if (s != QStringLiteral(",") && s != QStringLiteral("<>") &&
+                           s != QStringLiteral("!=") && s != QStringLiteral("<") &&
+                           s != QStringLiteral(">") && s != QStringLiteral("<=") &&
                            s != QStringLiteral(">=")) {
                     unsupported(QStringLiteral("símbolo '") + s + u'\'');
                 }
@@ -362,14 +394,17 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
     };
 
     if (star) {
-        if (schemaFirst && parts.size() == 2) return {columnQualifier(full) + QStringLiteral(".*"), NameKind::Star};
+        if (schemaFirst && parts.size() == 2)
+            return {columnQualifier(full) + QStringLiteral(".*"), NameKind::Star};
         return {written(0, parts.size()) + QStringLiteral(".*"), NameKind::Star};
     }
     if (parts.size() >= 2 && parts.back()->kind == TokenKind::Identifier) {
         const QString last = names.back();
-        if (last == QStringLiteral("CURRVAL")) unsupported(QStringLiteral("CURRVAL"));
+        if (last == QStringLiteral("CURRVAL"))
+            unsupported(QStringLiteral("CURRVAL"));
         if (last == QStringLiteral("NEXTVAL")) {
-            if (hasArgs) unsupported(QStringLiteral("NEXTVAL com argumentos"));
+            if (hasArgs)
+                unsupported(QStringLiteral("NEXTVAL com argumentos"));
             QString sequence = names.mid(0, names.size() - 1).join(u'.');
             sequence.replace(QStringLiteral("'"), QStringLiteral("''"));
             return {QStringLiteral("ORA_NEXTVAL('") + sequence + QStringLiteral("')"), NameKind::Sequence};
@@ -377,9 +412,11 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
     }
     if (schemaFirst) {
         if (parts.size() == 2) {
-            if (hasArgs && catalogue_.isFunction(full)) return call(full, *args, true);
+            if (hasArgs && catalogue_.isFunction(full))
+                return call(full, *args, true);
             if (catalogue_.isTable(full)) {
-                if (hasArgs) i = j;  // a column list follows the table (INSERT)
+                if (hasArgs)
+                    i = j;  // a column list follows the table (INSERT)
                 return {quoteIdentifier(full), NameKind::Table};
             }
             if (!hasArgs && catalogue_.isFunction(full))
@@ -389,7 +426,8 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
         if (parts.size() == 3) {
             const QString table = names[0] + u'.' + names[1];
             if (hasArgs) {
-                if (catalogue_.isFunction(full)) return call(full, *args, true);
+                if (catalogue_.isFunction(full))
+                    return call(full, *args, true);
                 unknownObject(full);
             }
             if (catalogue_.isTable(table))
@@ -398,18 +436,22 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
                 return {quoteIdentifier(full) + QStringLiteral("()"), NameKind::Function};
             unknownObject(full);
         }
-        if (hasArgs && catalogue_.isFunction(full)) return call(full, *args, true);
+        if (hasArgs && catalogue_.isFunction(full))
+            return call(full, *args, true);
         unknownObject(full);
     }
     if (parts.size() == 1) {
-        if (hasArgs) return call(full, *args, false);
+        if (hasArgs)
+            return call(full, *args, false);
         return {partText(*parts[0]), NameKind::Column};
     }
     if (hasArgs) {
-        if (catalogue_.isFunction(full)) return call(full, *args, true);
+        if (catalogue_.isFunction(full))
+            return call(full, *args, true);
         unknownObject(full);
     }
-    if (parts.size() == 2) return {written(0, 2), NameKind::Column};
+    if (parts.size() == 2)
+        return {written(0, 2), NameKind::Column};
     unknownObject(full);
 }
 
@@ -423,27 +465,33 @@ Translator::Resolved Translator::call(const QString& name, const Node& args, boo
                 throw Error(QStringLiteral("ORA-00909: número de argumentos inválido para ") + name);
             if (name == QStringLiteral("TRIM")) {
                 for (const Node& a : args.children) {
-                    if (isWord(a, "LEADING") || isWord(a, "TRAILING") || isWord(a, "BOTH") || isWord(a, "FROM"))
+                    if (isWord(a, "LEADING") || isWord(a, "TRAILING") || isWord(a, "BOTH") ||
+                        isWord(a, "FROM"))
                         unsupported(QStringLiteral("TRIM com LEADING, TRAILING, BOTH ou FROM"));
                 }
             }
             return {QString::fromLatin1(builtIn->sqliteName) + u'(' + inner + u')', NameKind::Function,
                     builtIn->isDate};
         }
-        if (catalogue_.isFunction(name)) return {quoteIdentifier(name) + u'(' + inner + u')', NameKind::Function};
-        if (sameInBoth().contains(name)) return {name + u'(' + inner + u')', NameKind::Function};
+        if (catalogue_.isFunction(name))
+            return {quoteIdentifier(name) + u'(' + inner + u')', NameKind::Function};
+        if (sameInBoth().contains(name))
+            return {name + u'(' + inner + u')', NameKind::Function};
         unsupported(QStringLiteral("função ") + name);
     }
     return {quoteIdentifier(name) + u'(' + inner + u')', NameKind::Function};
 }
 
 bool Translator::isPlainColumn(NodeSpan nodes) {
-    if (nodes.empty()) return false;
+    if (nodes.empty())
+        return false;
     for (size_t k = 0; k < nodes.size(); ++k) {
         const bool wantName = k % 2 == 0;
-        if (wantName ? !isName(nodes[k]) : !isSymbol(nodes[k], ".")) return false;
+        if (wantName ? !isName(nodes[k]) : !isSymbol(nodes[k], "."))
+            return false;
     }
-    if (nodes.size() % 2 == 0) return false;
+    if (nodes.size() % 2 == 0)
+        return false;
     if (nodes.size() == 1 && nodes[0].token.kind == TokenKind::Identifier) {
         const QString word = foldName(nodes[0].token.text);
         if (isReserved(nodes[0]) || refusedWords().contains(word) || word == QStringLiteral("USER") ||
@@ -461,7 +509,8 @@ QString Translator::tableReference(NodeSpan chain, const QString& alias, std::ve
         const bool wantName = k % 2 == 0;
         if (wantName ? !isName(chain[k]) : !isSymbol(chain[k], "."))
             unsupported(QStringLiteral("referência de tabela ") + oracleExpressionName(chain));
-        if (wantName) names.append(partName(chain[k].token));
+        if (wantName)
+            names.append(partName(chain[k].token));
     }
     if (chain.size() % 2 == 0 || names.size() > 2)
         unsupported(QStringLiteral("referência de tabela ") + oracleExpressionName(chain));
@@ -469,8 +518,10 @@ QString Translator::tableReference(NodeSpan chain, const QString& alias, std::ve
     QString text;
     QString qualifier;
     if (names.size() == 2) {
-        if (!isSchema(chain[0].token)) unknownObject(full);
-        if (!catalogue_.isTable(full)) unknownObject(full);
+        if (!isSchema(chain[0].token))
+            unknownObject(full);
+        if (!catalogue_.isTable(full))
+            unknownObject(full);
         text = quoteIdentifier(full);
         // Oracle lets the statement name the table without its schema ("CEP.CEP" for
         // QUARO_FIN.CEP); the table in SQLite is "QUARO_FIN.CEP", so it gets that short alias.
@@ -479,14 +530,16 @@ QString Translator::tableReference(NodeSpan chain, const QString& alias, std::ve
     } else {
         text = partText(chain[0].token);
         qualifier = alias.isEmpty() ? text : quoteIdentifier(alias);
-        if (!alias.isEmpty()) text += QStringLiteral(" AS ") + qualifier;
+        if (!alias.isEmpty())
+            text += QStringLiteral(" AS ") + qualifier;
     }
     if (keys) {
         if (!alias.isEmpty()) {
             keys->push_back(alias);
         } else {
             keys->push_back(full);
-            if (names.size() == 2) keys->push_back(names[1]);
+            if (names.size() == 2)
+                keys->push_back(names[1]);
         }
     }
     if (!scopes_.empty()) {
@@ -494,7 +547,8 @@ QString Translator::tableReference(NodeSpan chain, const QString& alias, std::ve
             scopes_.back().sources.push_back({alias, qualifier});
         } else {
             scopes_.back().sources.push_back({full, qualifier});
-            if (names.size() == 2) scopes_.back().sources.push_back({names[1], qualifier});
+            if (names.size() == 2)
+                scopes_.back().sources.push_back({names[1], qualifier});
         }
     }
     return text;
@@ -505,7 +559,8 @@ namespace {
 // Table name and alias at the start of an INSERT/UPDATE/DELETE target: returns where they end.
 size_t targetEnd(NodeSpan nodes, size_t start, QString& alias) {
     size_t j = start;
-    if (j >= nodes.size() || !isName(nodes[j])) unsupported(QStringLiteral("comando sem tabela"));
+    if (j >= nodes.size() || !isName(nodes[j]))
+        unsupported(QStringLiteral("comando sem tabela"));
     ++j;
     while (j + 1 < nodes.size() && isSymbol(nodes[j], ".") && isName(nodes[j + 1])) j += 2;
     if (j < nodes.size() && isName(nodes[j]) && !isReserved(nodes[j])) {
@@ -518,11 +573,13 @@ size_t targetEnd(NodeSpan nodes, size_t start, QString& alias) {
 }  // namespace
 
 QString Translator::insert(NodeSpan nodes) {
-    if (nodes.size() < 2 || !isWord(nodes[1], "INTO")) unsupported(QStringLiteral("INSERT sem INTO"));
+    if (nodes.size() < 2 || !isWord(nodes[1], "INTO"))
+        unsupported(QStringLiteral("INSERT sem INTO"));
     QString alias;
     size_t j = 2;
     while (j < nodes.size() && (isName(nodes[j]) || isSymbol(nodes[j], "."))) ++j;
-    if (j == 2) unsupported(QStringLiteral("INSERT sem tabela"));
+    if (j == 2)
+        unsupported(QStringLiteral("INSERT sem tabela"));
     scopes_.emplace_back();
     QString out = QStringLiteral("INSERT INTO ") + tableReference(nodes.subspan(2, j - 2), {}, nullptr);
     // SQLite takes no alias after the table of an INSERT.
@@ -549,13 +606,15 @@ QString Translator::update(NodeSpan nodes) {
     QString alias;
     const size_t end = targetEnd(nodes, 1, alias);
     const size_t chainEnd = alias.isEmpty() ? end : end - 1;
-    if (end >= nodes.size() || !isWord(nodes[end], "SET")) unsupported(QStringLiteral("UPDATE sem SET"));
+    if (end >= nodes.size() || !isWord(nodes[end], "SET"))
+        unsupported(QStringLiteral("UPDATE sem SET"));
     size_t where = end + 1;
     while (where < nodes.size() && !isWord(nodes[where], "WHERE")) ++where;
     scopes_.emplace_back();
     QString out = QStringLiteral("UPDATE ") + tableReference(nodes.subspan(1, chainEnd - 1), alias, nullptr) +
                   QStringLiteral(" SET ") + expression(nodes.subspan(end + 1, where - end - 1));
-    if (where < nodes.size()) out += QStringLiteral(" WHERE ") + expression(nodes.subspan(where + 1));
+    if (where < nodes.size())
+        out += QStringLiteral(" WHERE ") + expression(nodes.subspan(where + 1));
     scopes_.pop_back();
     return out;
 }
@@ -567,8 +626,8 @@ QString Translator::deleteStatement(NodeSpan nodes) {
     const size_t end = targetEnd(nodes, start, alias);
     const size_t chainEnd = alias.isEmpty() ? end : end - 1;
     scopes_.emplace_back();
-    QString out =
-        QStringLiteral("DELETE FROM ") + tableReference(nodes.subspan(start, chainEnd - start), alias, nullptr);
+    QString out = QStringLiteral("DELETE FROM ") +
+                  tableReference(nodes.subspan(start, chainEnd - start), alias, nullptr);
     if (end < nodes.size()) {
         if (!isWord(nodes[end], "WHERE")) {
             scopes_.pop_back();
@@ -584,15 +643,18 @@ QString Translator::procedureCall(NodeSpan nodes) {
     QStringList names;
     size_t j = 0;
     while (j < nodes.size() && (j % 2 == 0 ? isName(nodes[j]) : isSymbol(nodes[j], "."))) {
-        if (j % 2 == 0) names.append(partName(nodes[j].token));
+        if (j % 2 == 0)
+            names.append(partName(nodes[j].token));
         ++j;
     }
-    if (names.isEmpty() || j % 2 == 0) unsupported(QStringLiteral("comando PL/SQL ") + oracleExpressionName(nodes));
+    if (names.isEmpty() || j % 2 == 0)
+        unsupported(QStringLiteral("comando PL/SQL ") + oracleExpressionName(nodes));
     const bool hasArgs = j < nodes.size() && nodes[j].group;
     if (j + (hasArgs ? 1 : 0) != nodes.size())
         unsupported(QStringLiteral("comando PL/SQL ") + oracleExpressionName(nodes));
     const QString name = names.join(u'.');
-    if (!catalogue_.isFunction(name)) unknownObject(name);
+    if (!catalogue_.isFunction(name))
+        unknownObject(name);
     return QStringLiteral("SELECT ") + quoteIdentifier(name) + u'(' +
            (hasArgs ? expression(nodes[j].children) : QString()) + u')';
 }

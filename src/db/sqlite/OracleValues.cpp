@@ -10,13 +10,16 @@ namespace db::sqlite::oracle {
 
 bool isNullish(sqlite3_value* v) {
     const int type = sqlite3_value_type(v);
-    if (type == SQLITE_NULL) return true;
+    if (type == SQLITE_NULL)
+        return true;
     return (type == SQLITE_TEXT || type == SQLITE_BLOB) && sqlite3_value_bytes(v) == 0;
 }
 
 std::string oracleNumberText(double d) {
-    if (!std::isfinite(d)) return d > 0 ? "~" : (d < 0 ? "-~" : "NaN");  // Oracle's BINARY_DOUBLE forms
-    if (d == std::trunc(d) && std::fabs(d) < 9.0e18) return std::to_string(static_cast<long long>(d));
+    if (!std::isfinite(d))
+        return d > 0 ? "~" : (d < 0 ? "-~" : "NaN");  // Oracle's BINARY_DOUBLE forms
+    if (d == std::trunc(d) && std::fabs(d) < 9.0e18)
+        return std::to_string(static_cast<long long>(d));
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
     std::string sci(buf, r.ptr);  // shortest round trip: "-1.2345e-05"
@@ -25,10 +28,13 @@ std::string oracleNumberText(double d) {
     std::string digits;
     bool negative = false;
     for (size_t i = 0; i < e; ++i) {
-        if (sci[i] == '-') negative = true;
-        if (sci[i] >= '0' && sci[i] <= '9') digits += sci[i];
+        if (sci[i] == '-')
+            negative = true;
+        if (sci[i] >= '0' && sci[i] <= '9')
+            digits += sci[i];
     }
-    if (exponent > 40 || exponent < -40) return std::string(buf, r.ptr);
+    if (exponent > 40 || exponent < -40)
+        return std::string(buf, r.ptr);
     std::string out = negative ? "-" : "";
     if (exponent < 0) {
         out += '.';
@@ -60,9 +66,8 @@ ValueText::ValueText(sqlite3_value* v) {
             break;
         case SQLITE_TEXT:
         case SQLITE_BLOB: {
-            const auto* p = reinterpret_cast<const char*>(sqlite3_value_type(v) == SQLITE_TEXT
-                                                              ? sqlite3_value_text(v)
-                                                              : sqlite3_value_blob(v));
+            const auto* p = reinterpret_cast<const char*>(
+                sqlite3_value_type(v) == SQLITE_TEXT ? sqlite3_value_text(v) : sqlite3_value_blob(v));
             view_ = std::string_view(p ? p : "", size_t(sqlite3_value_bytes(v)));
             break;
         }
@@ -74,16 +79,19 @@ ValueText::ValueText(sqlite3_value* v) {
 qsizetype utf8Length(std::string_view s) {
     qsizetype n = 0;
     for (const char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
     return n;
 }
 
 size_t utf8Offset(std::string_view s, qsizetype index) {
-    if (index <= 0) return 0;
+    if (index <= 0)
+        return 0;
     qsizetype seen = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (seen == index) return i;
+            if (seen == index)
+                return i;
             ++seen;
         }
     }
@@ -130,8 +138,9 @@ QString oracleToDate(const QString& textIn, const QString& maskIn, const QDate& 
         const char* name;
         int digits;
     };
-    static const Element elements[] = {{"HH24", 2}, {"HH12", 2}, {"YYYY", 4}, {"RRRR", 4}, {"YY", 2}, {"RR", 2},
-                                       {"MM", 2},   {"DD", 2},   {"HH", 2},   {"MI", 2},   {"SS", 2}};
+    static const Element elements[] = {{"HH24", 2}, {"HH12", 2}, {"YYYY", 4}, {"RRRR", 4},
+                                       {"YY", 2},   {"RR", 2},   {"MM", 2},   {"DD", 2},
+                                       {"HH", 2},   {"MI", 2},   {"SS", 2}};
     while (mp < m.size()) {
         const QChar c = m[mp];
         if (!c.isLetterOrNumber()) {
@@ -155,7 +164,8 @@ QString oracleToDate(const QString& textIn, const QString& maskIn, const QDate& 
             mp += 2;
             skipSeparators();
             const QString word = text.mid(tp, 2).toUpper();
-            if (tp >= text.size()) continue;
+            if (tp >= text.size())
+                continue;
             if (word == QStringLiteral("AM") || word == QStringLiteral("PM")) {
                 d.meridian = word == QStringLiteral("AM") ? 1 : 2;
                 tp += 2;
@@ -179,16 +189,19 @@ QString oracleToDate(const QString& textIn, const QString& maskIn, const QDate& 
         const QLatin1String name(found->name);
         mp += name.size();
         skipSeparators();
-        if (tp >= text.size()) continue;  // input ended: the rest takes its defaults
+        if (tp >= text.size())
+            continue;  // input ended: the rest takes its defaults
         int value = 0;
         int count = 0;
         if (!readNumber(text, tp, found->digits, value, count)) {
-            error = QStringLiteral("ORA-01858: a non-numeric character was found where a numeric was expected");
+            error =
+                QStringLiteral("ORA-01858: a non-numeric character was found where a numeric was expected");
             return {};
         }
         if (name == QLatin1String("YYYY") || name == QLatin1String("RRRR")) {
-            d.year = (count <= 2 && name == QLatin1String("RRRR")) ? (value < 50 ? 2000 + value : 1900 + value)
-                                                                    : value;
+            d.year = (count <= 2 && name == QLatin1String("RRRR"))
+                         ? (value < 50 ? 2000 + value : 1900 + value)
+                         : value;
         } else if (name == QLatin1String("YY")) {
             d.year = now.year() / 100 * 100 + value;
         } else if (name == QLatin1String("RR")) {
@@ -235,7 +248,8 @@ QString oracleToDate(const QString& textIn, const QString& maskIn, const QDate& 
     } else if (d.second > 59) {
         error = QStringLiteral("ORA-01852: seconds must be between 0 and 59");
     }
-    if (!error.isEmpty()) return {};
+    if (!error.isEmpty())
+        return {};
     return QStringLiteral("%1-%2-%3 %4:%5:%6")
         .arg(year, 4, 10, QLatin1Char('0'))
         .arg(month, 2, 10, QLatin1Char('0'))

@@ -21,8 +21,10 @@ bool isJoinWord(const Node& n) {
 
 bool containsOuterMark(NodeSpan nodes) {
     for (const Node& n : nodes) {
-        if (isOuterJoinMark(n)) return true;
-        if (n.group && !isQueryGroup(n) && containsOuterMark(n.children)) return true;
+        if (isOuterJoinMark(n))
+            return true;
+        if (n.group && !isQueryGroup(n) && containsOuterMark(n.children))
+            return true;
     }
     return false;
 }
@@ -33,8 +35,10 @@ void splitConjuncts(NodeSpan nodes, std::vector<NodeSpan>& out) {
     size_t start = 0;
     bool between = false;
     auto push = [&](NodeSpan part) {
-        if (part.empty()) unsupported(QStringLiteral("condição vazia no WHERE"));
-        if (part.size() == 1 && part[0].group && !isQueryGroup(part[0]) && containsOuterMark(part[0].children)) {
+        if (part.empty())
+            unsupported(QStringLiteral("condição vazia no WHERE"));
+        if (part.size() == 1 && part[0].group && !isQueryGroup(part[0]) &&
+            containsOuterMark(part[0].children)) {
             splitConjuncts(part[0].children, out);
             return;
         }
@@ -63,8 +67,8 @@ void splitConjuncts(NodeSpan nodes, std::vector<NodeSpan>& out) {
 // table qualifier the condition names.
 struct OuterCondition {
     Nodes nodes;
-    QSet<QString> marked;     // qualifiers followed by (+)
-    QSet<QString> qualifiers; // every qualifier named
+    QSet<QString> marked;      // qualifiers followed by (+)
+    QSet<QString> qualifiers;  // every qualifier named
 };
 
 void stripMarks(NodeSpan nodes, OuterCondition& c, Nodes& out) {
@@ -73,7 +77,8 @@ void stripMarks(NodeSpan nodes, OuterCondition& c, Nodes& out) {
     for (size_t i = 0; i < nodes.size(); ++i) {
         const Node& n = nodes[i];
         if (isOuterJoinMark(n)) {
-            if (!lastWasColumn) unsupported(QStringLiteral("(+) em coluna sem o nome ou apelido da tabela"));
+            if (!lastWasColumn)
+                unsupported(QStringLiteral("(+) em coluna sem o nome ou apelido da tabela"));
             c.marked.insert(lastQualifier);
             lastWasColumn = false;
             continue;
@@ -119,8 +124,10 @@ void stripMarks(NodeSpan nodes, OuterCondition& c, Nodes& out) {
 }  // namespace
 
 QString Translator::query(NodeSpan nodes) {
-    if (nodes.empty()) unsupported(QStringLiteral("consulta vazia"));
-    if (isWord(nodes[0], "WITH")) unsupported(QStringLiteral("WITH"));
+    if (nodes.empty())
+        unsupported(QStringLiteral("consulta vazia"));
+    if (isWord(nodes[0], "WITH"))
+        unsupported(QStringLiteral("WITH"));
     QString out;
     size_t start = 0;
     for (size_t i = 0; i < nodes.size(); ++i) {
@@ -128,7 +135,8 @@ QString Translator::query(NodeSpan nodes) {
             i = matchingEnd(nodes, i);
             continue;
         }
-        if (!isCompoundWord(nodes[i])) continue;
+        if (!isCompoundWord(nodes[i]))
+            continue;
         out += selectCore(nodes.subspan(start, i - start));
         // Oracle's MINUS is SQLite's EXCEPT.
         out += isWord(nodes[i], "MINUS") ? QStringLiteral(" EXCEPT") : u' ' + foldName(nodes[i].token.text);
@@ -144,9 +152,11 @@ QString Translator::query(NodeSpan nodes) {
 }
 
 QString Translator::selectCore(NodeSpan nodes) {
-    if (nodes.empty()) unsupported(QStringLiteral("consulta vazia"));
+    if (nodes.empty())
+        unsupported(QStringLiteral("consulta vazia"));
     if (!isWord(nodes[0], "SELECT")) {
-        if (nodes[0].group) unsupported(QStringLiteral("consulta entre parênteses num UNION"));
+        if (nodes[0].group)
+            unsupported(QStringLiteral("consulta entre parênteses num UNION"));
         unsupported(oracleExpressionName(nodes.first(1)));
     }
     size_t from = 0, where = 0, group = 0, having = 0, order = 0;
@@ -176,14 +186,16 @@ QString Translator::selectCore(NodeSpan nodes) {
     const std::vector<size_t> marks = [&] {
         std::vector<size_t> m;
         for (size_t p : {from, where, group, having, order})
-            if (p) m.push_back(p);
+            if (p)
+                m.push_back(p);
         m.push_back(nodes.size());
         return m;
     }();
     auto clause = [&](size_t at, size_t skip) -> NodeSpan {
         size_t end = nodes.size();
         for (size_t m : marks)
-            if (m > at && m < end) end = m;
+            if (m > at && m < end)
+                end = m;
         return nodes.subspan(at + skip, end - at - skip);
     };
     if ((group && (group + 1 >= nodes.size() || !isWord(nodes[group + 1], "BY"))) ||
@@ -200,17 +212,23 @@ QString Translator::selectCore(NodeSpan nodes) {
     }
     size_t listEnd = nodes.size();
     for (size_t m : marks)
-        if (m < listEnd) listEnd = m;
+        if (m < listEnd)
+            listEnd = m;
 
     scopes_.emplace_back();
     // FROM first: the select list and the conditions name its tables.
-    const QString fromText = from ? fromAndWhere(clause(from, 1), where ? clause(where, 1) : NodeSpan{}, where != 0)
-                                  : (where ? QStringLiteral("WHERE ") + expression(clause(where, 1)) : QString());
+    const QString fromText =
+        from ? fromAndWhere(clause(from, 1), where ? clause(where, 1) : NodeSpan{}, where != 0)
+             : (where ? QStringLiteral("WHERE ") + expression(clause(where, 1)) : QString());
     QString out = head + selectList(nodes.subspan(listStart, listEnd - listStart));
-    if (!fromText.isEmpty()) out += u' ' + fromText;
-    if (group) out += QStringLiteral(" GROUP BY ") + expression(clause(group, 2));
-    if (having) out += QStringLiteral(" HAVING ") + expression(clause(having, 1));
-    if (order) out += QStringLiteral(" ORDER BY ") + orderBy(clause(order, 2));
+    if (!fromText.isEmpty())
+        out += u' ' + fromText;
+    if (group)
+        out += QStringLiteral(" GROUP BY ") + expression(clause(group, 2));
+    if (having)
+        out += QStringLiteral(" HAVING ") + expression(clause(having, 1));
+    if (order)
+        out += QStringLiteral(" ORDER BY ") + orderBy(clause(order, 2));
     scopes_.pop_back();
     return out;
 }
@@ -218,14 +236,16 @@ QString Translator::selectCore(NodeSpan nodes) {
 QString Translator::orderBy(NodeSpan nodes) {
     QStringList items;
     for (NodeSpan item : splitAtSymbol(nodes, ",")) {
-        if (item.empty()) unsupported(QStringLiteral("ORDER BY com item vazio"));
+        if (item.empty())
+            unsupported(QStringLiteral("ORDER BY com item vazio"));
         bool explicitNulls = false;
         for (const Node& n : item) explicitNulls = explicitNulls || isWord(n, "NULLS");
         QString text = expression(item);
         // Oracle sorts NULL as the highest value: last ascending, first descending. SQLite sorts
         // it as the lowest.
         if (!explicitNulls)
-            text += isWord(item.back(), "DESC") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST");
+            text +=
+                isWord(item.back(), "DESC") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST");
         items.append(text);
     }
     return items.join(QStringLiteral(", "));
@@ -234,20 +254,24 @@ QString Translator::orderBy(NodeSpan nodes) {
 std::vector<Translator::FromItem> Translator::fromItems(NodeSpan nodes) {
     std::vector<FromItem> items;
     for (NodeSpan part : splitAtSymbol(nodes, ",")) {
-        if (part.empty()) unsupported(QStringLiteral("FROM com item vazio"));
+        if (part.empty())
+            unsupported(QStringLiteral("FROM com item vazio"));
         FromItem item;
         item.nodes = part;
         size_t j = 0;
         QString alias;
         if (part[0].group) {
-            if (!isQueryGroup(part[0])) unsupported(QStringLiteral("FROM com parênteses sem consulta"));
+            if (!isQueryGroup(part[0]))
+                unsupported(QStringLiteral("FROM com parênteses sem consulta"));
             j = 1;
         } else {
             while (j < part.size() && (j % 2 == 0 ? isName(part[j]) : isSymbol(part[j], "."))) ++j;
-            if (j % 2 == 0) unsupported(QStringLiteral("referência de tabela ") + oracleExpressionName(part));
+            if (j % 2 == 0)
+                unsupported(QStringLiteral("referência de tabela ") + oracleExpressionName(part));
         }
         size_t k = j;
-        if (k < part.size() && isWord(part[k], "AS")) ++k;
+        if (k < part.size() && isWord(part[k], "AS"))
+            ++k;
         if (k < part.size() && isName(part[k]) && !isReserved(part[k])) {
             alias = partName(part[k].token);
             ++k;
@@ -278,7 +302,8 @@ QString Translator::fromAndWhere(NodeSpan from, NodeSpan where, bool hasWhere) {
         QStringList texts;
         for (const FromItem& item : items) texts.append(item.text);
         QString out = QStringLiteral("FROM ") + texts.join(QStringLiteral(", "));
-        if (hasWhere) out += QStringLiteral(" WHERE ") + expression(where);
+        if (hasWhere)
+            out += QStringLiteral(" WHERE ") + expression(where);
         return out;
     }
 
@@ -290,7 +315,8 @@ QString Translator::fromAndWhere(NodeSpan from, NodeSpan where, bool hasWhere) {
     auto itemOf = [&](const QString& qualifier) -> int {
         for (size_t k = 0; k < items.size(); ++k)
             for (const QString& key : items[k].keys)
-                if (key == qualifier) return int(k);
+                if (key == qualifier)
+                    return int(k);
         return -1;
     };
     std::vector<std::vector<Nodes>> on(items.size());
@@ -303,13 +329,16 @@ QString Translator::fromAndWhere(NodeSpan from, NodeSpan where, bool hasWhere) {
             remaining.push_back(std::move(c.nodes));
             continue;
         }
-        if (c.marked.size() > 1) unsupported(QStringLiteral("(+) em mais de uma tabela na mesma condição"));
+        if (c.marked.size() > 1)
+            unsupported(QStringLiteral("(+) em mais de uma tabela na mesma condição"));
         const QString outerName = *c.marked.begin();
         const int outer = itemOf(outerName);
-        if (outer < 0) unsupported(QStringLiteral("(+) em tabela fora do FROM: ") + outerName);
+        if (outer < 0)
+            unsupported(QStringLiteral("(+) em tabela fora do FROM: ") + outerName);
         for (const QString& q : c.qualifiers) {
             const int other = itemOf(q);
-            if (other >= 0 && other != outer) needs[size_t(outer)].insert(other);
+            if (other >= 0 && other != outer)
+                needs[size_t(outer)].insert(other);
         }
         on[size_t(outer)].push_back(std::move(c.nodes));
     }
@@ -322,15 +351,18 @@ QString Translator::fromAndWhere(NodeSpan from, NodeSpan where, bool hasWhere) {
             placed[k] = true;
         }
     }
-    if (inner.isEmpty()) unsupported(QStringLiteral("(+) em todas as tabelas do FROM"));
+    if (inner.isEmpty())
+        unsupported(QStringLiteral("(+) em todas as tabelas do FROM"));
     QString out = QStringLiteral("FROM ") + inner.join(QStringLiteral(", "));
     for (bool progress = true; progress;) {
         progress = false;
         for (size_t k = 0; k < items.size(); ++k) {
-            if (placed[k]) continue;
+            if (placed[k])
+                continue;
             bool ready = true;
             for (int need : needs[k]) ready = ready && placed[size_t(need)];
-            if (!ready) continue;
+            if (!ready)
+                continue;
             QStringList conditions;
             for (const Nodes& cond : on[k]) conditions.append(expression(cond));
             out += QStringLiteral(" LEFT JOIN ") + items[k].text + QStringLiteral(" ON ") +
@@ -340,7 +372,8 @@ QString Translator::fromAndWhere(NodeSpan from, NodeSpan where, bool hasWhere) {
         }
     }
     for (size_t k = 0; k < items.size(); ++k)
-        if (!placed[k]) unsupported(QStringLiteral("junções externas (+) em ciclo"));
+        if (!placed[k])
+            unsupported(QStringLiteral("junções externas (+) em ciclo"));
     if (!remaining.empty()) {
         QStringList conditions;
         for (const Nodes& cond : remaining) conditions.append(expression(cond));

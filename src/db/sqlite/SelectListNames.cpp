@@ -10,7 +10,8 @@ namespace {
 
 // Whether a node can be the last of an expression, so that a name after it is an alias.
 bool endsExpression(const Node& n) {
-    if (n.group) return true;
+    if (n.group)
+        return true;
     switch (n.token.kind) {
         case TokenKind::Identifier:
             return !isReserved(n) || isWord(n, "END") || isWord(n, "NULL");
@@ -25,7 +26,8 @@ bool endsExpression(const Node& n) {
 }
 
 bool isStar(NodeSpan item) {
-    return !item.empty() && isSymbol(item.back(), "*") && (item.size() == 1 || isSymbol(item[item.size() - 2], "."));
+    return !item.empty() && isSymbol(item.back(), "*") &&
+           (item.size() == 1 || isSymbol(item[item.size() - 2], "."));
 }
 
 }  // namespace
@@ -33,7 +35,8 @@ bool isStar(NodeSpan item) {
 QString Translator::selectList(NodeSpan nodes) {
     QStringList out;
     for (NodeSpan item : splitAtSymbol(nodes, ",")) {
-        if (item.empty()) unsupported(QStringLiteral("item vazio na lista do SELECT"));
+        if (item.empty())
+            unsupported(QStringLiteral("item vazio na lista do SELECT"));
         const size_t n = item.size();
         const Node& last = item[n - 1];
         NodeSpan expr = item;
@@ -41,7 +44,8 @@ QString Translator::selectList(NodeSpan nodes) {
         if (n >= 2 && isName(last) && !isReserved(last)) {
             const Node& before = item[n - 2];
             if (isWord(before, "AS")) {
-                if (n == 2) unsupported(QStringLiteral("AS sem expressão"));
+                if (n == 2)
+                    unsupported(QStringLiteral("AS sem expressão"));
                 expr = item.first(n - 2);
                 alias = partName(last.token);
             } else if (!isSymbol(before, ".") && endsExpression(before)) {
@@ -52,10 +56,12 @@ QString Translator::selectList(NodeSpan nodes) {
         QString text = expression(expr);
         if (alias.isEmpty() && !isStar(expr) && !isPlainColumn(expr)) {
             // Oracle names a sequence's value after the pseudo-column alone.
-            const bool nextval = expr.size() >= 3 && isWord(expr.back(), "NEXTVAL") && isSymbol(expr[expr.size() - 2], ".");
+            const bool nextval =
+                expr.size() >= 3 && isWord(expr.back(), "NEXTVAL") && isSymbol(expr[expr.size() - 2], ".");
             alias = nextval ? QStringLiteral("NEXTVAL") : oracleExpressionName(expr);
         }
-        if (!alias.isEmpty()) text += QStringLiteral(" AS ") + quoteIdentifier(alias);
+        if (!alias.isEmpty())
+            text += QStringLiteral(" AS ") + quoteIdentifier(alias);
         out.append(text);
     }
     return out.join(QStringLiteral(", "));
