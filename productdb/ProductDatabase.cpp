@@ -14,7 +14,9 @@ void registerRoutines(db::sqlite::SqliteSession& session) {
     routines::registerAccountingRoutines(session);
 }
 
-void installOnEveryOpen() { db::sqlite::SqliteSession::setOpenHook(&registerRoutines); }
+void installOnEveryOpen() {
+    db::sqlite::SqliteSession::setOpenHook(&registerRoutines);
+}
 
 std::unique_ptr<db::sqlite::SqliteSession> openProductDatabase(const QString& path) {
     auto session = db::sqlite::SqliteSession::open(path);

@@ -9,7 +9,9 @@
 namespace productdb::numbers {
 namespace {
 
-int digitAt(const QString& s, int i) { return s.at(i).unicode() - '0'; }
+int digitAt(const QString& s, int i) {
+    return s.at(i).unicode() - '0';
+}
 
 bool allDigits(const QString& s) {
     for (QChar c : s)
@@ -29,8 +31,7 @@ bool allEqual(const QString& s) {
 int weighted(const QString& s, std::initializer_list<int> weights, int from = 0) {
     int sum = 0;
     int i = from;
-    for (int w : weights)
-        sum += digitAt(s, i++) * w;
+    for (int w : weights) sum += digitAt(s, i++) * w;
     return sum;
 }
 
@@ -40,20 +41,20 @@ int m11(int sum) {
     return r < 2 ? 0 : 11 - r;
 }
 
-QChar digitChar(int d) { return QChar(u'0' + d); }
+QChar digitChar(int d) {
+    return QChar(u'0' + d);
+}
 
 // Weights 9, 8, ..., 2 for the first n digits (n <= 8) or (n+1)..2 in general.
 std::vector<int> descending(int first, int count) {
     std::vector<int> w;
-    for (int i = 0; i < count; ++i)
-        w.push_back(first - i);
+    for (int i = 0; i < count; ++i) w.push_back(first - i);
     return w;
 }
 
 int weightedVec(const QString& s, const std::vector<int>& weights, int from = 0) {
     int sum = 0;
-    for (size_t i = 0; i < weights.size(); ++i)
-        sum += digitAt(s, from + int(i)) * weights[i];
+    for (size_t i = 0; i < weights.size(); ++i) sum += digitAt(s, from + int(i)) * weights[i];
     return sum;
 }
 
@@ -78,12 +79,10 @@ QString standard9(const QString& base) {
 
 Rule standard9WithPrefix(std::initializer_list<const char*> prefixes) {
     std::vector<QString> list;
-    for (const char* p : prefixes)
-        list.push_back(QString::fromLatin1(p));
+    for (const char* p : prefixes) list.push_back(QString::fromLatin1(p));
     return [list](const QString& base) -> QString {
         bool ok = false;
-        for (const QString& p : list)
-            ok = ok || base.startsWith(p);
+        for (const QString& p : list) ok = ok || base.startsWith(p);
         return ok ? standard9(base) : QString();
     };
 }
@@ -259,7 +258,9 @@ QString toRule(const QString& base) {
 }
 
 // São Paulo: "rightmost digit of (S mod 11)".
-int spDigit(int sum) { return (sum % 11) % 10; }
+int spDigit(int sum) {
+    return (sum % 11) % 10;
+}
 
 const QHash<QString, Rule>& rules() {
     static const QHash<QString, Rule> table = {
@@ -334,10 +335,13 @@ QString completeSaoPaulo(const QString& base) {
     return first + digitChar(dv2);
 }
 
-int cnpjValue(QChar c) { return c.unicode() - '0'; }
+int cnpjValue(QChar c) {
+    return c.unicode() - '0';
+}
 
 bool isCnpjBaseChar(QChar c) {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
 }  // namespace
@@ -361,12 +365,10 @@ QString cnpjCheckDigits(const QString& base12) {
             return {};
     static constexpr std::array<int, 13> weights = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     int s1 = 0;
-    for (int i = 0; i < 12; ++i)
-        s1 += cnpjValue(base12.at(i)) * weights[size_t(i) + 1];
+    for (int i = 0; i < 12; ++i) s1 += cnpjValue(base12.at(i)) * weights[size_t(i) + 1];
     const int d1 = m11(s1);
     int s2 = 0;
-    for (int i = 0; i < 12; ++i)
-        s2 += cnpjValue(base12.at(i)) * weights[size_t(i)];
+    for (int i = 0; i < 12; ++i) s2 += cnpjValue(base12.at(i)) * weights[size_t(i)];
     s2 += d1 * weights[12];
     return QString(digitChar(d1)) + digitChar(m11(s2));
 }

@@ -6,9 +6,9 @@
 #include "productdb/ProductDatabase.h"
 #include "productdb/detail/Sql.h"
 
+#include <sqlite3.h>
 #include <QFile>
 #include <array>
-#include <sqlite3.h>
 
 namespace productdb {
 namespace {
@@ -46,16 +46,21 @@ void atomically(sqlite3* db, Work work) {
         if (own)
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         else
-            sqlite3_exec(db, "ROLLBACK TO PRODUCTDB_SCHEMA; RELEASE PRODUCTDB_SCHEMA", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, "ROLLBACK TO PRODUCTDB_SCHEMA; RELEASE PRODUCTDB_SCHEMA", nullptr, nullptr,
+                         nullptr);
         throw;
     }
 }
 
 }  // namespace
 
-int latestSchemaVersion() { return int(kSteps.size()); }
+int latestSchemaVersion() {
+    return int(kSteps.size());
+}
 
-int schemaVersion(db::sqlite::SqliteSession& session) { return readVersion(session.handle()); }
+int schemaVersion(db::sqlite::SqliteSession& session) {
+    return readVersion(session.handle());
+}
 
 void upgradeSchema(db::sqlite::SqliteSession& session, int targetVersion) {
     sqlite3* db = session.handle();
@@ -82,6 +87,8 @@ void upgradeSchema(db::sqlite::SqliteSession& session, int targetVersion) {
     });
 }
 
-void installSchema(db::sqlite::SqliteSession& session) { upgradeSchema(session, latestSchemaVersion()); }
+void installSchema(db::sqlite::SqliteSession& session) {
+    upgradeSchema(session, latestSchemaVersion());
+}
 
 }  // namespace productdb

@@ -11,13 +11,13 @@ namespace productdb::demo {
 struct State {
     const char* uf;
     const char* name;
-    int ibgeCode;   // two-digit IBGE code of the state
-    int cepFirst;   // first and last five-digit postal code prefix of the state's range
+    int ibgeCode;  // two-digit IBGE code of the state
+    int cepFirst;  // first and last five-digit postal code prefix of the state's range
     int cepLast;
-    int ddd;        // main phone area code
+    int ddd;  // main phone area code
     double latitude;
     double longitude;
-    int weight;     // share of the demo's properties (cattle herd, roughly)
+    int weight;  // share of the demo's properties (cattle herd, roughly)
     int capitalIbge;
     std::vector<const char*> cities;  // capital first, upper case
 };
@@ -40,6 +40,8 @@ extern const std::vector<const char*> kWaterSources;
 extern const std::vector<const char*> kNotes;
 extern const std::vector<const char*> kProducerClasses;  // the nine captions of the detail window
 
-inline QString u8(const char* text) { return QString::fromUtf8(text); }
+inline QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 }  // namespace productdb::demo

@@ -32,8 +32,9 @@ void advanceSequences(sqlite3* db) {
         {"QUARO_FIN.SQ_CIDADE", "ID_CIDADE", "QUARO_FIN.CIDADE"},
     };
     for (const auto& s : sequences) {
-        const QByteArray sql = QByteArray("UPDATE ORA_SEQUENCES SET LAST_VALUE = MAX(LAST_VALUE, (SELECT COALESCE(MAX(") +
-                               s.key + "), 0) FROM \"" + s.table + "\")) WHERE NAME = ?1";
+        const QByteArray sql =
+            QByteArray("UPDATE ORA_SEQUENCES SET LAST_VALUE = MAX(LAST_VALUE, (SELECT COALESCE(MAX(") +
+            s.key + "), 0) FROM \"" + s.table + "\")) WHERE NAME = ?1";
         detail::Statement update(db, sql.constData());
         update.bindUtf8(1, QByteArray(s.sequence));
         update.run();

@@ -27,16 +27,16 @@ QString personName(Random& rng) {
 
 QString companyName(Random& rng) {
     switch (rng.below(5)) {
-    case 0:
-        return u8("AGROPECUÁRIA ") + u8(rng.pick(kFarmNames)) + u8(" LTDA");
-    case 1:
-        return u8(rng.pick(kSurnames)) + u8(" AGROPECUÁRIA LTDA");
-    case 2:
-        return u8("FAZENDAS REUNIDAS ") + u8(rng.pick(kFarmNames)) + u8(" S/A");
-    case 3:
-        return u8("AGRO ") + u8(rng.pick(kSurnames)) + u8(" EIRELI");
-    default:
-        return u8(rng.pick(kSurnames)) + u8(" & ") + u8(rng.pick(kSurnames)) + u8(" PECUÁRIA LTDA");
+        case 0:
+            return u8("AGROPECUÁRIA ") + u8(rng.pick(kFarmNames)) + u8(" LTDA");
+        case 1:
+            return u8(rng.pick(kSurnames)) + u8(" AGROPECUÁRIA LTDA");
+        case 2:
+            return u8("FAZENDAS REUNIDAS ") + u8(rng.pick(kFarmNames)) + u8(" S/A");
+        case 3:
+            return u8("AGRO ") + u8(rng.pick(kSurnames)) + u8(" EIRELI");
+        default:
+            return u8(rng.pick(kSurnames)) + u8(" & ") + u8(rng.pick(kSurnames)) + u8(" PECUÁRIA LTDA");
     }
 }
 
@@ -76,29 +76,38 @@ void writeEntities(Generator& g) {
     const int entities = int(counts.size()) + others;
 
     std::vector<int> stateWeights;
-    for (const State& s : states())
-        stateWeights.push_back(s.weight);
+    for (const State& s : states()) stateWeights.push_back(s.weight);
 
-    Row entity(g.db,
-               "INSERT INTO \"QUARO_VEN.ENTIDADE\" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, ATIVA, "
-               "CPF_CNPJ) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    Row role(g.db, "INSERT INTO \"QUARO_VEN.RELACIONAMENTO_ENTIDADE\" (ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (?1, ?2)");
-    Row producerRow(g.db,
-                    "INSERT INTO \"QUARO_PEC.PECUARISTA\" (ID_ENTIDADE, POSSUI_CNPJ, CPF_CNPJ, ID_INTEGRACAO) "
-                    "VALUES (?1, ?2, ?3, ?4)");
+    Row entity(
+        g.db,
+        "INSERT INTO \"QUARO_VEN.ENTIDADE\" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, ATIVA, "
+        "CPF_CNPJ) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    Row role(
+        g.db,
+        "INSERT INTO \"QUARO_VEN.RELACIONAMENTO_ENTIDADE\" (ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (?1, ?2)");
+    Row producerRow(
+        g.db,
+        "INSERT INTO \"QUARO_PEC.PECUARISTA\" (ID_ENTIDADE, POSSUI_CNPJ, CPF_CNPJ, ID_INTEGRACAO) "
+        "VALUES (?1, ?2, ?3, ?4)");
     size_t nextProducer = 0;
     int othersLeft = others;
     for (int i = 1; i <= entities; ++i) {
         // Producers and other entities interleave so that codes of both kinds mix.
-        const bool producer = nextProducer < counts.size() &&
-                              (othersLeft == 0 || g.rng.below(entities - i + 1) >= othersLeft);
+        const bool producer =
+            nextProducer < counts.size() && (othersLeft == 0 || g.rng.below(entities - i + 1) >= othersLeft);
         // The internal key differs from the code users type, as in the product.
         const qint64 id = 50000 + qint64(i) * 3;
         const bool company = g.rng.chance(0.15);
         const QString name = company ? companyName(g.rng) : personName(g.rng);
         const QString document = company ? randomCnpj(g.rng, g.rng.chance(0.05)) : randomCpf(g.rng);
         const bool active = !g.rng.chance(0.03);
-        entity.num(id).num(i).text(name).text(company ? "J" : "F").num(active ? 1 : 0).text(document).insert();
+        entity.num(id)
+            .num(i)
+            .text(name)
+            .text(company ? "J" : "F")
+            .num(active ? 1 : 0)
+            .text(document)
+            .insert();
         if (!producer) {
             --othersLeft;
             role.num(id).num(g.rng.chance(0.7) ? 11 : 13).insert();

@@ -45,7 +45,8 @@ QByteArray demoLogo() {
     // A navy band fading to white, with a white square emblem on the left.
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const bool emblem = x >= 8 && x < 40 && y >= 8 && y < 40 && !(x >= 16 && x < 32 && y >= 16 && y < 32);
+            const bool emblem =
+                x >= 8 && x < 40 && y >= 8 && y < 40 && !(x >= 16 && x < 32 && y >= 16 && y < 32);
             const int fade = x * 200 / width;
             const char blue = emblem ? char(255) : char(110 + fade * 145 / 200);
             const char green = emblem ? char(255) : char(40 + fade);

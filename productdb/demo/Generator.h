@@ -100,7 +100,7 @@ void writeProperties(Generator& g);     // properties with distances, history, d
 // A valid CNPJ, masked; alphanumeric (the format issued since July 2026) when asked.
 QString randomCnpj(Random& rng, bool alphanumeric);
 
-QByteArray demoLogo();        // a small bitmap for the company logo
+QByteArray demoLogo();                     // a small bitmap for the company logo
 QByteArray demoPdf(const QString& title);  // a one-page PDF for attached documents
 
 }  // namespace productdb::demo

@@ -11,17 +11,64 @@
 namespace productdb::demo {
 namespace {
 
-const char* const kPropertyColumns[] = {
-    "ID_PROPRIEDADE_RURAL", "ID_ENTIDADE", "INSCRICAO_PRODUTOR", "DESCRICAO", "CEP", "ENDERECO", "NUMERO",
-    "BAIRRO", "TELEFONE", "ROTEIRO", "OBSERVACAO", "ALIQUOTA_FUNRURAL", "HABILITADO_UE", "NIRF", "INCRA",
-    "AREA_PROPRIEDADE", "TIPO_ESTABELECIMENTO", "LATITUDE", "LONGITUDE", "MUNICIPIO_PROXIMO",
-    "ACESSO_PROPRIEDADE", "CLASSIFICACAO_PRODUTOR", "CURRAL_APARTACAO", "EMBARCADOURO", "CONCHOS", "INSUMOS",
-    "SILOS", "MAQUINAS_EQUIPAMENTO", "DEJETOS", "SUINOCULTURA", "BRETE_CONTENTACAO", "INSTALACAO_CONFINAMENTO",
-    "BALANCA", "FARMACIA_VETERINARIA", "FABRICA_RACAO", "ESCRITORIO", "COLETORES_LIXO", "AVICULTURA",
-    "PECUARIA_CRIA", "PECUARIA_RECRIA", "PECUARIA_ENGORDA", "PECUARIA_LEITE", "CRIACAO_ALIMENTACAO",
-    "PASTAGEM", "TIPOS_AGUADA", "TIPOS_ROCADA", "DESTINO_ANIMAL_MORTO", "DESTINO_MORTO_OUTROS", "NUMERO_CAR",
-    "NUMERO_TITULO", "CNPJ_PROPRIEDADE", "CAEPF", "NUMERO_ADEPARA", "NUMERO_INSCRICAO_FUNDEPEC", "CCIR",
-    "NUMERO_MATRICULA", "CODIGO_FAZENDA_INTEGRACAO", "ID_INTEGRACAO_VINCULO"};
+const char* const kPropertyColumns[] = {"ID_PROPRIEDADE_RURAL",
+                                        "ID_ENTIDADE",
+                                        "INSCRICAO_PRODUTOR",
+                                        "DESCRICAO",
+                                        "CEP",
+                                        "ENDERECO",
+                                        "NUMERO",
+                                        "BAIRRO",
+                                        "TELEFONE",
+                                        "ROTEIRO",
+                                        "OBSERVACAO",
+                                        "ALIQUOTA_FUNRURAL",
+                                        "HABILITADO_UE",
+                                        "NIRF",
+                                        "INCRA",
+                                        "AREA_PROPRIEDADE",
+                                        "TIPO_ESTABELECIMENTO",
+                                        "LATITUDE",
+                                        "LONGITUDE",
+                                        "MUNICIPIO_PROXIMO",
+                                        "ACESSO_PROPRIEDADE",
+                                        "CLASSIFICACAO_PRODUTOR",
+                                        "CURRAL_APARTACAO",
+                                        "EMBARCADOURO",
+                                        "CONCHOS",
+                                        "INSUMOS",
+                                        "SILOS",
+                                        "MAQUINAS_EQUIPAMENTO",
+                                        "DEJETOS",
+                                        "SUINOCULTURA",
+                                        "BRETE_CONTENTACAO",
+                                        "INSTALACAO_CONFINAMENTO",
+                                        "BALANCA",
+                                        "FARMACIA_VETERINARIA",
+                                        "FABRICA_RACAO",
+                                        "ESCRITORIO",
+                                        "COLETORES_LIXO",
+                                        "AVICULTURA",
+                                        "PECUARIA_CRIA",
+                                        "PECUARIA_RECRIA",
+                                        "PECUARIA_ENGORDA",
+                                        "PECUARIA_LEITE",
+                                        "CRIACAO_ALIMENTACAO",
+                                        "PASTAGEM",
+                                        "TIPOS_AGUADA",
+                                        "TIPOS_ROCADA",
+                                        "DESTINO_ANIMAL_MORTO",
+                                        "DESTINO_MORTO_OUTROS",
+                                        "NUMERO_CAR",
+                                        "NUMERO_TITULO",
+                                        "CNPJ_PROPRIEDADE",
+                                        "CAEPF",
+                                        "NUMERO_ADEPARA",
+                                        "NUMERO_INSCRICAO_FUNDEPEC",
+                                        "CCIR",
+                                        "NUMERO_MATRICULA",
+                                        "CODIGO_FAZENDA_INTEGRACAO",
+                                        "ID_INTEGRACAO_VINCULO"};
 
 QByteArray propertyInsert() {
     QByteArray columns;
@@ -78,19 +125,29 @@ QString stateRegistration(const QString& uf, Random& rng) {
 
 QString farmName(Random& rng) {
     static const std::vector<int> weights = {70, 14, 5, 5, 3, 2, 1};
-    static const char* const kinds[] = {"FAZENDA", "SÍTIO", "ESTÂNCIA", "CHÁCARA", "RANCHO", "RETIRO", "GRANJA"};
+    static const char* const kinds[] = {"FAZENDA", "SÍTIO",  "ESTÂNCIA", "CHÁCARA",
+                                        "RANCHO",  "RETIRO", "GRANJA"};
     QString name = u8(kinds[rng.weighted(weights)]) + QLatin1Char(' ') + u8(rng.pick(kFarmNames));
     if (rng.chance(0.08))
-        name += rng.chance(0.5) ? QStringLiteral(" II") : QStringLiteral(" - GLEBA ") + QChar(u'A' + rng.below(4));
+        name += rng.chance(0.5) ? QStringLiteral(" II")
+                                : QStringLiteral(" - GLEBA ") + QChar(u'A' + rng.below(4));
     return name;
 }
 
 QString highway(const QString& uf, Random& rng) {
     static const QHash<QString, QStringList> federal = {
-        {QStringLiteral("MS"), {QStringLiteral("BR-163"), QStringLiteral("BR-262"), QStringLiteral("BR-267"), QStringLiteral("BR-060")}},
-        {QStringLiteral("MT"), {QStringLiteral("BR-163"), QStringLiteral("BR-364"), QStringLiteral("BR-070"), QStringLiteral("BR-158")}},
-        {QStringLiteral("GO"), {QStringLiteral("BR-060"), QStringLiteral("BR-153"), QStringLiteral("BR-364"), QStringLiteral("BR-070")}},
-        {QStringLiteral("PA"), {QStringLiteral("BR-155"), QStringLiteral("BR-158"), QStringLiteral("BR-222"), QStringLiteral("BR-230")}},
+        {QStringLiteral("MS"),
+         {QStringLiteral("BR-163"), QStringLiteral("BR-262"), QStringLiteral("BR-267"),
+          QStringLiteral("BR-060")}},
+        {QStringLiteral("MT"),
+         {QStringLiteral("BR-163"), QStringLiteral("BR-364"), QStringLiteral("BR-070"),
+          QStringLiteral("BR-158")}},
+        {QStringLiteral("GO"),
+         {QStringLiteral("BR-060"), QStringLiteral("BR-153"), QStringLiteral("BR-364"),
+          QStringLiteral("BR-070")}},
+        {QStringLiteral("PA"),
+         {QStringLiteral("BR-155"), QStringLiteral("BR-158"), QStringLiteral("BR-222"),
+          QStringLiteral("BR-230")}},
     };
     if (rng.chance(0.4))
         return uf + QStringLiteral("-%1").arg(rng.between(10, 499), 3, 10, QLatin1Char('0'));
@@ -103,12 +160,15 @@ double roadKilometres(double lat1, double lon1, double lat2, double lon2) {
     constexpr double radians = 3.14159265358979323846 / 180.0;
     const double dLat = (lat2 - lat1) * radians;
     const double dLon = (lon2 - lon1) * radians;
-    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(lat1 * radians) * std::cos(lat2 * radians) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) + std::cos(lat1 * radians) *
+                                                                   std::cos(lat2 * radians) *
+                                                                   std::sin(dLon / 2) * std::sin(dLon / 2);
     return 6371.0 * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a)) * 1.25;  // roads wind
 }
 
-QString dateText(const QDateTime& value) { return detail::dateTimeText(value); }
+QString dateText(const QDateTime& value) {
+    return detail::dateTimeText(value);
+}
 
 struct Writers {
     explicit Writers(sqlite3* db)
@@ -118,7 +178,8 @@ struct Writers {
                    "ID_PROPRIEDADE_RURAL, CODIGO_EMPRESA, DISTANCIA_ASFALTO, DISTANCIA_TERRA) "
                    "VALUES (?1, ?2, ?3, ?4, ?5)"),
           history(db,
-                  "INSERT INTO \"QUARO_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE\" (SEQUENCIAL_HISTORICO_BLOQUEIO, DATA, "
+                  "INSERT INTO \"QUARO_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE\" (SEQUENCIAL_HISTORICO_BLOQUEIO, "
+                  "DATA, "
                   "MOTIVO, TIPO, ID_PROPRIEDADE_RURAL, USUARIO) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
           document(db,
                    "INSERT INTO \"QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS\" (ID_PROPRIEDADE_RURAL_DOCTOS, "
@@ -126,14 +187,17 @@ struct Writers {
                    "URL_RETORNO_NICEPLANET, ID_INTEGRACAO, EXCLUIDO, ARQUIVO, NOME_ARQUIVO) "
                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"),
           order(db,
-                "INSERT INTO \"QUARO_PEC.ORDEM_COMPRA_GADO\" (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, DATA_ORDEM, "
-                "ID_ENTIDADE_PROPRIETARIO, ID_PROPRIEDADE_RURAL, QUANTIDADE_CABECAS) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
-          monitoring(db,
-                     "INSERT INTO \"QUARO_PEC.ORDEM_COMPRA_MONITORAMENTO\" (ID_ORDEM_COMPRA_MONITORAMENTO, "
-                     "ID_ORDEM_COMPRA_GADO, ID_SOLICITACAO, DATA_SOLICITACAO, DATA_CONCLUSAO, SITUACAO_SOLICITACAO, "
-                     "ID_MONITORAMENTO, USUARIO_SOLICITACAO, SITUACAO_MONITORAMENTO, MENSAGEM, BIOMA, PARECER, "
-                     "STATUS, ID_PROPRIEDADE_RURAL) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
-                     "?14)") {}
+                "INSERT INTO \"QUARO_PEC.ORDEM_COMPRA_GADO\" (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, "
+                "DATA_ORDEM, "
+                "ID_ENTIDADE_PROPRIETARIO, ID_PROPRIEDADE_RURAL, QUANTIDADE_CABECAS) VALUES (?1, ?2, ?3, ?4, "
+                "?5, ?6)"),
+          monitoring(
+              db,
+              "INSERT INTO \"QUARO_PEC.ORDEM_COMPRA_MONITORAMENTO\" (ID_ORDEM_COMPRA_MONITORAMENTO, "
+              "ID_ORDEM_COMPRA_GADO, ID_SOLICITACAO, DATA_SOLICITACAO, DATA_CONCLUSAO, SITUACAO_SOLICITACAO, "
+              "ID_MONITORAMENTO, USUARIO_SOLICITACAO, SITUACAO_MONITORAMENTO, MENSAGEM, BIOMA, PARECER, "
+              "STATUS, ID_PROPRIEDADE_RURAL) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
+              "?14)") {}
     Row property;
     Row distance;
     Row history;
@@ -155,7 +219,8 @@ void writeDistances(Generator& g, Writers& w, qint64 property, double lat, doubl
         if (g.rng.chance(plant.company == 1 ? 0.02 : plant.company == 2 ? 0.05 : 0.08))
             continue;
         const double total = std::round(roadKilometres(lat, lon, plant.latitude, plant.longitude)) + 5;
-        const double dirt = std::min(total, std::round(g.rng.between(2.0, 25.0) + total * g.rng.between(0.0, 0.12)));
+        const double dirt =
+            std::min(total, std::round(g.rng.between(2.0, 25.0) + total * g.rng.between(0.0, 0.12)));
         w.distance.num(++w.distanceId).num(property).num(plant.company).num(total - dirt).num(dirt).insert();
     }
 }
@@ -165,7 +230,11 @@ void writeHistory(Generator& g, Writers& w, qint64 property) {
     const int events = g.rng.between(1, 4);
     for (int e = 0; e < events; ++e) {
         const QString reason = u8(g.rng.pick(e % 2 == 0 ? kBlockReasons : kUnblockReasons));
-        w.history.num(++w.historyId).text(dateText(when)).text(reason).text(e % 2 == 0 ? "B" : "D").num(property);
+        w.history.num(++w.historyId)
+            .text(dateText(when))
+            .text(reason)
+            .text(e % 2 == 0 ? "B" : "D")
+            .num(property);
         w.history.text(g.rng.pick(g.staffUsers)).insert();
         when = when.addDays(g.rng.between(1, 200)).addSecs(g.rng.between(0, 20000));
     }
@@ -181,8 +250,9 @@ void writeDocuments(Generator& g, Writers& w, qint64 property) {
         const bool withFile = g.rng.chance(0.5);
         const qint64 id = ++w.documentId;
         w.document.num(id).num(property).text(QStringLiteral("DOCUMENTO %1").arg(id)).num(type).num(subtype);
-        w.document.text(g.rng.digits(8)).text(dateText(g.reference.addDays(g.rng.between(-60, 900))).left(10) +
-                                              QStringLiteral(" 00:00:00"));
+        w.document.text(g.rng.digits(8))
+            .text(dateText(g.reference.addDays(g.rng.between(-60, 900))).left(10) +
+                  QStringLiteral(" 00:00:00"));
         if (sent)
             w.document.text(QStringLiteral("https://127.0.0.1:8443/files/%1.pdf").arg(id)).num(700000 + id);
         else
@@ -198,7 +268,8 @@ void writeDocuments(Generator& g, Writers& w, qint64 property) {
 }
 
 void writeOrdersAndMonitoring(Generator& g, Writers& w, const Producer& producer, qint64 property) {
-    static const char* const requestStates[] = {"Em Aberto", "Em Análise", "Respondida", "Dados Insuficientes"};
+    static const char* const requestStates[] = {"Em Aberto", "Em Análise", "Respondida",
+                                                "Dados Insuficientes"};
     const int orders = g.rng.between(1, 2);
     for (int o = 0; o < orders; ++o) {
         const qint64 order = ++w.orderId;
@@ -222,9 +293,20 @@ void writeOrdersAndMonitoring(Generator& g, Writers& w, const Producer& producer
         else
             w.monitoring.null();
         w.monitoring.text(g.rng.pick(g.staffUsers)).num(answered ? g.rng.between(1, 3) : 0);
-        w.monitoring.text(u8(requestStates[state])).text(answered ? "CERRADO" : "").text(answered ? "SEM APONTAMENTOS" : "");
+        w.monitoring.text(u8(requestStates[state]))
+            .text(answered ? "CERRADO" : "")
+            .text(answered ? "SEM APONTAMENTOS" : "");
         w.monitoring.text(answered ? "CONCLUIDO" : "PENDENTE").null().insert();
     }
+}
+
+// A monitoring request filed for the property itself, without a purchase order, still open.
+void writeDirectRequest(Generator& g, Writers& w, qint64 property) {
+    const qint64 request = ++w.monitoringId;
+    w.monitoring.num(request).null().text(QString::number(9000000 + request));
+    w.monitoring.text(dateText(g.reference.addDays(-g.rng.between(1, 30)))).null().num(g.rng.below(2)).null();
+    w.monitoring.text(g.rng.pick(g.staffUsers)).num(0).text("Em Aberto").null().null().text("PENDENTE");
+    w.monitoring.num(property).insert();
 }
 
 QString caption(Random& rng) {
@@ -238,8 +320,7 @@ void writeProperties(Generator& g) {
     Writers w(g.db);
     const auto& all = states();
     std::vector<int> stateWeights;
-    for (const State& s : all)
-        stateWeights.push_back(s.weight);
+    for (const State& s : all) stateWeights.push_back(s.weight);
     qint64 id = 0;
     for (const Producer& producer : g.producers) {
         for (int p = 0; p < producer.properties; ++p) {
@@ -268,10 +349,13 @@ void writeProperties(Generator& g) {
             r.text(g.rng.chance(0.8) ? QStringLiteral("S/N") : QString::number(g.rng.between(1, 9999)));
             r.text(g.rng.chance(0.85) ? QStringLiteral("ZONA RURAL") : QStringLiteral("SEM BAIRRO"));
             r.text(QStringLiteral("(%1) 9%2-%3").arg(state.ddd).arg(g.rng.digits(4), g.rng.digits(4)));
-            r.text(QStringLiteral("SAIR DE %1 PELA %2, ENTRAR À %3 NO KM %4 E SEGUIR %5 KM DE ESTRADA DE CHÃO ATÉ A SEDE.")
-                       .arg(city.name, road, g.rng.chance(0.5) ? QStringLiteral("DIREITA") : QStringLiteral("ESQUERDA"))
-                       .arg(km)
-                       .arg(g.rng.between(2, 60)));
+            r.text(
+                QStringLiteral(
+                    "SAIR DE %1 PELA %2, ENTRAR À %3 NO KM %4 E SEGUIR %5 KM DE ESTRADA DE CHÃO ATÉ A SEDE.")
+                    .arg(city.name, road,
+                         g.rng.chance(0.5) ? QStringLiteral("DIREITA") : QStringLiteral("ESQUERDA"))
+                    .arg(km)
+                    .arg(g.rng.between(2, 60)));
             if (g.rng.chance(0.3))
                 r.text(g.rng.pick(kNotes));
             else
@@ -280,14 +364,15 @@ void writeProperties(Generator& g) {
             r.num(rates[g.rng.below(6)]).num(g.rng.chance(0.15) ? 1 : 0);
             r.text(g.rng.digits(1) + QLatin1Char('.') + g.rng.digits(3) + QLatin1Char('.') + g.rng.digits(3) +
                    QLatin1Char('-') + g.rng.digits(1));
-            r.text(QStringLiteral("950.%1.%2.%3-%4").arg(g.rng.digits(3), g.rng.digits(3), g.rng.digits(3), g.rng.digits(1)));
+            r.text(QStringLiteral("950.%1.%2.%3-%4")
+                       .arg(g.rng.digits(3), g.rng.digits(3), g.rng.digits(3), g.rng.digits(1)));
             r.num(std::round((5.0 + std::exp(g.rng.between(0.0, 9.5))) * 1000.0) / 1000.0);
             r.text(g.rng.chance(0.85) ? "C" : "O");
             r.text(QString::number(lat, 'f', 6)).text(QString::number(lon, 'f', 6)).text(city.name);
-            r.text(QStringLiteral("ACESSO PELA %1, PORTEIRA À %2").arg(road, g.rng.chance(0.5) ? u8("DIREITA") : u8("ESQUERDA")));
+            r.text(QStringLiteral("ACESSO PELA %1, PORTEIRA À %2")
+                       .arg(road, g.rng.chance(0.5) ? u8("DIREITA") : u8("ESQUERDA")));
             r.text(caption(g.rng));
-            for (int flag = 0; flag < 16; ++flag)
-                r.num(g.rng.chance(flag < 6 ? 0.7 : 0.25) ? 1 : 0);
+            for (int flag = 0; flag < 16; ++flag) r.num(g.rng.chance(flag < 6 ? 0.7 : 0.25) ? 1 : 0);
             r.num(g.rng.chance(0.6) ? 1 : 0).num(g.rng.chance(0.5) ? 1 : 0).num(g.rng.chance(0.7) ? 1 : 0);
             r.num(g.rng.chance(0.1) ? 1 : 0);
             static const std::vector<int> feeding = {10, 30, 60};
@@ -304,8 +389,7 @@ void writeProperties(Generator& g) {
             const bool hasCar = g.rng.chance(0.85);
             if (hasCar) {
                 QString hex;
-                for (int i = 0; i < 32; ++i)
-                    hex.append(QChar(u"0123456789ABCDEF"[g.rng.below(16)]));
+                for (int i = 0; i < 32; ++i) hex.append(QChar(u"0123456789ABCDEF"[g.rng.below(16)]));
                 r.text(uf + QLatin1Char('-') + QString::number(city.ibge) + QLatin1Char('-') + hex);
             } else {
                 r.null();
@@ -316,8 +400,9 @@ void writeProperties(Generator& g) {
             else
                 r.null();
             if (g.rng.chance(0.3))
-                r.text(g.rng.digits(3) + QLatin1Char('.') + g.rng.digits(3) + QLatin1Char('.') + g.rng.digits(3) +
-                       QLatin1Char('/') + g.rng.digits(3) + QLatin1Char('-') + g.rng.digits(2));
+                r.text(g.rng.digits(3) + QLatin1Char('.') + g.rng.digits(3) + QLatin1Char('.') +
+                       g.rng.digits(3) + QLatin1Char('/') + g.rng.digits(3) + QLatin1Char('-') +
+                       g.rng.digits(2));
             else
                 r.null();
             if (uf == QLatin1String("PA"))
@@ -340,6 +425,8 @@ void writeProperties(Generator& g) {
                 writeDocuments(g, w, property);
             if (g.rng.chance(0.04))
                 writeOrdersAndMonitoring(g, w, producer, property);
+            else if (g.rng.chance(0.01))
+                writeDirectRequest(g, w, property);
         }
     }
 }

@@ -33,8 +33,7 @@ public:
     // Index drawn with the given weights.
     int weighted(const std::vector<int>& weights) {
         int total = 0;
-        for (int w : weights)
-            total += w;
+        for (int w : weights) total += w;
         int r = below(total);
         for (size_t i = 0; i < weights.size(); ++i) {
             if (r < weights[i])
@@ -52,8 +51,7 @@ private:
 inline QString Random::digits(int count) {
     QString out;
     out.reserve(count);
-    for (int i = 0; i < count; ++i)
-        out.append(QChar(u'0' + below(10)));
+    for (int i = 0; i < count; ++i) out.append(QChar(u'0' + below(10)));
     return out;
 }
 

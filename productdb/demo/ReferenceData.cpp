@@ -35,9 +35,10 @@ void writeCompanies(Generator& g) {
         {3, "FRIGORÍFICO QUARO LTDA - FILIAL SÃO LUÍS DE MONTES BELOS", "QUARO MONTES BELOS", "0003",
          "SÃO LUÍS DE MONTES BELOS", "GO", -16.5211, -50.3726},
     };
-    Row row(g.db,
-            "INSERT INTO \"QUARO_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC, CIDADE, UF, "
-            "LOGOTIPO) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    Row row(
+        g.db,
+        "INSERT INTO \"QUARO_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC, CIDADE, UF, "
+        "LOGOTIPO) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     for (const Company& c : companies) {
         row.num(c.code).text(c.name).text(c.fantasy).text(cnpjOf(QStringLiteral("03451287") + u8(c.branch)));
         row.text(c.city).text(c.uf);
@@ -64,8 +65,7 @@ void writeRolesStaffAndPermissions(Generator& g) {
              "INSERT INTO \"QUARO_VEN.TIPO_ENTIDADE\" (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO) "
              "VALUES (?1, ?2, ?3)");
     const char* roles[] = {"Cliente", "Fornecedor", "Transportador", "Funcionário", "Pecuarista"};
-    for (int i = 0; i < 5; ++i)
-        role.num(11 + i).num(i + 1).text(roles[i]).insert();
+    for (int i = 0; i < 5; ++i) role.num(11 + i).num(i + 1).text(roles[i]).insert();
 
     // The demo's database user (the session default "QUARO") may block properties.
     struct Staff {
@@ -93,13 +93,15 @@ void writeRolesStaffAndPermissions(Generator& g) {
             g.staffUsers.push_back(u8(s.user));
     }
     // A read-only user: every list window of the module then refuses new, alter and delete.
-    Row(g.db, "INSERT INTO \"QUARO.PERMISSAO_USUARIO\" (USERNAME, NO_INSERT, NO_UPDATE, NO_DELETE) "
-              "VALUES ('CONSULTA', 1, 1, 1)")
+    Row(g.db,
+        "INSERT INTO \"QUARO.PERMISSAO_USUARIO\" (USERNAME, NO_INSERT, NO_UPDATE, NO_DELETE) "
+        "VALUES ('CONSULTA', 1, 1, 1)")
         .insert();
 }
 
 void writeDocumentCatalogue(Generator& g) {
-    Row type(g.db, "INSERT INTO \"QUARO_PEC.TIPO_DOC_PROPRIEDADE_SMGEO\" (CODIGO, DESCRICAO) VALUES (?1, ?2)");
+    Row type(g.db,
+             "INSERT INTO \"QUARO_PEC.TIPO_DOC_PROPRIEDADE_SMGEO\" (CODIGO, DESCRICAO) VALUES (?1, ?2)");
     type.num(1).text("DOCUMENTOS DO IMÓVEL").insert();
     type.num(2).text("DOCUMENTOS AMBIENTAIS").insert();
     type.num(3).text("DOCUMENTOS DO PRODUTOR").insert();
@@ -120,39 +122,59 @@ void writeDocumentCatalogue(Generator& g) {
                     {7, "OUTORGA DE USO DA ÁGUA", 2},
                     {8, "DOCUMENTO DE IDENTIDADE", 3},
                     {9, "COMPROVANTE DE INSCRIÇÃO ESTADUAL", 3}};
-    for (const auto& s : subtypes)
-        subtype.num(s.code).text(s.name).num(s.type).insert();
+    for (const auto& s : subtypes) subtype.num(s.code).text(s.name).num(s.type).insert();
 }
 
 void writeMonitoringSettings(Generator& g) {
-    Row api(g.db,
-            "INSERT INTO \"QUARO_MAT.INTEGRACAO_API\" (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, DOMINIO, "
-            "ID_INTEGRACAO_API_PRINCIPAL) VALUES (?1, ?2, ?3, NULL, NULL, NULL, ?4)");
+    Row api(
+        g.db,
+        "INSERT INTO \"QUARO_MAT.INTEGRACAO_API\" (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, DOMINIO, "
+        "ID_INTEGRACAO_API_PRINCIPAL) VALUES (?1, ?2, ?3, NULL, NULL, NULL, ?4)");
     api.num(1).text("SMGEO").text(kMonitoringUrl).null().insert();
     api.num(2).text("SMGEO ARQUIVOS").text(kMonitoringUrl).num(1).insert();  // sub-API of the files
-    const char* resources[] = {
-        "autenticacao",       "pecuarista",          "propriedade",          "vinculos",
-        "solicitacao",        "solicitacao_consulta", "monitoramento",        "pecuarista_novo",
-        "pecuarista_editar",  "propriedade_nova",    "propriedade_editar",   "vinculo_novo",
-        "vinculo_editar",     "nfe_nova",            "nfe_editar",           "gta_nova",
-        "pecuarista_files_novo", "pecuarista_files_editar", "propriedade_files_novo",
-        "propriedade_files_editar"};
+    const char* resources[] = {"autenticacao",
+                               "pecuarista",
+                               "propriedade",
+                               "vinculos",
+                               "solicitacao",
+                               "solicitacao_consulta",
+                               "monitoramento",
+                               "pecuarista_novo",
+                               "pecuarista_editar",
+                               "propriedade_nova",
+                               "propriedade_editar",
+                               "vinculo_novo",
+                               "vinculo_editar",
+                               "nfe_nova",
+                               "nfe_editar",
+                               "gta_nova",
+                               "pecuarista_files_novo",
+                               "pecuarista_files_editar",
+                               "propriedade_files_novo",
+                               "propriedade_files_editar"};
     Row resource(g.db,
                  "INSERT INTO \"QUARO_MAT.INTEGRACAO_RECURSO\" (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
                  "NOME_RECURSO, STORED_PROCEDURE) VALUES (?1, ?2, ?3, ?4)");
     int id = 1;
     for (const char* name : resources) {
         const QString path = QStringLiteral("/api/") + u8(name);
-        resource.num(id++).num(QString::fromUtf8(name).contains(QStringLiteral("files")) ? 2 : 1).text(name).text(path);
+        resource.num(id++)
+            .num(QString::fromUtf8(name).contains(QStringLiteral("files")) ? 2 : 1)
+            .text(name)
+            .text(path);
         resource.insert();
     }
-    Row parameters(g.db,
-                   "INSERT INTO \"QUARO_PEC.PARAMETRO_ORDEM_COMPRA_GADO\" (CODIGO_EMPRESA, CATEGORIA_ENTRADA_CT, "
-                   "UNIDADE_COMPRA, UTILIZA_INTEGRACAO_NICEPLANET, NICEPLANET_CODIGO_UNIDADE, NICEPLANET_ID_API, "
-                   "VALIDA_CADAST_AMBIENTAL_RURAL, VALIDAR_COTA_METODO) VALUES (?1, ?2, ?3, 1, ?4, 1, 1, 'Q')");
+    Row parameters(
+        g.db,
+        "INSERT INTO \"QUARO_PEC.PARAMETRO_ORDEM_COMPRA_GADO\" (CODIGO_EMPRESA, CATEGORIA_ENTRADA_CT, "
+        "UNIDADE_COMPRA, UTILIZA_INTEGRACAO_NICEPLANET, NICEPLANET_CODIGO_UNIDADE, NICEPLANET_ID_API, "
+        "VALIDA_CADAST_AMBIENTAL_RURAL, VALIDAR_COTA_METODO) VALUES (?1, ?2, ?3, 1, ?4, 1, 1, 'Q')");
     for (const Plant& plant : g.plants)
-        parameters.num(plant.company).num(10).text(plant.company == 2 ? "K" : "A")
-            .text(QStringLiteral("UN%1").arg(plant.company, 3, 10, QLatin1Char('0'))).insert();
+        parameters.num(plant.company)
+            .num(10)
+            .text(plant.company == 2 ? "K" : "A")
+            .text(QStringLiteral("UN%1").arg(plant.company, 3, 10, QLatin1Char('0')))
+            .insert();
 }
 
 }  // namespace
@@ -169,7 +191,8 @@ void writeCities(Generator& g) {
     Row city(g.db,
              "INSERT INTO \"QUARO_FIN.CIDADE\" (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) "
              "VALUES (?1, ?1, ?2, ?3, ?4)");
-    Row cep(g.db, "INSERT INTO \"QUARO_FIN.CEP\" (CEP, CODIGO_CIDADE, LOGRADOURO, BAIRRO) VALUES (?1, ?2, ?3, ?4)");
+    Row cep(g.db,
+            "INSERT INTO \"QUARO_FIN.CEP\" (CEP, CODIGO_CIDADE, LOGRADOURO, BAIRRO) VALUES (?1, ?2, ?3, ?4)");
     const auto& all = states();
     g.citiesOfState.assign(all.size(), {});
     qint64 id = 0;
@@ -194,9 +217,13 @@ void writeCities(Generator& g) {
             cep.text(entry.generalCep).num(entry.id).null().text("CENTRO").insert();
             const int streets = c == 0 ? 6 : 2;
             for (int k = 1; k <= streets; ++k) {
-                const QString code = block + QStringLiteral("-%1").arg(k * 10 + g.rng.below(10), 3, 10, QLatin1Char('0'));
-                cep.text(code).num(entry.id).text(g.rng.pick(kStreetNames))
-                    .text(k % 2 ? "CENTRO" : "JARDIM AMÉRICA").insert();
+                const QString code =
+                    block + QStringLiteral("-%1").arg(k * 10 + g.rng.below(10), 3, 10, QLatin1Char('0'));
+                cep.text(code)
+                    .num(entry.id)
+                    .text(g.rng.pick(kStreetNames))
+                    .text(k % 2 ? "CENTRO" : "JARDIM AMÉRICA")
+                    .insert();
             }
             g.citiesOfState[s].push_back(int(g.cities.size()));
             g.cities.push_back(entry);

@@ -2,9 +2,9 @@
 
 #include "db/Errors.h"
 
+#include <sqlite3.h>
 #include <QDateTime>
 #include <cmath>
-#include <sqlite3.h>
 
 namespace productdb::detail {
 
@@ -23,11 +23,17 @@ Statement::Statement(sqlite3* db, const char* sql) : db_(db) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
-void Statement::bindNull(int index) { sqlite3_bind_null(stmt_, index); }
+void Statement::bindNull(int index) {
+    sqlite3_bind_null(stmt_, index);
+}
 
-void Statement::bind(int index, qint64 value) { sqlite3_bind_int64(stmt_, index, value); }
+void Statement::bind(int index, qint64 value) {
+    sqlite3_bind_int64(stmt_, index, value);
+}
 
 void Statement::bind(int index, double value) {
     double integral = 0;
@@ -64,26 +70,26 @@ void Statement::bind(int index, const QVariant& value) {
         return;
     }
     switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        bind(index, value.toLongLong());
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        bind(index, value.toDouble());
-        break;
-    case QMetaType::QByteArray:
-        bindBlob(index, value.toByteArray());
-        break;
-    case QMetaType::QDateTime:
-        bind(index, dateTimeText(value.toDateTime()));
-        break;
-    default:
-        bind(index, value.toString());
-        break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            bind(index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            bind(index, value.toDouble());
+            break;
+        case QMetaType::QByteArray:
+            bindBlob(index, value.toByteArray());
+            break;
+        case QMetaType::QDateTime:
+            bind(index, dateTimeText(value.toDateTime()));
+            break;
+        default:
+            bind(index, value.toString());
+            break;
     }
 }
 
@@ -110,11 +116,17 @@ void Statement::reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
 
-qint64 Statement::int64(int column) const { return sqlite3_column_int64(stmt_, column); }
+qint64 Statement::int64(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
-double Statement::real(int column) const { return sqlite3_column_double(stmt_, column); }
+double Statement::real(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
 
 QString Statement::text(int column) const {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
@@ -123,18 +135,18 @@ QString Statement::text(int column) const {
 
 QVariant Statement::value(int column) const {
     switch (sqlite3_column_type(stmt_, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(int64(column)));
-    case SQLITE_FLOAT:
-        return QVariant(real(column));
-    case SQLITE_TEXT:
-        return QVariant(text(column));
-    case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, column)));
-    }
-    default:
-        return QVariant();
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(int64(column)));
+        case SQLITE_FLOAT:
+            return QVariant(real(column));
+        case SQLITE_TEXT:
+            return QVariant(text(column));
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+            return QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, column)));
+        }
+        default:
+            return QVariant();
     }
 }
 
@@ -159,6 +171,8 @@ qint64 nextSequenceValue(sqlite3* db, const char* sequenceName) {
     return value;
 }
 
-QString dateTimeText(const QDateTime& value) { return value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
+QString dateTimeText(const QDateTime& value) {
+    return value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
 
 }  // namespace productdb::detail

@@ -11,8 +11,8 @@
 #include "db/sqlite/SqliteSession.h"
 #include "productdb/routines/Routines.h"
 
-#include <QString>
 #include <sqlite3.h>
+#include <QString>
 
 namespace productdb::routines {
 namespace {
@@ -35,10 +35,13 @@ int kindColumn(const unsigned char* kind, int bytes) {
 }
 
 QString unknownKindMessage(const QString& kind) {
-    return QStringLiteral("Tipo de distância inválido: '%1' (use 'A' para asfalto ou 'T' para terra)").arg(kind);
+    return QStringLiteral("Tipo de distância inválido: '%1' (use 'A' para asfalto ou 'T' para terra)")
+        .arg(kind);
 }
 
-void finalizeStatement(void* statement) { sqlite3_finalize(static_cast<sqlite3_stmt*>(statement)); }
+void finalizeStatement(void* statement) {
+    sqlite3_finalize(static_cast<sqlite3_stmt*>(statement));
+}
 
 void nativeDistance(sqlite3_context* context, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||

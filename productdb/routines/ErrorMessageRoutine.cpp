@@ -18,8 +18,7 @@ QString detailAfter(const QString& raw, qsizetype matchEnd) {
     if (lineEnd < 0)
         lineEnd = raw.size();
     QString detail = raw.mid(matchEnd, lineEnd - matchEnd).trimmed();
-    while (detail.startsWith(QLatin1Char(':')))
-        detail = detail.mid(1).trimmed();
+    while (detail.startsWith(QLatin1Char(':'))) detail = detail.mid(1).trimmed();
     return detail;
 }
 

@@ -26,8 +26,7 @@ void registerIntegrationLogRoutine(db::sqlite::SqliteSession& session) {
             const auto resource = numberArg(args, 0);
             if (resource)
                 insert.bind(4, *resource);
-            for (int i = 1; i <= 6; ++i)
-                insert.bind(4 + i, textArg(args, i).value_or(QString()));
+            for (int i = 1; i <= 6; ++i) insert.bind(4 + i, textArg(args, i).value_or(QString()));
             insert.bind(11, numberArg(args, 7).value_or(0.0));
             insert.bind(12, numberArg(args, 8).value_or(0.0));
             insert.run();

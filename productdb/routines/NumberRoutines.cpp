@@ -10,7 +10,9 @@ namespace {
 
 using db::sqlite::SqliteSession;
 
-QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+QVariant textOrNull(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
 
 }  // namespace
 
@@ -23,7 +25,8 @@ QString onlyNumber(const QString& text) {
     for (QChar c : text) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             out.append(c);
-        else if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+        else if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                 (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
             out.append(c.toUpper());
     }
     return out;

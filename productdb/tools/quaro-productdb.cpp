@@ -6,18 +6,22 @@
 #include "db/sqlite/SqliteSession.h"
 #include "productdb/ProductDatabase.h"
 
+#include <sqlite3.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-#include <sqlite3.h>
 
 namespace {
 
-void printLine(const QString& text) { std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData()); }
-void printError(const QString& text) { std::fprintf(stderr, "quaro-productdb: %s\n", text.toLocal8Bit().constData()); }
+void printLine(const QString& text) {
+    std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
+}
+void printError(const QString& text) {
+    std::fprintf(stderr, "quaro-productdb: %s\n", text.toLocal8Bit().constData());
+}
 
 qint64 count(db::sqlite::SqliteSession& session, const char* table) {
     const QByteArray sql = QByteArray("SELECT COUNT(*) FROM \"") + table + "\"";
@@ -85,10 +89,13 @@ int create(const QCommandLineParser& parser) {
                                 "QUARO_RH.FUNCIONARIO",
                                 "QUARO_MAT.INTEGRACAO_RECURSO"};
         for (const char* table : tables)
-            printLine(QStringLiteral("  %1 %2").arg(QString::fromLatin1(table), -42).arg(count(*session, table), 8));
-        printLine(QStringLiteral("Demo user QUARO may block properties; user CONSULTA may only read. The "
-                                 "monitoring service URL is a placeholder (https://127.0.0.1:8443) without "
-                                 "credentials."));
+            printLine(QStringLiteral("  %1 %2")
+                          .arg(QString::fromLatin1(table), -42)
+                          .arg(count(*session, table), 8));
+        printLine(
+            QStringLiteral("Demo user QUARO may block properties; user CONSULTA may only read. The "
+                           "monitoring service URL is a placeholder (https://127.0.0.1:8443) without "
+                           "credentials."));
     } catch (const db::Error& e) {
         printError(e.message());
         return 1;

@@ -1,13 +1,13 @@
 // quaro-sql: runs one statement of the product's dialect through the module's database layer
 // and prints the result as a table (or the number of rows changed). For engineers and support.
 
-#include "productdb/ProductDatabase.h"
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/SqlLexer.h"
 #include "db/sqlite/SqliteSession.h"
+#include "productdb/ProductDatabase.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,7 +28,8 @@ int usage(QTextStream& err) {
 }
 
 QVariant typedValue(const QString& text) {
-    if (text.isEmpty()) return {};
+    if (text.isEmpty())
+        return {};
     bool ok = false;
     const double number = QLocale::c().toDouble(text, &ok);
     return ok ? QVariant(number) : QVariant(text);
@@ -53,7 +54,8 @@ void printTable(db::Query& q, QTextStream& out) {
         rows.push_back(row);
     }
     auto line = [&](const QStringList& cells) {
-        for (int i = 0; i < cells.size(); ++i) out << (i ? " | " : "") << cells[i].leftJustified(widths[size_t(i)]);
+        for (int i = 0; i < cells.size(); ++i)
+            out << (i ? " | " : "") << cells[i].leftJustified(widths[size_t(i)]);
         out << '\n';
     };
     line(header);
@@ -85,7 +87,8 @@ int main(int argc, char** argv) {
         } else if (a == QStringLiteral("--param") && hasValue) {
             const QString p = args[++i];
             const qsizetype eq = p.indexOf(QLatin1Char('='));
-            if (eq <= 0) return usage(err);
+            if (eq <= 0)
+                return usage(err);
             params.emplace_back(p.left(eq), typedValue(p.mid(eq + 1)));
         } else if (a.startsWith(QStringLiteral("--"))) {
             return usage(err);
@@ -95,22 +98,27 @@ int main(int argc, char** argv) {
             return usage(err);
         }
     }
-    if (file.isEmpty() || statement.isEmpty()) return usage(err);
+    if (file.isEmpty() || statement.isEmpty())
+        return usage(err);
     if (!QFileInfo::exists(file)) {
         err << "quaro-sql: " << file << ": no such database file\n";
         return 1;
     }
     try {
         auto session = productdb::openProductDatabase(file);
-        if (!user.isEmpty()) session->context().user = db::foldName(user);
-        if (company.isValid()) session->context().company = company;
+        if (!user.isEmpty())
+            session->context().user = db::foldName(user);
+        if (company.isValid())
+            session->context().company = company;
         db::Connection connection(QStringLiteral("Data_Base"));
         connection.attach(session.get());
         db::Query q;
         q.setSql(statement.split(QLatin1Char('\n')));
         for (const auto& [name, value] : params) q.setParam(name, value);
-        const QString head = statement.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
-        if (head == QStringLiteral("SELECT") || head == QStringLiteral("WITH") || head.startsWith(QLatin1Char('('))) {
+        const QString head =
+            statement.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
+        if (head == QStringLiteral("SELECT") || head == QStringLiteral("WITH") ||
+            head.startsWith(QLatin1Char('('))) {
             q.open();
             printTable(q, out);
         } else {

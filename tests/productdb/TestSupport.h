@@ -5,9 +5,9 @@
 #include "db/sqlite/SqliteSession.h"
 #include "productdb/ProductDatabase.h"
 
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <QVector>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace productdb::testing {
@@ -20,11 +20,9 @@ struct Result {
 inline Result run(db::sqlite::SqliteSession& s, const QString& sql, const db::ParamValues& params = {}) {
     auto cursor = s.execute(sql, params);
     Result r;
-    for (int i = 0; i < cursor->columnCount(); ++i)
-        r.names.append(cursor->column(i).name);
+    for (int i = 0; i < cursor->columnCount(); ++i) r.names.append(cursor->column(i).name);
     QVector<QVariant> row;
-    while (cursor->fetch(row))
-        r.rows.push_back(row);
+    while (cursor->fetch(row)) r.rows.push_back(row);
     return r;
 }
 
@@ -44,6 +42,8 @@ inline QString errorOf(db::sqlite::SqliteSession& s, const QString& sql, const d
     return QStringLiteral("<no error>");
 }
 
-inline QString str(const char* utf8) { return QString::fromUtf8(utf8); }
+inline QString str(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 }  // namespace productdb::testing

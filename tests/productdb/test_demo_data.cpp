@@ -22,7 +22,8 @@ std::unique_ptr<SqliteSession> demo(int size, quint32 seed) {
 // A digest of every row of every product table, in key order.
 QByteArray contentDigest(SqliteSession& s) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    const Result tables = run(s, QStringLiteral("SELECT NAME FROM SQLITE_SCHEMA WHERE TYPE = 'table' ORDER BY NAME"));
+    const Result tables =
+        run(s, QStringLiteral("SELECT NAME FROM SQLITE_SCHEMA WHERE TYPE = 'table' ORDER BY NAME"));
     for (const auto& table : tables.rows) {
         const QString name = table.value(0).toString();
         const Result rows = run(s, QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" ORDER BY 1"));
@@ -57,16 +58,20 @@ TEST(DemoData, SizeIsTheNumberOfPropertiesAndTheRestScalesWithIt) {
         EXPECT_LT(ratio, 6.0) << table;
     }
     // New keys continue after the demo's.
-    EXPECT_EQ(scalar(*small, QStringLiteral("SELECT QUARO_PEC.SQ_PROPRIEDADE_RURAL.NEXTVAL SEQUENCIAL FROM DUAL")).toInt(),
-              201);
+    EXPECT_EQ(
+        scalar(*small, QStringLiteral("SELECT QUARO_PEC.SQ_PROPRIEDADE_RURAL.NEXTVAL SEQUENCIAL FROM DUAL"))
+            .toInt(),
+        201);
 }
 
 TEST(DemoData, RegistrationsAndTaxNumbersAreValid) {
     auto s = demo(1500, 3);
     // The state of a property is the state of its postal code's city.
-    const Result properties = run(*s, QStringLiteral(
-        "SELECT P.INSCRICAO_PRODUTOR, C.UF, P.CNPJ_PROPRIEDADE FROM QUARO_PEC.PROPRIEDADE_RURAL P, "
-        "QUARO_FIN.CEP CEP, QUARO_FIN.CIDADE C WHERE P.CEP = CEP.CEP AND CEP.CODIGO_CIDADE = C.ID_CIDADE"));
+    const Result properties = run(
+        *s, QStringLiteral(
+                "SELECT P.INSCRICAO_PRODUTOR, C.UF, P.CNPJ_PROPRIEDADE FROM QUARO_PEC.PROPRIEDADE_RURAL P, "
+                "QUARO_FIN.CEP CEP, QUARO_FIN.CIDADE C WHERE P.CEP = CEP.CEP AND CEP.CODIGO_CIDADE = "
+                "C.ID_CIDADE"));
     ASSERT_GT(properties.rows.size(), 1300u);
     QSet<QString> states;
     int exempt = 0;
@@ -91,14 +96,16 @@ TEST(DemoData, RegistrationsAndTaxNumbersAreValid) {
     EXPECT_GE(states.size(), 20);
     EXPECT_GT(alphanumericCnpjs, 0);
     // Entities carry a valid CPF (people) or CNPJ (companies); so do the plants.
-    for (const auto& row : run(*s, QStringLiteral("SELECT TIPO_ENTIDADE, CPF_CNPJ FROM QUARO_VEN.ENTIDADE")).rows) {
+    for (const auto& row :
+         run(*s, QStringLiteral("SELECT TIPO_ENTIDADE, CPF_CNPJ FROM QUARO_VEN.ENTIDADE")).rows) {
         const QString document = row.value(1).toString();
         if (row.value(0).toString() == QStringLiteral("F"))
             EXPECT_TRUE(productdb::numbers::isValidCpf(document)) << document.toStdString();
         else
             EXPECT_TRUE(productdb::numbers::isValidCnpj(document)) << document.toStdString();
     }
-    for (const auto& row : run(*s, QStringLiteral("SELECT CGC, quaro_mat.cnpj(CGC) V FROM QUARO_FIS.EMPRESA")).rows)
+    for (const auto& row :
+         run(*s, QStringLiteral("SELECT CGC, quaro_mat.cnpj(CGC) V FROM QUARO_FIS.EMPRESA")).rows)
         EXPECT_EQ(row.value(1).toString(), QStringLiteral("S")) << row.value(0).toString().toStdString();
 }
 
@@ -109,34 +116,41 @@ TEST(DemoData, PostalCodesCitiesAndReferenceRows) {
     struct Range {
         const char* uf;
         int first, last;
-    } ranges[] = {{"SP", 1000, 19999}, {"MS", 79000, 79999}, {"MT", 78000, 78899}, {"GO", 72800, 76799},
+    } ranges[] = {{"SP", 1000, 19999},  {"MS", 79000, 79999}, {"MT", 78000, 78899}, {"GO", 72800, 76799},
                   {"PA", 66000, 68899}, {"RS", 90000, 99999}, {"DF", 70000, 73699}, {"TO", 77000, 77999}};
     for (const Range& r : ranges) {
-        const Result codes = run(*s, QStringLiteral("select cep.cep from quaro_fin.cep cep, quaro_fin.cidade c "
-                                                    "where cep.codigo_cidade = c.id_cidade and c.uf = :uf"),
+        const Result codes = run(*s,
+                                 QStringLiteral("select cep.cep from quaro_fin.cep cep, quaro_fin.cidade c "
+                                                "where cep.codigo_cidade = c.id_cidade and c.uf = :uf"),
                                  {{QStringLiteral("uf"), str(r.uf)}});
         ASSERT_FALSE(codes.rows.empty()) << r.uf;
         for (const auto& row : codes.rows) {
             const QString cep = row.value(0).toString();
-            ASSERT_TRUE(QRegularExpression(QStringLiteral("^\\d{5}-\\d{3}$")).match(cep).hasMatch()) << cep.toStdString();
+            ASSERT_TRUE(QRegularExpression(QStringLiteral("^\\d{5}-\\d{3}$")).match(cep).hasMatch())
+                << cep.toStdString();
             const int prefix = cep.left(5).toInt();
             EXPECT_TRUE(prefix >= r.first && prefix <= r.last) << r.uf << " " << cep.toStdString();
         }
     }
     // The producer role, the configuration row, three plants with names, staff allowed to block.
-    EXPECT_EQ(scalar(*s, QStringLiteral("SELECT DESCRICAO FROM QUARO_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = "
-                                        ":CODIGO_TIPO_ENTIDADE"),
-                     {{QStringLiteral("CODIGO_TIPO_ENTIDADE"), 5.0}})
-                  .toString(),
-              QStringLiteral("Pecuarista"));
+    EXPECT_EQ(
+        scalar(*s,
+               QStringLiteral("SELECT DESCRICAO FROM QUARO_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = "
+                              ":CODIGO_TIPO_ENTIDADE"),
+               {{QStringLiteral("CODIGO_TIPO_ENTIDADE"), 5.0}})
+            .toString(),
+        QStringLiteral("Pecuarista"));
     EXPECT_EQ(scalar(*s, QStringLiteral("SELECT CODIGO_PAIS_EMPRESA FROM QUARO.CONFIG_QUARO C")).toInt(), 55);
     EXPECT_EQ(count(*s, "QUARO_FIS.EMPRESA"), 3);
-    EXPECT_EQ(scalar(*s, QStringLiteral("SELECT PERMITE_BLOQUEAR_PROPRIEDADE FROM quaro_rh.funcionario WHERE username = USER"))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        scalar(*s, QStringLiteral(
+                       "SELECT PERMITE_BLOQUEAR_PROPRIEDADE FROM quaro_rh.funcionario WHERE username = USER"))
+            .toInt(),
+        1);
     // The monitoring settings carry no credentials.
-    EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) n from quaro_mat.integracao_api where usuario is not null or "
-                                        "senha is not null or dominio is not null"))
+    EXPECT_EQ(scalar(*s, QStringLiteral(
+                             "select count(*) n from quaro_mat.integracao_api where usuario is not null or "
+                             "senha is not null or dominio is not null"))
                   .toInt(),
               0);
 }
@@ -144,19 +158,26 @@ TEST(DemoData, PostalCodesCitiesAndReferenceRows) {
 TEST(DemoData, TheListingOfEveryProducerShowsEveryProperty) {
     auto s = demo(400, 2);
     s->context().company = 1;
-    const Result listing = run(*s, QStringLiteral(
-        "SELECT * FROM(SELECT DISTINCT E.NOME PECUARISTA, P.ID_PROPRIEDADE_RURAL, C.DESCRICAO \"Cidade\", C.UF \"UF\", "
-        "(quaro_pec.pkg_propriedade_rural_distanc.DISTANCIA_PROPRIEDADE_RURAL(P.ID_PROPRIEDADE_RURAL, "
-        "quaro.pkg_quaro.Get_Empresa,'A') + "
-        "quaro_pec.pkg_propriedade_rural_distanc.DISTANCIA_PROPRIEDADE_RURAL(P.ID_PROPRIEDADE_RURAL, "
-        "quaro.pkg_quaro.Get_Empresa,'T')) \"Distancia KM\", PEC.POSSUI_CNPJ, "
-        "(SELECT TIPO FROM QUARO_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE WHERE ID_PROPRIEDADE_RURAL = p.id_propriedade_rural "
-        "AND SEQUENCIAL_HISTORICO_BLOQUEIO = (SELECT MAX(SEQUENCIAL_HISTORICO_BLOQUEIO) FROM "
-        "QUARO_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE WHERE ID_PROPRIEDADE_RURAL =p.id_propriedade_rural))Situacao_Bloqueio "
-        "FROM QUARO_PEC.PROPRIEDADE_RURAL P, QUARO_FIN.CEP CEP, QUARO_FIN.CIDADE C, QUARO_VEN.ENTIDADE E, "
-        "QUARO_PEC.PECUARISTA PEC WHERE P.CEP = CEP.CEP(+) AND CEP.CODIGO_CIDADE = C.ID_CIDADE(+) AND "
-        "P.ID_ENTIDADE = DECODE(:ENTIDADE, 0, P.ID_ENTIDADE, :ENTIDADE) AND E.ID_ENTIDADE = P.ID_ENTIDADE AND "
-        "E.ID_ENTIDADE = PEC.ID_ENTIDADE (+) ORDER BY E.NOME,P.DESCRICAO)"),
+    const Result listing = run(
+        *s,
+        QStringLiteral(
+            "SELECT * FROM(SELECT DISTINCT E.NOME PECUARISTA, P.ID_PROPRIEDADE_RURAL, C.DESCRICAO "
+            "\"Cidade\", C.UF \"UF\", "
+            "(quaro_pec.pkg_propriedade_rural_distanc.DISTANCIA_PROPRIEDADE_RURAL(P.ID_PROPRIEDADE_RURAL, "
+            "quaro.pkg_quaro.Get_Empresa,'A') + "
+            "quaro_pec.pkg_propriedade_rural_distanc.DISTANCIA_PROPRIEDADE_RURAL(P.ID_PROPRIEDADE_RURAL, "
+            "quaro.pkg_quaro.Get_Empresa,'T')) \"Distancia KM\", PEC.POSSUI_CNPJ, "
+            "(SELECT TIPO FROM QUARO_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE WHERE ID_PROPRIEDADE_RURAL = "
+            "p.id_propriedade_rural "
+            "AND SEQUENCIAL_HISTORICO_BLOQUEIO = (SELECT MAX(SEQUENCIAL_HISTORICO_BLOQUEIO) FROM "
+            "QUARO_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE WHERE ID_PROPRIEDADE_RURAL "
+            "=p.id_propriedade_rural))Situacao_Bloqueio "
+            "FROM QUARO_PEC.PROPRIEDADE_RURAL P, QUARO_FIN.CEP CEP, QUARO_FIN.CIDADE C, QUARO_VEN.ENTIDADE "
+            "E, "
+            "QUARO_PEC.PECUARISTA PEC WHERE P.CEP = CEP.CEP(+) AND CEP.CODIGO_CIDADE = C.ID_CIDADE(+) AND "
+            "P.ID_ENTIDADE = DECODE(:ENTIDADE, 0, P.ID_ENTIDADE, :ENTIDADE) AND E.ID_ENTIDADE = "
+            "P.ID_ENTIDADE AND "
+            "E.ID_ENTIDADE = PEC.ID_ENTIDADE (+) ORDER BY E.NOME,P.DESCRICAO)"),
         {{QStringLiteral("ENTIDADE"), 0.0}});
     ASSERT_EQ(listing.rows.size(), 400u);
     int withoutCity = 0, withoutDistance = 0, blocked = 0;

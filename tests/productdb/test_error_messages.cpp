@@ -30,7 +30,8 @@ const QString kInsertProperty = QStringLiteral(
     "insert into QUARO_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, BAIRRO, "
     "ALIQUOTA_FUNRURAL) values (:ID, :ENTIDADE, :NOME, :BAIRRO, :ALIQUOTA)");
 
-db::ParamValues property(const QVariant& id, const QVariant& entity, const QVariant& district, const QVariant& rate) {
+db::ParamValues property(const QVariant& id, const QVariant& entity, const QVariant& district,
+                         const QVariant& rate) {
     return {{QStringLiteral("ID"), id},
             {QStringLiteral("ENTIDADE"), entity},
             {QStringLiteral("NOME"), QStringLiteral("FAZENDA NOVA")},
@@ -47,8 +48,9 @@ TEST_F(ErrorMessages, RealViolationsOfTheSchemaReadAsPortugueseMessages) {
     };
     const QString rural = QStringLiteral("ZONA RURAL");
     const std::vector<Case> cases = {
-        {"duplicate postal code", QStringLiteral("insert into QUARO_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) "
-                                                 "values (:CEP, :LOGRADOURO, :CODIGO_CIDADE)"),
+        {"duplicate postal code",
+         QStringLiteral("insert into QUARO_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) "
+                        "values (:CEP, :LOGRADOURO, :CODIGO_CIDADE)"),
          {{QStringLiteral("CEP"), QStringLiteral("79000-000")},
           {QStringLiteral("LOGRADOURO"), QStringLiteral("RUA A")},
           {QStringLiteral("CODIGO_CIDADE"), 1.0}},
@@ -57,12 +59,15 @@ TEST_F(ErrorMessages, RealViolationsOfTheSchemaReadAsPortugueseMessages) {
          "Registro já cadastrado! Já existe um registro com os mesmos dados.\n"
          "(QUARO_PEC.PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL)"},
         {"unknown producer", kInsertProperty, property(2.0, 999.0, rural, 1.5),
-         "Operação não permitida: o registro está relacionado a outro cadastro (registro dependente ou código "
+         "Operação não permitida: o registro está relacionado a outro cadastro (registro dependente ou "
+         "código "
          "relacionado inexistente)."},
         {"property with distances deleted",
-         QStringLiteral("delete from QUARO_PEC.PROPRIEDADE_RURAL where ID_PROPRIEDADE_RURAL = :OLD_ID_PROPRIEDADE_RURAL"),
+         QStringLiteral("delete from QUARO_PEC.PROPRIEDADE_RURAL where ID_PROPRIEDADE_RURAL = "
+                        ":OLD_ID_PROPRIEDADE_RURAL"),
          {{QStringLiteral("OLD_ID_PROPRIEDADE_RURAL"), 1.0}},
-         "Operação não permitida: o registro está relacionado a outro cadastro (registro dependente ou código "
+         "Operação não permitida: o registro está relacionado a outro cadastro (registro dependente ou "
+         "código "
          "relacionado inexistente)."},
         {"district missing", kInsertProperty, property(2.0, 10.0, QString(), 1.5),
          "É necessário informar todos os campos obrigatórios!\nCampo: QUARO_PEC.PROPRIEDADE_RURAL.BAIRRO"},
@@ -85,7 +90,8 @@ TEST_F(ErrorMessages, OracleWordingsAndUnknownMessages) {
          "Registro já cadastrado! Já existe um registro com os mesmos dados."},
         {"ORA-02292: integrity constraint (QUARO_PEC.FK_DISTANCIA_PROPRIEDADE) violated - child record found",
          "Não é possível excluir ou alterar o registro: existem registros dependentes dele."},
-        {"ORA-02291: integrity constraint (QUARO_PEC.FK_PROPRIEDADE_ENTIDADE) violated - parent key not found",
+        {"ORA-02291: integrity constraint (QUARO_PEC.FK_PROPRIEDADE_ENTIDADE) violated - parent key not "
+         "found",
          "Registro relacionado não encontrado! Verifique os códigos informados."},
         {"ORA-01400: cannot insert NULL into (\"QUARO_PEC\".\"PROPRIEDADE_RURAL\".\"BAIRRO\")",
          "É necessário informar todos os campos obrigatórios!"},
@@ -97,8 +103,7 @@ TEST_F(ErrorMessages, OracleWordingsAndUnknownMessages) {
         {"Falha inesperada no servidor de aplicação", "Falha inesperada no servidor de aplicação"},
         {"unique constraint failed", "unique constraint failed"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(translate(str(c.raw)).toString(), str(c.message)) << c.raw;
+    for (const Case& c : cases) EXPECT_EQ(translate(str(c.raw)).toString(), str(c.message)) << c.raw;
 }
 
 TEST_F(ErrorMessages, NothingInNothingOut) {
@@ -107,8 +112,10 @@ TEST_F(ErrorMessages, NothingInNothingOut) {
 }
 
 TEST_F(ErrorMessages, MessagesAreDataTheProductCanChange) {
-    s->executeNative(str("INSERT INTO \"QUARO.MENSAGEM_ERRO_PADRAO\" VALUES (1, 'CTB-0042', 'Período contábil fechado.')"));
-    EXPECT_EQ(translate(str("ORA-20001: CTB-0042 periodo fechado")).toString(), str("Período contábil fechado."));
+    s->executeNative(str(
+        "INSERT INTO \"QUARO.MENSAGEM_ERRO_PADRAO\" VALUES (1, 'CTB-0042', 'Período contábil fechado.')"));
+    EXPECT_EQ(translate(str("ORA-20001: CTB-0042 periodo fechado")).toString(),
+              str("Período contábil fechado."));
 }
 
 }  // namespace

@@ -47,8 +47,10 @@ TEST_F(Routines, PermissionsComeFromTheUsersRowAndAUserWithoutRowMayDoEverything
 TEST_F(Routines, SessionRoutinesSetTheCompanyAndNlsRuns) {
     EXPECT_TRUE(scalar(*s, QStringLiteral("select QUARO.PKG_QUARO.Get_Empresa EMPRESA from dual")).isNull());
     run(*s, QStringLiteral("BEGIN QUARO.SET_NLS_PARAMETERS; END;"));
-    run(*s, QStringLiteral("BEGIN QUARO.PKG_QUARO.SET_EMPRESA(:empresa); END;"), {{QStringLiteral("empresa"), 3.0}});
-    EXPECT_EQ(scalar(*s, QStringLiteral("select QUARO.PKG_QUARO.Get_Empresa EMPRESA from dual")), QVariant(qlonglong(3)));
+    run(*s, QStringLiteral("BEGIN QUARO.PKG_QUARO.SET_EMPRESA(:empresa); END;"),
+        {{QStringLiteral("empresa"), 3.0}});
+    EXPECT_EQ(scalar(*s, QStringLiteral("select QUARO.PKG_QUARO.Get_Empresa EMPRESA from dual")),
+              QVariant(qlonglong(3)));
     EXPECT_EQ(s->context().company.toInt(), 3);
 }
 
@@ -93,9 +95,9 @@ TEST_F(Routines, DistanceIsTheRowOfTheCompanyAndNullWithoutOne) {
             check(row.value(3), expected[i].total, "total");
         }
     }
-    EXPECT_TRUE(errorOf(*s,
-                        QStringLiteral("select quaro_pec.pkg_propriedade_rural_distanc.DISTANCIA_PROPRIEDADE_RURAL("
-                                       "1, 1, 'X') d from dual"))
+    EXPECT_TRUE(errorOf(*s, QStringLiteral(
+                                "select quaro_pec.pkg_propriedade_rural_distanc.DISTANCIA_PROPRIEDADE_RURAL("
+                                "1, 1, 'X') d from dual"))
                     .contains(QStringLiteral("Tipo de distância inválido")));
 }
 
@@ -104,10 +106,12 @@ TEST_F(Routines, CnpjCheckAcceptsNumericAndAlphanumericNumbers) {
         const char* cnpj;
         const char* verdict;
     } cases[] = {
-        {"11.222.333/0001-81", "S"}, {"11222333000181", "S"},      {"00.000.000/0001-91", "S"},
-        {"12.ABC.345/01DE-35", "S"}, {"12ABC34501DE35", "S"},      {"AB.12C.D3E/0001-51", "S"},
-        {"26.637.142/0001-68", "N"}, {"12.ABC.345/01DE-34", "N"},  {"12abc34501de35", "N"},
-        {"00000000000000", "N"},     {"99.999.999/9999-99", "N"},  {"11.222.333/0001", "N"},
+        {"11.222.333/0001-81", "S"}, {"11222333000181", "S"},
+        {"00.000.000/0001-91", "S"}, {"12.ABC.345/01DE-35", "S"},
+        {"12ABC34501DE35", "S"},     {"AB.12C.D3E/0001-51", "S"},
+        {"26.637.142/0001-68", "N"}, {"12.ABC.345/01DE-34", "N"},
+        {"12abc34501de35", "N"},     {"00000000000000", "N"},
+        {"99.999.999/9999-99", "N"}, {"11.222.333/0001", "N"},
         {"11.222.333/0001-8X", "N"}, {"", "N"},
     };
     for (const Case& c : cases)
@@ -135,7 +139,8 @@ TEST_F(Routines, FormattingFunctionsServeTheProducersTaxNumberStatement) {
         {"quaro.formata_cpf(NULL)", nullptr},
     };
     for (const Case& c : cases) {
-        const QVariant v = scalar(*s, QStringLiteral("select ") + str(c.expression) + QStringLiteral(" x from dual"));
+        const QVariant v =
+            scalar(*s, QStringLiteral("select ") + str(c.expression) + QStringLiteral(" x from dual"));
         if (c.expected)
             EXPECT_EQ(v.toString(), str(c.expected)) << c.expression;
         else
@@ -146,7 +151,8 @@ TEST_F(Routines, FormattingFunctionsServeTheProducersTaxNumberStatement) {
 TEST_F(Routines, IntegrationLogBlockWritesOneRow) {
     s->context().user = QStringLiteral("JOAO");
     const QString block = QStringLiteral(
-        "begin quaro_mat.pkg_integracao_log.inserir_log(:p_id_integracao_recurso, :p_identificador, :p_chave, "
+        "begin quaro_mat.pkg_integracao_log.inserir_log(:p_id_integracao_recurso, :p_identificador, "
+        ":p_chave, "
         ":p_situacao, :p_jsonEnvio, :p_jsonRetorno, :p_mensagemRetorno, :p_resolve_pendencia, "
         ":p_id_bravennaapi_contingencia); end;");
     const db::ParamValues params = {{QStringLiteral("p_id_integracao_recurso"), 0.0},
@@ -160,9 +166,11 @@ TEST_F(Routines, IntegrationLogBlockWritesOneRow) {
                                     {QStringLiteral("p_id_bravennaapi_contingencia"), 0}};
     run(*s, block, params);
     run(*s, block, params);
-    const Result r = run(*s, QStringLiteral(
-        "select id_integracao_log, id_integracao_recurso, identificador, chave, situacao, json_envio, "
-        "json_retorno, mensagem_retorno, usuario, data_hora from quaro_mat.integracao_log order by 1"));
+    const Result r = run(
+        *s,
+        QStringLiteral(
+            "select id_integracao_log, id_integracao_recurso, identificador, chave, situacao, json_envio, "
+            "json_retorno, mensagem_retorno, usuario, data_hora from quaro_mat.integracao_log order by 1"));
     ASSERT_EQ(r.rows.size(), 2u);
     const auto& row = r.rows[0];
     EXPECT_EQ(row.value(0).toInt(), 1);
@@ -184,11 +192,13 @@ TEST_F(Routines, InconsistenciesArePublishedByGravaAndClearedByZera) {
             (1, 1, '2026-02-01 00:00:00', 77, 'NF-E', '1234', 'CONTA CONTÁBIL NÃO PARAMETRIZADA'),
             (2, 1, '2026-02-01 00:00:00', 78, 'NF-E', '1235', 'CENTRO DE CUSTO INATIVO');)"));
     const QString count = QStringLiteral("select count(*) n from quaro_fis.inconsistencia_contabilizacao");
-    run(*s, QStringLiteral("BEGIN") + QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") +
+    run(*s, QStringLiteral("BEGIN") +
+                QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") +
                 QStringLiteral("END;"));
     EXPECT_EQ(scalar(*s, count).toInt(), 2);
-    const Result list = run(*s, QStringLiteral("select i.*, substr(i.descricao_erro, 1, 250) descricao "
-                                               "from quaro_fis.inconsistencia_contabilizacao i order by i.data, i.especie"));
+    const Result list =
+        run(*s, QStringLiteral("select i.*, substr(i.descricao_erro, 1, 250) descricao "
+                               "from quaro_fis.inconsistencia_contabilizacao i order by i.data, i.especie"));
     ASSERT_EQ(list.rows.size(), 2u);
     EXPECT_EQ(list.rows[0].value(list.names.indexOf(QStringLiteral("DESCRICAO"))).toString(),
               str("CONTA CONTÁBIL NÃO PARAMETRIZADA"));
@@ -196,11 +206,15 @@ TEST_F(Routines, InconsistenciesArePublishedByGravaAndClearedByZera) {
     run(*s, QStringLiteral("BEGIN  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;"));
     EXPECT_EQ(scalar(*s, count).toInt(), 2);
 
-    s->executeNative(str("INSERT INTO \"QUARO_FIS.INCONSISTENCIA_CONTABIL_PEND\" (ID_PENDENCIA, CHAVE) VALUES (3, 79)"));
-    run(*s, QStringLiteral("BEGIN") + QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
+    s->executeNative(
+        str("INSERT INTO \"QUARO_FIS.INCONSISTENCIA_CONTABIL_PEND\" (ID_PENDENCIA, CHAVE) VALUES (3, 79)"));
+    run(*s, QStringLiteral("BEGIN") +
+                QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
                 QStringLiteral("  DELETE QUARO_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;"));
     EXPECT_EQ(scalar(*s, count).toInt(), 0);
-    EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) n from quaro_fis.inconsistencia_contabil_pend")).toInt(), 0);
+    EXPECT_EQ(
+        scalar(*s, QStringLiteral("select count(*) n from quaro_fis.inconsistencia_contabil_pend")).toInt(),
+        0);
 }
 
 TEST_F(Routines, EverySessionOpenedAfterInstallOnEveryOpenHasTheRoutines) {
@@ -208,9 +222,11 @@ TEST_F(Routines, EverySessionOpenedAfterInstallOnEveryOpenHasTheRoutines) {
     auto other = SqliteSession::open(QStringLiteral(":memory:"));
     db::sqlite::SqliteSession::setOpenHook({});
     EXPECT_TRUE(other->hasFunction(QStringLiteral("quaro.pkg_erro.mensagem_erro")));
-    EXPECT_TRUE(other->hasFunction(QStringLiteral("QUARO_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL")));
-    EXPECT_EQ(scalar(*other, QStringLiteral("select quaro_mat.cnpj('11.222.333/0001-81') v from dual")).toString(),
-              QStringLiteral("S"));
+    EXPECT_TRUE(other->hasFunction(
+        QStringLiteral("QUARO_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL")));
+    EXPECT_EQ(
+        scalar(*other, QStringLiteral("select quaro_mat.cnpj('11.222.333/0001-81') v from dual")).toString(),
+        QStringLiteral("S"));
 }
 
 }  // namespace

@@ -12,23 +12,38 @@ namespace {
 TEST(Schema, HoldsEveryObjectTheModuleNames) {
     auto s = productdb::openProductDatabase(QStringLiteral(":memory:"));
     EXPECT_EQ(productdb::schemaVersion(*s), productdb::latestSchemaVersion());
-    const char* objects[] = {
-        "quaro.quaro_session", "QUARO.CONFIG_QUARO", "QUARO.CLAUSULA_IN", "QUARO_FIS.EMPRESA",
-        "QUARO_FIS.INCONSISTENCIA_CONTABILIZACAO", "QUARO_VEN.ENTIDADE", "QUARO_VEN.V_ENTIDADE",
-        "QUARO_VEN.TIPO_ENTIDADE", "QUARO_VEN.RELACIONAMENTO_ENTIDADE", "QUARO_FIN.CEP", "QUARO_FIN.CIDADE",
-        "QUARO_RH.FUNCIONARIO", "QUARO_MAT.INTEGRACAO_API", "QUARO_MAT.INTEGRACAO_RECURSO",
-        "QUARO_PEC.PECUARISTA", "QUARO_PEC.PROPRIEDADE_RURAL", "QUARO_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE",
-        "QUARO_PEC.PROPRIEDADE_RURAL_DISTANCIA", "QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS",
-        "QUARO_PEC.V_TIPO_DOC_PROPRIEDADE_SMGEO", "QUARO_PEC.V_SUBTIPO_DOC_PROPRIED_SMGEO",
-        "QUARO_PEC.ORDEM_COMPRA_GADO", "QUARO_PEC.PARAMETRO_ORDEM_COMPRA_GADO",
-        "QUARO_PEC.ORDEM_COMPRA_MONITORAMENTO"};
-    for (const char* name : objects)
-        EXPECT_TRUE(s->hasTable(str(name))) << name;
-    const char* sequences[] = {"QUARO_PEC.SQ_PROPRIEDADE_RURAL", "QUARO_PEC.SQ_HIST_BLOQUEIO_PROPRIEDADE",
-                               "QUARO_PEC.SQ_PROPRIEDADE_RURAL_DISTANCIA", "QUARO_PEC.SQ_PROPRIEDADE_RURAL_DOCTOS",
-                               "quaro_pec.sq_ordem_compra_monitoramento", "QUARO_FIN.SQ_CIDADE"};
+    const char* objects[] = {"quaro.quaro_session",
+                             "QUARO.CONFIG_QUARO",
+                             "QUARO.CLAUSULA_IN",
+                             "QUARO_FIS.EMPRESA",
+                             "QUARO_FIS.INCONSISTENCIA_CONTABILIZACAO",
+                             "QUARO_VEN.ENTIDADE",
+                             "QUARO_VEN.V_ENTIDADE",
+                             "QUARO_VEN.TIPO_ENTIDADE",
+                             "QUARO_VEN.RELACIONAMENTO_ENTIDADE",
+                             "QUARO_FIN.CEP",
+                             "QUARO_FIN.CIDADE",
+                             "QUARO_RH.FUNCIONARIO",
+                             "QUARO_MAT.INTEGRACAO_API",
+                             "QUARO_MAT.INTEGRACAO_RECURSO",
+                             "QUARO_PEC.PECUARISTA",
+                             "QUARO_PEC.PROPRIEDADE_RURAL",
+                             "QUARO_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE",
+                             "QUARO_PEC.PROPRIEDADE_RURAL_DISTANCIA",
+                             "QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS",
+                             "QUARO_PEC.V_TIPO_DOC_PROPRIEDADE_SMGEO",
+                             "QUARO_PEC.V_SUBTIPO_DOC_PROPRIED_SMGEO",
+                             "QUARO_PEC.ORDEM_COMPRA_GADO",
+                             "QUARO_PEC.PARAMETRO_ORDEM_COMPRA_GADO",
+                             "QUARO_PEC.ORDEM_COMPRA_MONITORAMENTO"};
+    for (const char* name : objects) EXPECT_TRUE(s->hasTable(str(name))) << name;
+    const char* sequences[] = {
+        "QUARO_PEC.SQ_PROPRIEDADE_RURAL",           "QUARO_PEC.SQ_HIST_BLOQUEIO_PROPRIEDADE",
+        "QUARO_PEC.SQ_PROPRIEDADE_RURAL_DISTANCIA", "QUARO_PEC.SQ_PROPRIEDADE_RURAL_DOCTOS",
+        "quaro_pec.sq_ordem_compra_monitoramento",  "QUARO_FIN.SQ_CIDADE"};
     for (const char* name : sequences)
-        EXPECT_EQ(scalar(*s, QStringLiteral("SELECT ") + str(name) + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"))
+        EXPECT_EQ(scalar(*s, QStringLiteral("SELECT ") + str(name) +
+                                 QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"))
                       .toInt(),
                   1)
             << name;
@@ -54,10 +69,14 @@ TEST(Schema, AnOlderFileIsUpgradedAndKeepsItsRows) {
     }
     auto s = productdb::openProductDatabase(file);
     EXPECT_EQ(productdb::schemaVersion(*s), productdb::latestSchemaVersion());
-    EXPECT_EQ(scalar(*s, QStringLiteral("select descricao from quaro_pec.propriedade_rural where id_propriedade_rural = 7"))
-                  .toString(),
-              str("FAZENDA SANTA RITA"));
-    EXPECT_EQ(scalar(*s, QStringLiteral("SELECT QUARO_PEC.SQ_PROPRIEDADE_RURAL.NEXTVAL SEQUENCIAL FROM DUAL")).toInt(), 8);
+    EXPECT_EQ(
+        scalar(*s, QStringLiteral(
+                       "select descricao from quaro_pec.propriedade_rural where id_propriedade_rural = 7"))
+            .toString(),
+        str("FAZENDA SANTA RITA"));
+    EXPECT_EQ(scalar(*s, QStringLiteral("SELECT QUARO_PEC.SQ_PROPRIEDADE_RURAL.NEXTVAL SEQUENCIAL FROM DUAL"))
+                  .toInt(),
+              8);
     // The routines that need the newer tables work on the upgraded file.
     EXPECT_EQ(scalar(*s, QStringLiteral("select quaro.pkg_erro.mensagem_erro(:1) m from dual"),
                      {{QStringLiteral("1"), QStringLiteral("ORA-00001: unique constraint (A.B) violated")}})
