@@ -27,13 +27,16 @@ bool composite(QWidget* w) {
 }  // namespace
 
 void HabilitaControles(QWidget* container, bool enable) {
-    if (container == nullptr) return;
+    if (container == nullptr)
+        return;
     QWidget* root = container;
     // A scroll area holds its controls in its inner widget.
-    if (auto* scroll = qobject_cast<QScrollArea*>(container); scroll != nullptr && scroll->widget() != nullptr)
+    if (auto* scroll = qobject_cast<QScrollArea*>(container);
+        scroll != nullptr && scroll->widget() != nullptr)
         root = scroll->widget();
     for (QWidget* child : childControls(root)) {
-        if (!composite(child) && !childControls(child).isEmpty()) HabilitaControles(child, enable);
+        if (!composite(child) && !childControls(child).isEmpty())
+            HabilitaControles(child, enable);
         switch (controlKind(child)) {
             case ControlKind::PlainEdit:
                 if (auto* edit = qobject_cast<QLineEdit*>(child))
@@ -57,13 +60,15 @@ void HabilitaControles(QWidget* container, bool enable) {
 }
 
 void ReordenaBotoes(QWidget* toolbar) {
-    if (toolbar == nullptr) return;
+    if (toolbar == nullptr)
+        return;
     const QList<QWidget*> children = childControls(toolbar);
     const int n = int(children.size());
     int x = 0;
     for (int t = 0; t < n; ++t) {
         for (QWidget* child : children) {
-            if (tagOf(child) != t) continue;
+            if (tagOf(child) != t)
+                continue;
             if (!child->isHidden()) {
                 child->move(x, child->y());
                 x += child->width();

@@ -24,7 +24,8 @@ DBCheckBox::DBCheckBox(const QString& caption, QWidget* parent) : QCheckBox(capt
 }
 
 void DBCheckBox::refresh() {
-    if (link_.busy()) return;
+    if (link_.busy())
+        return;
     const db::Field* f = link_.field();
     const QSignalBlocker block(this);
     setChecked(f != nullptr && !f->isNull() && matches(checked_, f->asString()));
@@ -33,7 +34,8 @@ void DBCheckBox::refresh() {
 void DBCheckBox::toggledByUser(bool on) {
     const QString value = (on ? checked_ : unchecked_).section(QLatin1Char(';'), 0, 0);
     const bool ok = guarded([this, &value] {
-        if (!link_.canModify()) throw db::Abort();
+        if (!link_.canModify())
+            throw db::Abort();
         link_.write(value);
     });
     if (!ok) {

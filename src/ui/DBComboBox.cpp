@@ -19,11 +19,13 @@ void DBComboBox::setItems(const QStringList& captions) {
     clear();
     addItems(captions);
     refresh();
-    if (QLineEdit* line = lineEdit()) connect(line, &QLineEdit::textEdited, this, &DBComboBox::write, Qt::UniqueConnection);
+    if (QLineEdit* line = lineEdit())
+        connect(line, &QLineEdit::textEdited, this, &DBComboBox::write, Qt::UniqueConnection);
 }
 
 void DBComboBox::refresh() {
-    if (link_.busy()) return;
+    if (link_.busy())
+        return;
     if (QLineEdit* line = lineEdit())
         connect(line, &QLineEdit::textEdited, this, &DBComboBox::write, Qt::UniqueConnection);
     const QSignalBlocker block(this);
@@ -31,12 +33,14 @@ void DBComboBox::refresh() {
     const QString text = f != nullptr ? f->asString() : QString();
     const int index = text.isEmpty() ? -1 : findText(text);
     setCurrentIndex(index);
-    if (isEditable()) setEditText(text);
+    if (isEditable())
+        setEditText(text);
 }
 
 void DBComboBox::write(const QString& text) {
     const bool ok = guarded([this, &text] {
-        if (!link_.canModify()) throw db::Abort();
+        if (!link_.canModify())
+            throw db::Abort();
         link_.write(text);
     });
     if (!ok) {

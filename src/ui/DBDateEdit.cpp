@@ -29,7 +29,8 @@ void DBDateEdit::setValue(const QDate& value) {
 }
 
 void DBDateEdit::refresh() {
-    if (link_.busy()) return;
+    if (link_.busy())
+        return;
     const db::Field* f = link_.field();
     QDate value;
     if (f != nullptr && !f->isNull()) {
@@ -41,15 +42,19 @@ void DBDateEdit::refresh() {
     }
     const QDate before = this->value();
     setValue(value);
-    if (before != value) Q_EMIT valueChanged(value);
+    if (before != value)
+        Q_EMIT valueChanged(value);
 }
 
 void DBDateEdit::changedByUser(const QDate&) {
-    if (updating_) return;
+    if (updating_)
+        return;
     const QDate value = this->value();
     const bool ok = guarded([this, &value] {
-        if (link_.field() == nullptr) return;
-        if (!link_.canModify()) throw db::Abort();
+        if (link_.field() == nullptr)
+            return;
+        if (!link_.canModify())
+            throw db::Abort();
         link_.write(value.isValid() ? QVariant(value.startOfDay()) : QVariant());
     });
     if (!ok) {

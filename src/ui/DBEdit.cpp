@@ -42,7 +42,8 @@ void DBEdit::setEditMask(const QString& delphiMask) {
 void DBEdit::applyMask() {
     QString wanted = ownMask_;
     if (wanted.isEmpty()) {
-        if (const db::Field* f = link_.field()) wanted = f->editMask();
+        if (const db::Field* f = link_.field())
+            wanted = f->editMask();
     }
     const bool changed = wanted != appliedMask_ || mask_.isEmpty() != wanted.isEmpty();
     appliedMask_ = wanted;
@@ -50,9 +51,11 @@ void DBEdit::applyMask() {
     if (!mask_.isEmpty()) {
         setValidator(nullptr);
         const QString qt = upperCase_ ? QLatin1Char('>') + mask_.qtMask : mask_.qtMask;
-        if (changed || inputMask() != qt) setInputMask(qt);
+        if (changed || inputMask() != qt)
+            setInputMask(qt);
     } else {
-        if (!inputMask().isEmpty()) setInputMask(QString());
+        if (!inputMask().isEmpty())
+            setInputMask(QString());
         if (upperCase_ && validator() == nullptr)
             setValidator(new UpperCaseValidator(this));
         else if (!upperCase_ && validator() != nullptr)
@@ -60,15 +63,19 @@ void DBEdit::applyMask() {
     }
 }
 
-QString DBEdit::valueText() const { return mask_.isEmpty() ? text() : maskedValue(mask_, displayText()); }
+QString DBEdit::valueText() const {
+    return mask_.isEmpty() ? text() : maskedValue(mask_, displayText());
+}
 
 void DBEdit::refresh() {
-    if (link_.busy()) return;
+    if (link_.busy())
+        return;
     applyMask();
     const QSignalBlocker block(this);
     const db::Field* f = link_.field();
     QString value;
-    if (f != nullptr) value = hasFocus() || !mask_.isEmpty() ? f->asString() : ui::displayText(*f);
+    if (f != nullptr)
+        value = hasFocus() || !mask_.isEmpty() ? f->asString() : ui::displayText(*f);
     updating_ = true;
     setText(value);
     updating_ = false;
@@ -77,9 +84,11 @@ void DBEdit::refresh() {
 }
 
 void DBEdit::edited(const QString&) {
-    if (updating_) return;
+    if (updating_)
+        return;
     const bool ok = guarded([this] {
-        if (!link_.canModify() || !link_.edit()) throw db::Abort();
+        if (!link_.canModify() || !link_.edit())
+            throw db::Abort();
         try {
             link_.write(valueText());
             pending_ = false;
@@ -96,7 +105,8 @@ void DBEdit::edited(const QString&) {
 }
 
 void DBEdit::updateRecord() {
-    if (!pending_) return;
+    if (!pending_)
+        return;
     link_.write(valueText());
     pending_ = false;
 }

@@ -22,7 +22,9 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     });
 }
 
-DBGrid::~DBGrid() { setModel(nullptr); }
+DBGrid::~DBGrid() {
+    setModel(nullptr);
+}
 
 void DBGrid::setDataSource(db::Query* query) {
     for (const auto& c : queryConnections_) disconnect(c);
@@ -30,7 +32,8 @@ void DBGrid::setDataSource(db::Query* query) {
     setModel(nullptr);
     model_.reset();
     query_ = query;
-    if (query == nullptr) return;
+    if (query == nullptr)
+        return;
     model_ = std::make_unique<GridModel>(query, this);
     setModel(model_.get());
     connect(model_.get(), &QAbstractItemModel::modelReset, this, &DBGrid::applyColumns);
@@ -46,14 +49,17 @@ void DBGrid::setColumns(std::vector<GridColumn> columns) {
 
 GridColumn* DBGrid::column(const QString& fieldName) {
     for (GridColumn& c : columns_)
-        if (c.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0) return &c;
+        if (c.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return &c;
     return nullptr;
 }
 
 void DBGrid::setColumnTitle(int position, const QString& title) {
-    if (position < 0 || position >= int(columns_.size())) return;
+    if (position < 0 || position >= int(columns_.size()))
+        return;
     columns_[size_t(position)].title = title;
-    if (model_) Q_EMIT model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
+    if (model_)
+        Q_EMIT model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
 }
 
 void DBGrid::setReadOnly(bool readOnly) {
@@ -69,29 +75,37 @@ void DBGrid::setRowStyle(RowStyleFunction style) {
 }
 
 const GridColumn* DBGrid::listed(int fieldIndex) const {
-    if (!query_ || fieldIndex < 0 || fieldIndex >= query_->fieldCount()) return nullptr;
+    if (!query_ || fieldIndex < 0 || fieldIndex >= query_->fieldCount())
+        return nullptr;
     const QString name = query_->field(fieldIndex).fieldName();
     for (const GridColumn& c : columns_)
-        if (c.fieldName.compare(name, Qt::CaseInsensitive) == 0) return &c;
+        if (c.fieldName.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
     return nullptr;
 }
 
 QString DBGrid::titleOf(int fieldIndex) const {
-    if (const GridColumn* c = listed(fieldIndex); c != nullptr && !c->title.isEmpty()) return c->title;
+    if (const GridColumn* c = listed(fieldIndex); c != nullptr && !c->title.isEmpty())
+        return c->title;
     return query_ && fieldIndex < query_->fieldCount() ? query_->field(fieldIndex).displayLabel() : QString();
 }
 
 bool DBGrid::columnEditable(int fieldIndex) const {
-    if (readOnly_ || !query_ || fieldIndex < 0 || fieldIndex >= query_->fieldCount()) return false;
-    if (query_->field(fieldIndex).isReadOnly() || !query_->canModify()) return false;
+    if (readOnly_ || !query_ || fieldIndex < 0 || fieldIndex >= query_->fieldCount())
+        return false;
+    if (query_->field(fieldIndex).isReadOnly() || !query_->canModify())
+        return false;
     const GridColumn* c = listed(fieldIndex);
     return c == nullptr || !c->readOnly;
 }
 
 void DBGrid::applyColumns() {
-    if (!model_ || !query_) return;
+    if (!model_ || !query_)
+        return;
     QHeaderView* header = horizontalHeader();
     const int count = model_->columnCount();
+    if (count == 0 || !query_->isActive())
+        return;
     if (columns_.empty()) {
         for (int i = 0; i < count; ++i) {
             header->moveSection(header->visualIndex(i), i);
@@ -102,15 +116,18 @@ void DBGrid::applyColumns() {
         int position = 0;
         for (const GridColumn& c : columns_) {
             const db::Field* f = query_->findField(c.fieldName);
-            if (f == nullptr || placed[size_t(f->index())]) continue;
+            if (f == nullptr || f->index() >= count || placed[size_t(f->index())])
+                continue;
             const int logical = f->index();
             placed[size_t(logical)] = true;
             header->moveSection(header->visualIndex(logical), position++);
             header->setSectionHidden(logical, !c.visible);
-            if (c.width >= 0) header->resizeSection(logical, c.width);
+            if (c.width >= 0)
+                header->resizeSection(logical, c.width);
         }
         for (int i = 0; i < count; ++i)
-            if (!placed[size_t(i)]) header->setSectionHidden(i, true);
+            if (!placed[size_t(i)])
+                header->setSectionHidden(i, true);
     }
     followQuery();
 }
@@ -120,7 +137,8 @@ std::vector<int> DBGrid::shownColumns() const {
     const QHeaderView* header = horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical)) shown.push_back(logical);
+        if (!header->isSectionHidden(logical))
+            shown.push_back(logical);
     }
     return shown;
 }
@@ -129,41 +147,51 @@ int DBGrid::selectedIndex() const {
     const std::vector<int> shown = shownColumns();
     const int column = currentIndex().isValid() ? currentIndex().column() : -1;
     for (size_t i = 0; i < shown.size(); ++i)
-        if (shown[i] == column) return int(i);
+        if (shown[i] == column)
+            return int(i);
     return shown.empty() ? -1 : 0;
 }
 
 void DBGrid::setSelectedIndex(int position) {
     const std::vector<int> shown = shownColumns();
-    if (!model_ || position < 0 || position >= int(shown.size())) return;
+    if (!model_ || position < 0 || position >= int(shown.size()))
+        return;
     const int row = currentIndex().isValid() ? currentIndex().row() : (query_ ? query_->recNo() : -1);
-    if (row < 0 || row >= model_->rowCount()) return;
+    if (row < 0 || row >= model_->rowCount())
+        return;
     setCurrentIndex(model_->index(row, shown[size_t(position)]));
 }
 
 QString DBGrid::selectedField() const {
     const std::vector<int> shown = shownColumns();
     const int position = selectedIndex();
-    if (!query_ || position < 0) return {};
+    if (!query_ || position < 0)
+        return {};
     return query_->field(shown[size_t(position)]).fieldName();
 }
 
 void DBGrid::selectNextColumn() {
     const int count = int(shownColumns().size());
-    if (count == 0) return;
+    if (count == 0)
+        return;
     const int position = selectedIndex();
     setSelectedIndex(position + 1 < count ? position + 1 : 0);
 }
 
 void DBGrid::followQuery() {
-    if (!model_ || !query_ || syncing_) return;
+    if (!model_ || !query_ || syncing_)
+        return;
     const int row = query_->recNo();
-    if (row < 0 || row >= model_->rowCount()) return;
-    if (currentIndex().isValid() && currentIndex().row() == row) return;
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    if (currentIndex().isValid() && currentIndex().row() == row)
+        return;
     const std::vector<int> shown = shownColumns();
-    if (shown.empty()) return;
+    if (shown.empty())
+        return;
     int column = currentIndex().isValid() ? currentIndex().column() : shown.front();
-    if (isColumnHidden(column)) column = shown.front();
+    if (isColumnHidden(column))
+        column = shown.front();
     syncing_ = true;
     setCurrentIndex(model_->index(row, column));
     syncing_ = false;
@@ -171,14 +199,17 @@ void DBGrid::followQuery() {
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (syncing_ || !query_ || !current.isValid() || !query_->isActive()) return;
-    if (current.row() == query_->recNo()) return;
+    if (syncing_ || !query_ || !current.isValid() || !query_->isActive())
+        return;
+    if (current.row() == query_->recNo())
+        return;
     syncing_ = true;
     const int row = current.row();
     // Moving posts a pending edit; when that fails the grid goes back to the query's row.
     const bool moved = guarded([&] { query_->moveTo(row); });
     syncing_ = false;
-    if (!moved || query_->recNo() != row) QTimer::singleShot(0, this, &DBGrid::followQuery);
+    if (!moved || query_->recNo() != row)
+        QTimer::singleShot(0, this, &DBGrid::followQuery);
 }
 
 QVariant rowValue(db::Query& query, int row, const QString& fieldName) {

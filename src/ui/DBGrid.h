@@ -21,7 +21,7 @@ namespace ui {
 
 struct GridColumn {
     QString fieldName;
-    QString title;  // empty: the field's display label
+    QString title;   // empty: the field's display label
     int width = -1;  // pixels; -1 keeps the default
     bool visible = true;
     bool readOnly = false;

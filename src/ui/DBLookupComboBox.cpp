@@ -42,13 +42,17 @@ void DBLookupComboBox::rebuild() {
     {
         const QSignalBlocker block(this);
         clear();
-        if (!list_ || !list_->isActive()) return;
+        if (!list_ || !list_->isActive())
+            return;
         const db::Field* key = list_->findField(keyField_);
         std::vector<int> shown;
         for (const QString& name : listField_.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            if (const db::Field* f = list_->findField(name.trimmed())) shown.push_back(f->index());
-        if (key == nullptr) return;
-        if (shown.empty()) shown.push_back(key->index());
+            if (const db::Field* f = list_->findField(name.trimmed()))
+                shown.push_back(f->index());
+        if (key == nullptr)
+            return;
+        if (shown.empty())
+            shown.push_back(key->index());
         const int rows = list_->recordCount();
         for (int row = 0; row < rows; ++row) {
             QStringList parts;
@@ -62,7 +66,9 @@ void DBLookupComboBox::rebuild() {
         setKeyValue(current);
 }
 
-QVariant DBLookupComboBox::keyValue() const { return currentIndex() >= 0 ? currentData() : QVariant(); }
+QVariant DBLookupComboBox::keyValue() const {
+    return currentIndex() >= 0 ? currentData() : QVariant();
+}
 
 void DBLookupComboBox::setKeyValue(const QVariant& key) {
     const QVariant before = keyValue();
@@ -70,17 +76,20 @@ void DBLookupComboBox::setKeyValue(const QVariant& key) {
     if (!key.isNull() && key.isValid()) {
         const QString wanted = db::valueToText(key);
         for (int i = 0; i < count() && index < 0; ++i)
-            if (db::valueToText(itemData(i)) == wanted) index = i;
+            if (db::valueToText(itemData(i)) == wanted)
+                index = i;
     }
     {
         const QSignalBlocker block(this);
         setCurrentIndex(index);
     }
-    if (db::valueToText(before) != db::valueToText(keyValue())) Q_EMIT keyValueChanged(keyValue());
+    if (db::valueToText(before) != db::valueToText(keyValue()))
+        Q_EMIT keyValueChanged(keyValue());
 }
 
 void DBLookupComboBox::refresh() {
-    if (link_.busy()) return;
+    if (link_.busy())
+        return;
     const db::Field* f = link_.field();
     setKeyValue(f != nullptr ? f->value() : QVariant());
 }
@@ -88,8 +97,10 @@ void DBLookupComboBox::refresh() {
 void DBLookupComboBox::chosen(int index) {
     const QVariant key = index >= 0 ? itemData(index) : QVariant();
     const bool ok = guarded([this, &key] {
-        if (link_.field() == nullptr) return;
-        if (!link_.canModify()) throw db::Abort();
+        if (link_.field() == nullptr)
+            return;
+        if (!link_.canModify())
+            throw db::Abort();
         link_.write(key);
     });
     if (!ok) {

@@ -16,18 +16,21 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
 }
 
 void DBMemo::refresh() {
-    if (link_.busy()) return;
+    if (link_.busy())
+        return;
     const db::Field* f = link_.field();
     QString text = f != nullptr ? f->asString() : QString();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (text == toPlainText()) return;
+    if (text == toPlainText())
+        return;
     updating_ = true;
     setPlainText(text);
     updating_ = false;
 }
 
 void DBMemo::edited() {
-    if (updating_) return;
+    if (updating_)
+        return;
     QString text = toPlainText();
     if (maxLength_ > 0 && text.size() > maxLength_) {
         // Refuse what went past the limit: drop the excess just before the cursor.
@@ -45,7 +48,8 @@ void DBMemo::edited() {
         text = toPlainText();
     }
     const bool ok = guarded([this, &text] {
-        if (!link_.canModify()) throw db::Abort();
+        if (!link_.canModify())
+            throw db::Abort();
         link_.write(text);
     });
     if (!ok) {

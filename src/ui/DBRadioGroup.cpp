@@ -55,13 +55,19 @@ void DBRadioGroup::rebuild() {
         setItemIndex(selected < count ? selected : -1);
 }
 
-QRadioButton* DBRadioGroup::button(int index) const { return qobject_cast<QRadioButton*>(group_.button(index)); }
+QRadioButton* DBRadioGroup::button(int index) const {
+    return qobject_cast<QRadioButton*>(group_.button(index));
+}
 
-int DBRadioGroup::itemIndex() const { return group_.checkedId(); }
+int DBRadioGroup::itemIndex() const {
+    return group_.checkedId();
+}
 
 void DBRadioGroup::setItemIndex(int index) {
-    if (index < 0 || index >= items_.size()) index = -1;
-    if (index == itemIndex()) return;
+    if (index < 0 || index >= items_.size())
+        index = -1;
+    if (index == itemIndex())
+        return;
     const QSignalBlocker block(&group_);
     if (index < 0) {
         // An exclusive group never unchecks its last button by itself.
@@ -80,22 +86,26 @@ QString DBRadioGroup::valueOf(int index) const {
 }
 
 void DBRadioGroup::refresh() {
-    if (link_.busy()) return;
+    if (link_.busy())
+        return;
     const db::Field* f = link_.field();
     int index = -1;
     if (f != nullptr && !f->isNull()) {
         const QString value = f->asString();
         for (int i = 0; i < items_.size() && index < 0; ++i)
-            if (valueOf(i) == value) index = i;
+            if (valueOf(i) == value)
+                index = i;
     }
     setItemIndex(index);
 }
 
 void DBRadioGroup::choose(int index) {
-    if (index < 0 || index >= items_.size()) return;
+    if (index < 0 || index >= items_.size())
+        return;
     const bool ok = guarded([this, index] {
         if (link_.field() != nullptr) {
-            if (!link_.canModify()) throw db::Abort();
+            if (!link_.canModify())
+                throw db::Abort();
             link_.write(valueOf(index));
         }
     });

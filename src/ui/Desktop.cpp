@@ -10,11 +10,14 @@ Desktop* replacement = nullptr;
 }  // namespace
 
 Desktop& desktop() {
-    if (replacement != nullptr) return *replacement;
+    if (replacement != nullptr)
+        return *replacement;
     static QtDesktop real;
     return real;
 }
 
-void setDesktop(Desktop* desktop) { replacement = desktop; }
+void setDesktop(Desktop* desktop) {
+    replacement = desktop;
+}
 
 }  // namespace ui

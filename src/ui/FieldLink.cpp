@@ -19,22 +19,30 @@ struct BusyScope {
 FieldLink::FieldLink(QObject* parent) : QObject(parent) {}
 
 void FieldLink::setQuery(db::Query* query) {
-    if (query == query_) return;
+    if (query == query_)
+        return;
     for (auto& c : connections_) QObject::disconnect(c);
     query_ = query;
     if (query != nullptr) {
         int i = 0;
-        connections_[i++] = connect(query, &db::Query::opened, this, &FieldLink::notify);
+        connections_[i++] = connect(query, &db::Query::opened, this, [this] {
+            notify();
+            // Windows set display formats and masks in their after-open handlers, which run
+            // after this signal: show the field once more when they are done.
+            QMetaObject::invokeMethod(this, &FieldLink::notify, Qt::QueuedConnection);
+        });
         connections_[i++] = connect(query, &db::Query::closed, this, &FieldLink::notify);
         connections_[i++] = connect(query, &db::Query::currentChanged, this, &FieldLink::notify);
         connections_[i++] = connect(query, &db::Query::rowChanged, this, [this](int row) {
-            if (query_ && row == query_->recNo()) notify();
+            if (query_ && row == query_->recNo())
+                notify();
         });
         connections_[i++] = connect(query, &db::Query::stateChanged, this, &FieldLink::notify);
         connections_[i++] = connect(query, &db::Query::rowRemoved, this, &FieldLink::notify);
         connections_[i++] = connect(query, &db::Query::fieldChanged, this, [this](int index) {
             const db::Field* f = field();
-            if (f != nullptr && f->index() == index) notify();
+            if (f != nullptr && f->index() == index)
+                notify();
         });
     }
     Q_EMIT changed();
@@ -46,12 +54,14 @@ void FieldLink::setFieldName(const QString& name) {
 }
 
 db::Field* FieldLink::field() const {
-    if (!query_ || !query_->isActive() || fieldName_.isEmpty()) return nullptr;
+    if (!query_ || !query_->isActive() || fieldName_.isEmpty())
+        return nullptr;
     return query_->findField(fieldName_);
 }
 
 bool FieldLink::editing() const {
-    return query_ && (query_->state() == db::DataSetState::Edit || query_->state() == db::DataSetState::Insert);
+    return query_ &&
+           (query_->state() == db::DataSetState::Edit || query_->state() == db::DataSetState::Insert);
 }
 
 bool FieldLink::canModify() const {
@@ -60,11 +70,13 @@ bool FieldLink::canModify() const {
 }
 
 void FieldLink::notify() {
-    if (busy_ == 0) Q_EMIT changed();
+    if (busy_ == 0)
+        Q_EMIT changed();
 }
 
 bool FieldLink::edit() {
-    if (field() == nullptr) return false;
+    if (field() == nullptr)
+        return false;
     if (!editing()) {
         BusyScope busy(busy_);
         query_->edit();
@@ -73,9 +85,11 @@ bool FieldLink::edit() {
 }
 
 void FieldLink::write(const QVariant& value) {
-    if (!edit()) return;
+    if (!edit())
+        return;
     db::Field* f = field();
-    if (f == nullptr) return;
+    if (f == nullptr)
+        return;
     BusyScope busy(busy_);
     f->setValue(value);
 }

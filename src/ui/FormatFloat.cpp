@@ -15,7 +15,8 @@ QStringList sections(const QString& format) {
     QChar quote;
     for (const QChar c : format) {
         if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
+            if (c == quote)
+                quote = QChar();
         } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             quote = c;
         } else if (c == QLatin1Char(';')) {
@@ -53,7 +54,8 @@ Pattern parse(const QString& section) {
         }
         if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             quote = c;
-            if (inDigits) afterDigits = true, inDigits = false;
+            if (inDigits)
+                afterDigits = true, inDigits = false;
             continue;
         }
         if (isDigitChar(c) && !afterDigits) {
@@ -61,17 +63,20 @@ Pattern parse(const QString& section) {
             if (c == QLatin1Char('.')) {
                 afterPoint = true;
             } else if (c == QLatin1Char(',')) {
-                if (!afterPoint) p.grouping = true;
+                if (!afterPoint)
+                    p.grouping = true;
             } else if (afterPoint) {
                 ++p.maxDecimals;
-                if (c == QLatin1Char('0')) p.minDecimals = p.maxDecimals;
+                if (c == QLatin1Char('0'))
+                    p.minDecimals = p.maxDecimals;
             } else if (c == QLatin1Char('0') || p.minInteger > 0) {
                 // Every placeholder after the first '0' writes a digit.
                 ++p.minInteger;
             }
             continue;
         }
-        if (inDigits) afterDigits = true, inDigits = false;
+        if (inDigits)
+            afterDigits = true, inDigits = false;
         (afterDigits ? p.suffix : p.prefix).append(c);
     }
     return p;
@@ -94,7 +99,8 @@ void roundDigits(double value, int decimals, QString& integral, QString& fractio
         digits = QString(-pointAt + 1, QLatin1Char('0')) + digits;
         pointAt = 1;
     }
-    if (digits.size() < pointAt + decimals + 1) digits += QString(pointAt + decimals + 1 - digits.size(), QLatin1Char('0'));
+    if (digits.size() < pointAt + decimals + 1)
+        digits += QString(pointAt + decimals + 1 - digits.size(), QLatin1Char('0'));
     // Round at position pointAt + decimals.
     const int keep = pointAt + decimals;
     const bool up = digits.at(keep) >= QLatin1Char('5');
@@ -117,21 +123,25 @@ void roundDigits(double value, int decimals, QString& integral, QString& fractio
     integral = digits.left(pointAt);
     fraction = digits.mid(pointAt);
     while (integral.size() > 1 && integral.startsWith(QLatin1Char('0'))) integral.remove(0, 1);
-    if (integral == QStringLiteral("0")) integral.clear();
+    if (integral == QStringLiteral("0"))
+        integral.clear();
 }
 
 QString render(const Pattern& p, double value, bool withSign) {
     QString integral, fraction;
     roundDigits(value, p.maxDecimals, integral, fraction);
     while (fraction.size() > p.minDecimals && fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
-    if (integral.size() < p.minInteger) integral = QString(p.minInteger - integral.size(), QLatin1Char('0')) + integral;
+    if (integral.size() < p.minInteger)
+        integral = QString(p.minInteger - integral.size(), QLatin1Char('0')) + integral;
     const db::FormatSettings& f = db::moduleFormats();
     if (p.grouping) {
         for (qsizetype i = integral.size() - 3; i > 0; i -= 3) integral.insert(i, f.thousandSeparator);
     }
     QString text = integral;
-    if (!fraction.isEmpty()) text += f.decimalSeparator + fraction;
-    const bool zero = !std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit() && c != QLatin1Char('0'); });
+    if (!fraction.isEmpty())
+        text += f.decimalSeparator + fraction;
+    const bool zero = !std::any_of(text.cbegin(), text.cend(),
+                                   [](QChar c) { return c.isDigit() && c != QLatin1Char('0'); });
     QString sign = withSign && value < 0 && !zero ? QStringLiteral("-") : QString();
     return sign + p.prefix + text + p.suffix;
 }
@@ -139,18 +149,21 @@ QString render(const Pattern& p, double value, bool withSign) {
 }  // namespace
 
 QString formatFloat(const QString& delphiFormat, double value) {
-    if (delphiFormat.isEmpty() || !std::isfinite(value)) return db::formatNumber(value);
+    if (delphiFormat.isEmpty() || !std::isfinite(value))
+        return db::formatNumber(value);
     const QStringList parts = sections(delphiFormat);
     const Pattern positive = parse(parts.at(0));
     // Zero section: used when the value rounds to zero with the positive pattern.
     if (parts.size() >= 3 && !parts.at(2).isEmpty()) {
         QString integral, fraction;
         roundDigits(value, positive.maxDecimals, integral, fraction);
-        const bool zero = std::all_of(fraction.cbegin(), fraction.cend(), [](QChar c) { return c == QLatin1Char('0'); });
+        const bool zero =
+            std::all_of(fraction.cbegin(), fraction.cend(), [](QChar c) { return c == QLatin1Char('0'); });
         if (integral.isEmpty() && zero)
             return render(parse(parts.at(2)), 0.0, false);
     }
-    if (value < 0 && parts.size() >= 2 && !parts.at(1).isEmpty()) return render(parse(parts.at(1)), -value, false);
+    if (value < 0 && parts.size() >= 2 && !parts.at(1).isEmpty())
+        return render(parse(parts.at(1)), -value, false);
     return render(positive, value, true);
 }
 

@@ -16,7 +16,8 @@ GridModel::GridModel(db::Query* query, DBGrid* grid) : db::QueryModel(query), gr
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     db::Query* q = query();
-    if (q == nullptr || !index.isValid()) return {};
+    if (q == nullptr || !index.isValid())
+        return {};
     switch (role) {
         case Qt::EditRole:
             // Edited as text: the field reads it in the module's formats.
@@ -29,10 +30,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
         case Qt::BackgroundRole: {
             const RowStyleFunction& style = grid_->rowStyle();
-            if (!style) return {};
+            if (!style)
+                return {};
             RowStyle s;
             // A failing colour rule must not take the painting down with it.
-            if (!guarded([&] { s = style(*q, index.row()); })) return {};
+            if (!guarded([&] { s = style(*q, index.row()); }))
+                return {};
             const QColor& c = role == Qt::ForegroundRole ? s.text : s.background;
             return c.isValid() ? QVariant(QBrush(c)) : QVariant();
         }
@@ -50,15 +53,18 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = db::QueryModel::flags(index);
-    if (index.isValid() && grid_->columnEditable(index.column())) f |= Qt::ItemIsEditable;
+    if (index.isValid() && grid_->columnEditable(index.column()))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     db::Query* q = query();
-    if (q == nullptr || role != Qt::EditRole || !grid_->columnEditable(index.column())) return false;
+    if (q == nullptr || role != Qt::EditRole || !grid_->columnEditable(index.column()))
+        return false;
     return guarded([&] {
-        if (q->recNo() != index.row()) q->moveTo(index.row());
+        if (q->recNo() != index.row())
+            q->moveTo(index.row());
         if (db::valueToText(q->field(index.column()).value()) == value.toString() &&
             q->state() == db::DataSetState::Browse)
             return;  // nothing changed: the row stays in browse state

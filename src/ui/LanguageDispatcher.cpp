@@ -7,7 +7,9 @@
 
 namespace ui {
 
-LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) { load(); }
+LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {
+    load();
+}
 
 LanguageDispatcher::~LanguageDispatcher() = default;
 
@@ -24,14 +26,17 @@ QString LanguageDispatcher::localeName(int language) {
 
 QStringList LanguageDispatcher::toolkitTranslationDirs() {
     QStringList dirs;
-    if (QCoreApplication::instance() != nullptr) dirs << QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance() != nullptr)
+        dirs << QCoreApplication::applicationDirPath();
     dirs << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     return dirs;
 }
 
 void LanguageDispatcher::setLanguage(int language) {
-    if (language < Portuguese || language > English) language = Portuguese;
-    if (language == language_) return;
+    if (language < Portuguese || language > English)
+        language = Portuguese;
+    if (language == language_)
+        return;
     language_ = language;
     load();
     Q_EMIT languageChanged(language_);
@@ -60,10 +65,12 @@ void LanguageDispatcher::load() {
     }
 }
 
-QString LanguageDispatcher::translate(const char* context, const char* sourceText, const char* disambiguation) const {
+QString LanguageDispatcher::translate(const char* context, const char* sourceText,
+                                      const char* disambiguation) const {
     if (moduleLoaded_) {
         const QString text = module_->translate(context, sourceText, disambiguation);
-        if (!text.isEmpty()) return text;
+        if (!text.isEmpty())
+            return text;
     }
     return QString::fromUtf8(sourceText);
 }
@@ -71,7 +78,8 @@ QString LanguageDispatcher::translate(const char* context, const char* sourceTex
 QString LanguageDispatcher::toolkitText(const char* context, const char* sourceText) const {
     if (toolkitLoaded_) {
         const QString text = toolkit_->translate(context, sourceText);
-        if (!text.isEmpty()) return text;
+        if (!text.isEmpty())
+            return text;
     }
     return QString::fromUtf8(sourceText);
 }
@@ -81,14 +89,17 @@ LanguageDispatcher& languageDispatcher() {
     return dispatcher;
 }
 
-QString tr(const char* context, const char* sourceText) { return languageDispatcher().translate(context, sourceText); }
+QString tr(const char* context, const char* sourceText) {
+    return languageDispatcher().translate(context, sourceText);
+}
 
 void bindText(QObject* target, const char* property, const char* context, const char* sourceText) {
     LanguageDispatcher& d = languageDispatcher();
     const QByteArray prop(property), ctx(context), src(sourceText);
     target->setProperty(prop.constData(), d.translate(ctx.constData(), src.constData()));
     QObject::connect(&d, &LanguageDispatcher::languageChanged, target, [target, prop, ctx, src] {
-        target->setProperty(prop.constData(), languageDispatcher().translate(ctx.constData(), src.constData()));
+        target->setProperty(prop.constData(),
+                            languageDispatcher().translate(ctx.constData(), src.constData()));
     });
 }
 

@@ -38,7 +38,8 @@ public:
 
     // The text in the active language; the source text when the catalogue has none.
     // Context and source are UTF-8, as written in the sources and the .ts files.
-    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr) const;
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr) const;
     // A text of Qt's own catalogue (for example "QPlatformTheme", "&Yes"); the source when missing.
     QString toolkitText(const char* context, const char* sourceText) const;
     // Whether Qt's catalogue for the active language was found.

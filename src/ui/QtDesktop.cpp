@@ -46,12 +46,14 @@ QMessageBox::Icon icon(MessageKind kind) {
     return QMessageBox::NoIcon;
 }
 
-QWidget* dialogParent() { return QApplication::activeWindow(); }
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> QtDesktop::buildMessageBox(const QString& text, MessageKind kind, Buttons buttons,
-                                                        QWidget* parent) {
+std::unique_ptr<QMessageBox> QtDesktop::buildMessageBox(const QString& text, MessageKind kind,
+                                                        Buttons buttons, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(icon(kind), title(kind), text, QMessageBox::NoButton, parent);
     const LanguageDispatcher& d = languageDispatcher();
     auto add = [&](QMessageBox::StandardButton which, const char* source) {
@@ -90,7 +92,9 @@ Answer QtDesktop::message(const QString& text, MessageKind kind, Buttons buttons
         case QMessageBox::Cancel:
             return Answer::Cancel;
         default:
-            return buttons == Buttons::Ok ? Answer::Ok : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+            return buttons == Buttons::Ok      ? Answer::Ok
+                   : buttons == Buttons::YesNo ? Answer::No
+                                               : Answer::Cancel;
     }
 }
 
@@ -103,36 +107,53 @@ std::optional<QString> QtDesktop::inputBox(const QString& caption, const QString
     const LanguageDispatcher& d = languageDispatcher();
     dialog.setOkButtonText(d.toolkitText(kButtons, "OK"));
     dialog.setCancelButtonText(d.toolkitText(kButtons, "Cancel"));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
     return dialog.textValue();
 }
 
 std::optional<QString> QtDesktop::openFileName(const QString& caption, const QString& directory,
                                                const QString& filter) {
     const QString path = QFileDialog::getOpenFileName(dialogParent(), caption, directory, filter);
-    if (path.isEmpty()) return std::nullopt;
+    if (path.isEmpty())
+        return std::nullopt;
     return path;
 }
 
 std::optional<QString> QtDesktop::saveFileName(const QString& caption, const QString& fileName,
                                                const QString& filter) {
     const QString path = QFileDialog::getSaveFileName(dialogParent(), caption, fileName, filter);
-    if (path.isEmpty()) return std::nullopt;
+    if (path.isEmpty())
+        return std::nullopt;
     return path;
 }
 
-int QtDesktop::runModal(QDialog& window) { return window.exec(); }
+int QtDesktop::runModal(QDialog& window) {
+    return window.exec();
+}
 
-bool QtDesktop::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtDesktop::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
 
-void QtDesktop::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void QtDesktop::setClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
 
-QString QtDesktop::clipboardText() { return QGuiApplication::clipboard()->text(); }
+QString QtDesktop::clipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
 
-void QtDesktop::pushWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+void QtDesktop::pushWaitCursor() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void QtDesktop::popWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+void QtDesktop::popWaitCursor() {
+    QGuiApplication::restoreOverrideCursor();
+}
 
-void QtDesktop::beep() { QApplication::beep(); }
+void QtDesktop::beep() {
+    QApplication::beep();
+}
 
 }  // namespace ui

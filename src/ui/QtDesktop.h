@@ -28,8 +28,8 @@ public:
     void beep() override;
 
     // The message box message() runs, built but not shown (tests read its texts).
-    static std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, MessageKind kind, Buttons buttons,
-                                                        QWidget* parent = nullptr);
+    static std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, MessageKind kind,
+                                                        Buttons buttons, QWidget* parent = nullptr);
 };
 
 }  // namespace ui

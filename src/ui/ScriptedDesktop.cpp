@@ -11,7 +11,8 @@ Answer ScriptedDesktop::message(const QString& text, MessageKind kind, Buttons b
         answers_.pop_front();
         return answer;
     }
-    if (buttons == Buttons::Ok) return Answer::Ok;
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
     ++unscriptedQuestions;
     return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
 }
@@ -23,10 +24,12 @@ std::optional<QString> ScriptedDesktop::inputBox(const QString& caption, const Q
 }
 
 std::optional<QString> ScriptedDesktop::take(std::deque<Reply>& queue) {
-    if (queue.empty()) return std::nullopt;
+    if (queue.empty())
+        return std::nullopt;
     const Reply reply = queue.front();
     queue.pop_front();
-    if (!reply.given) return std::nullopt;
+    if (!reply.given)
+        return std::nullopt;
     return reply.text;
 }
 
@@ -45,7 +48,8 @@ std::optional<QString> ScriptedDesktop::saveFileName(const QString& caption, con
 
 int ScriptedDesktop::runModal(QDialog& window) {
     modalRuns.push_back(window.objectName());
-    if (modals_.empty()) return QDialog::Rejected;
+    if (modals_.empty())
+        return QDialog::Rejected;
     const ModalScript script = std::move(modals_.front());
     modals_.pop_front();
     struct HideAtEnd {

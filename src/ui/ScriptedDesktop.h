@@ -41,7 +41,9 @@ public:
 
     // --- scripting ---
     void queueAnswer(Answer answer) { answers_.push_back(answer); }
-    void queueInput(const std::optional<QString>& text) { inputs_.push_back(Reply{text.has_value(), text.value_or(QString())}); }
+    void queueInput(const std::optional<QString>& text) {
+        inputs_.push_back(Reply{text.has_value(), text.value_or(QString())});
+    }
     void queueFileName(const std::optional<QString>& path) {
         files_.push_back(Reply{path.has_value(), path.value_or(QString())});
     }
@@ -54,8 +56,8 @@ public:
     std::vector<QString> modalRuns;    // object names of the windows run modally
     std::vector<QUrl> openedUrls;
     int unscriptedQuestions = 0;
-    int waitCursorDepth = 0;     // current nesting
-    int waitCursorShown = 0;     // how many times it was pushed
+    int waitCursorDepth = 0;  // current nesting
+    int waitCursorShown = 0;  // how many times it was pushed
     int beeps = 0;
     QString clipboard;
 

@@ -99,7 +99,9 @@ Window::Window(QWidget* parent, const char* context) : QDialog(parent), context_
 
 Window::~Window() = default;
 
-QString Window::text(const char* sourceText) const { return languageDispatcher().translate(context_.constData(), sourceText); }
+QString Window::text(const char* sourceText) const {
+    return languageDispatcher().translate(context_.constData(), sourceText);
+}
 
 int Window::nextToolBarX() const {
     int x = 0;
@@ -114,7 +116,8 @@ ToolButton* Window::addButton(const QString& objectName, const char* caption, co
     auto* b = new ToolButton(toolBar_);
     b->setObjectName(objectName);
     bindText(b, "text", context_.constData(), caption);
-    if (hint != nullptr && *hint != '\0') bindText(b, "toolTip", context_.constData(), hint);
+    if (hint != nullptr && *hint != '\0')
+        bindText(b, "toolTip", context_.constData(), hint);
     b->setPicture(picture);
     b->setGeometry(x, kButtonTop, width, kButtonHeight);
     b->show();
@@ -131,9 +134,13 @@ QWidget* Window::addSeparator(const QString& objectName, int width) {
     return s;
 }
 
-ToolButton* Window::button(const QString& objectName) const { return findChild<ToolButton*>(objectName); }
+ToolButton* Window::button(const QString& objectName) const {
+    return findChild<ToolButton*>(objectName);
+}
 
-void Window::setPopupMenuName(const QString& objectName) { popup_->setObjectName(objectName); }
+void Window::setPopupMenuName(const QString& objectName) {
+    popup_->setObjectName(objectName);
+}
 
 QAction* Window::addMenuItem(const QString& objectName, const char* caption, const QKeySequence& shortcut,
                              QAbstractButton* clicks) {
@@ -153,7 +160,8 @@ QAction* Window::addMenuItem(const QString& objectName, const char* caption, con
     if (clicks != nullptr) {
         connect(action, &QAction::triggered, clicks, [clicks] {
             guarded([clicks] {
-                if (clicks->isEnabled()) clicks->click();
+                if (clicks->isEnabled())
+                    clicks->click();
             });
         });
     }
@@ -169,22 +177,27 @@ QAction* Window::addMenuSeparator(const QString& objectName) {
 QAction* Window::menuItem(const QString& objectName) const {
     const QList<QAction*> items = popup_->actions();
     for (QAction* a : items)
-        if (a->objectName() == objectName) return a;
+        if (a->objectName() == objectName)
+            return a;
     return nullptr;
 }
 
-int Window::showModal() { return desktop().runModal(*this); }
+int Window::showModal() {
+    return desktop().runModal(*this);
+}
 
 void Window::watch(QObject* object) {
     object->installEventFilter(this);
     for (QObject* child : object->children())
-        if (child->isWidgetType()) watch(child);
+        if (child->isWidgetType())
+            watch(child);
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ChildAdded) {
         QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (child->isWidgetType()) watch(child);
+        if (child->isWidgetType())
+            watch(child);
     } else if (event->type() == QEvent::KeyPress && enterNavigation_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -209,7 +222,8 @@ bool Window::enterPressed(QWidget* focus) {
         }
     }
     for (QWidget* w = focus; w != nullptr && w != this; w = w->parentWidget())
-        if (qobject_cast<QPlainTextEdit*>(w) != nullptr || qobject_cast<QTextEdit*>(w) != nullptr) return false;
+        if (qobject_cast<QPlainTextEdit*>(w) != nullptr || qobject_cast<QTextEdit*>(w) != nullptr)
+            return false;
     focusNextPrevChild(true);
     return true;
 }

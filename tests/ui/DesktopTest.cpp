@@ -1,0 +1,77 @@
+#include "ui/Desktop.h"
+#include "ui/ScriptedDesktop.h"
+
+#include <gtest/gtest.h>
+#include <QDialog>
+#include <QLineEdit>
+#include <stdexcept>
+
+namespace {
+
+TEST(ScriptedDesktop, AnswersFromItsQueuesAndRecordsTheCalls) {
+    ui::ScriptedDesktop scripted;
+    const ui::ScriptedDesktop::Scope scope(scripted);
+    scripted.queueAnswer(ui::Answer::Yes);
+    scripted.queueInput(QStringLiteral("typed"));
+    scripted.queueFileName(std::nullopt);
+
+    ui::Desktop& d = ui::desktop();
+    EXPECT_EQ(d.message(QStringLiteral("Deseja excluir registro?"), ui::MessageKind::Confirmation,
+                        ui::Buttons::YesNo),
+              ui::Answer::Yes);
+    // Nothing queued: an OK box answers Ok, a question answers its way out and is counted.
+    EXPECT_EQ(d.message(QStringLiteral("CEP Inválido!!"), ui::MessageKind::Warning, ui::Buttons::Ok),
+              ui::Answer::Ok);
+    EXPECT_EQ(d.message(QStringLiteral("Gravar?"), ui::MessageKind::Confirmation, ui::Buttons::YesNoCancel),
+              ui::Answer::Cancel);
+    EXPECT_EQ(scripted.unscriptedQuestions, 1);
+    ASSERT_EQ(scripted.messages.size(), 3u);
+    EXPECT_EQ(scripted.messages[1].text, QStringLiteral("CEP Inválido!!"));
+    EXPECT_EQ(scripted.messages[1].kind, ui::MessageKind::Warning);
+
+    EXPECT_EQ(d.inputBox(QStringLiteral("Título"), QStringLiteral("Valor"), QStringLiteral("x")),
+              std::optional<QString>(QStringLiteral("typed")));
+    EXPECT_EQ(d.inputBox(QStringLiteral("Título"), QStringLiteral("Valor"), QStringLiteral("x")),
+              std::nullopt);
+    EXPECT_EQ(d.saveFileName(QStringLiteral("Salvar"), {}, {}), std::nullopt);
+    EXPECT_EQ(scripted.fileDialogs, std::vector<QString>{QStringLiteral("Salvar")});
+
+    d.setClipboardText(QStringLiteral("copiado"));
+    EXPECT_EQ(d.clipboardText(), QStringLiteral("copiado"));
+}
+
+TEST(ScriptedDesktop, RunsAModalScriptOnTheShownWindow) {
+    ui::ScriptedDesktop scripted;
+    const ui::ScriptedDesktop::Scope scope(scripted);
+    QDialog window;
+    window.setObjectName(QStringLiteral("F_Teste"));
+    auto* edit = new QLineEdit(&window);
+    scripted.queueModal([edit](QDialog& w) {
+        EXPECT_TRUE(w.isVisible());
+        edit->setText(QStringLiteral("dentro"));
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(ui::desktop().runModal(window), QDialog::Accepted);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(edit->text(), QStringLiteral("dentro"));
+    // No script left: the run is cancelled.
+    EXPECT_EQ(ui::desktop().runModal(window), QDialog::Rejected);
+    EXPECT_EQ(scripted.modalRuns,
+              (std::vector<QString>{QStringLiteral("F_Teste"), QStringLiteral("F_Teste")}));
+}
+
+TEST(WaitCursor, IsRestoredOnEveryWayOut) {
+    ui::ScriptedDesktop scripted;
+    const ui::ScriptedDesktop::Scope scope(scripted);
+    try {
+        const ui::WaitCursor outer;
+        const ui::WaitCursor inner;
+        EXPECT_EQ(scripted.waitCursorDepth, 2);
+        throw std::runtime_error("falha");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(scripted.waitCursorDepth, 0);
+    EXPECT_EQ(scripted.waitCursorShown, 2);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "UiTestSupport.h"
+#include "db/Field.h"
+#include "ui/DBGrid.h"
+
+#include <gtest/gtest.h>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class Grid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.setDataSource(farms.get());
+        grid.setColumns({{QStringLiteral("ID"), QStringLiteral("Código"), 69},
+                         {QStringLiteral("NOME"), QStringLiteral("Nome"), 150},
+                         {QStringLiteral("VALOR"), {}, 90}});
+        grid.resize(500, 300);
+        // What a shown grid does as it scrolls: read the rest of the (short) result.
+        while (grid.model()->canFetchMore({})) grid.model()->fetchMore({});
+    }
+    QString title(int fieldIndex) {
+        return grid.model()->headerData(fieldIndex, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+
+    uitest::FarmDatabase database;
+    std::unique_ptr<db::Query> farms = database.farms();
+    ui::DBGrid grid;
+};
+
+TEST_F(Grid, ShowsTheListedColumnsInOrderWithTheirTitlesAcrossReopens) {
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<int> shown = grid.shownColumns();
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(farms->field(shown[0]).fieldName(), QStringLiteral("ID"));
+        EXPECT_EQ(farms->field(shown[1]).fieldName(), QStringLiteral("NOME"));
+        EXPECT_EQ(title(shown[0]), QStringLiteral("Código"));
+        EXPECT_EQ(title(shown[2]), QStringLiteral("VALOR"));  // no title: the field's label
+        EXPECT_EQ(grid.columnWidth(shown[0]), 69);
+        farms->close();
+        farms->setSql(QStringLiteral("SELECT NOME, VALOR, ID FROM FAZENDA ORDER BY ID"));
+        farms->open();
+    }
+}
+
+TEST_F(Grid, CurrentRowFollowsTheQueryBothWays) {
+    farms->moveTo(2);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    grid.setCurrentIndex(grid.model()->index(1, grid.shownColumns()[1]));
+    EXPECT_EQ(farms->recNo(), 1);
+    EXPECT_EQ(farms->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("BOA VISTA"));
+}
+
+TEST_F(Grid, ATitleClickNamesTheColumnsField) {
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy clicked(&grid, &ui::DBGrid::titleClicked);
+    QHeaderView* header = grid.horizontalHeader();
+    const int nome = grid.shownColumns()[1];
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(nome) + 10, header->height() / 2));
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(0).toString(), QStringLiteral("NOME"));
+}
+
+TEST_F(Grid, RowsTakeTheirColoursAndNumbersTheirDisplayFormat) {
+    grid.setRowStyle([](db::Query& q, int row) {
+        ui::RowStyle s;
+        if (ui::rowValue(q, row, QStringLiteral("Situacao")).toString() == QStringLiteral("B"))
+            s.text = Qt::red;
+        return s;
+    });
+    farms->fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    const int valor = grid.shownColumns()[2];
+    QAbstractItemModel* m = grid.model();
+    EXPECT_FALSE(m->data(m->index(0, valor), Qt::ForegroundRole).isValid());
+    EXPECT_EQ(m->data(m->index(1, valor), Qt::ForegroundRole).value<QBrush>().color().rgb(),
+              QColor(Qt::red).rgb());
+    EXPECT_EQ(m->data(m->index(0, valor), Qt::DisplayRole).toString(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(m->data(m->index(1, valor), Qt::DisplayRole).toString(), QStringLiteral("0,00"));
+}
+
+TEST_F(Grid, AnEditableGridWritesThroughTheQuery) {
+    const int nome = grid.shownColumns()[1];
+    QAbstractItemModel* m = grid.model();
+    EXPECT_FALSE(m->flags(m->index(0, nome)).testFlag(Qt::ItemIsEditable));
+    grid.setReadOnly(false);
+    ASSERT_TRUE(m->flags(m->index(1, nome)).testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(m->setData(m->index(1, nome), QStringLiteral("NOVA"), Qt::EditRole));
+    EXPECT_EQ(farms->recNo(), 1);
+    EXPECT_EQ(farms->state(), db::DataSetState::Edit);
+    EXPECT_EQ(m->data(m->index(1, nome), Qt::DisplayRole).toString(), QStringLiteral("NOVA"));
+    grid.setCurrentIndex(m->index(0, nome));  // leaving the row posts it
+    EXPECT_EQ(farms->state(), db::DataSetState::Browse);
+    EXPECT_TRUE(farms->updatesPending());
+}
+
+}  // namespace

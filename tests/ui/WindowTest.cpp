@@ -1,0 +1,130 @@
+#include "UiTestSupport.h"
+#include "ui/DBGrid.h"
+#include "ui/ToolButton.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A data-entry window: edit, memo, edit, grid in tab order, "&Novo" and "&Sair" buttons, and
+// the menu item that makes Esc close it.
+struct EntryWindow {
+    uitest::FarmDatabase database;
+    std::unique_ptr<db::Query> farms = database.farms();
+    ui::Window window;
+    QLineEdit* first;
+    QPlainTextEdit* memo;
+    QLineEdit* second;
+    ui::DBGrid* grid;
+    ui::ToolButton* novo;
+    ui::ToolButton* sair;
+    int novoClicks = 0;
+
+    explicit EntryWindow(bool escCloses = true) {
+        window.setEnterNavigation(true);
+        novo = window.addButton(QStringLiteral("B_Novo"), "&Novo", "Cria um novo registro");
+        sair = window.addButton(QStringLiteral("B_Sair"), "&Sair", "Fechar a tela");
+        QObject::connect(novo, &QAbstractButton::clicked, [this] { ++novoClicks; });
+        QObject::connect(sair, &QAbstractButton::clicked, &window, &QWidget::close);
+        window.addMenuItem(QStringLiteral("Novo1"), "&Novo", QKeySequence(Qt::Key_Insert), novo);
+        if (escCloses)
+            window.addMenuItem(QStringLiteral("Sair1"), "&Sair", QKeySequence(Qt::Key_Escape), sair);
+        auto* layout = new QVBoxLayout(window.content());
+        first = new QLineEdit(window.content());
+        memo = new QPlainTextEdit(window.content());
+        second = new QLineEdit(window.content());
+        grid = new ui::DBGrid(window.content());
+        grid->setDataSource(farms.get());
+        grid->setColumns({{QStringLiteral("ID"), QStringLiteral("Código")},
+                          {QStringLiteral("NOME"), {}},
+                          {QStringLiteral("CEP"), {}}});
+        for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(memo),
+                           static_cast<QWidget*>(second), static_cast<QWidget*>(grid)})
+            layout->addWidget(w);
+        window.resize(500, 400);
+    }
+};
+
+TEST(Window, BuildsTheToolBarStripOfTheTemplates) {
+    EntryWindow w;
+    QWidget* panel = w.window.findChild<QWidget*>(QStringLiteral("Panel_ToolBar"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(uitest::showActive(w.window));
+    EXPECT_EQ(panel->height(), 37);
+    EXPECT_NE(w.window.findChild<QWidget*>(QStringLiteral("Panel_TopToolBar")), nullptr);
+    EXPECT_NE(w.window.findChild<QWidget*>(QStringLiteral("Bevel_Panel")), nullptr);
+    QWidget* bar = w.window.findChild<QWidget*>(QStringLiteral("ToolBar1"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->height(), 30);
+    EXPECT_EQ(w.sair->size(), QSize(65, 26));
+    EXPECT_EQ(w.sair->x(), 65);  // placed after "&Novo"
+    EXPECT_TRUE(w.sair->font().bold());
+    EXPECT_EQ(w.sair->toolTip(), QStringLiteral("Fechar a tela"));
+    EXPECT_EQ(w.window.button(QStringLiteral("B_Sair")), w.sair);
+    EXPECT_EQ(w.sair->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(Window, EnterMovesOnLeavesMemosAloneAndWalksTheGridColumns) {
+    EntryWindow w;
+    ASSERT_TRUE(uitest::showActive(w.window));
+
+    w.first->setFocus();
+    QTest::keyClick(w.first, Qt::Key_Return);
+    EXPECT_TRUE(w.memo->hasFocus());
+
+    QTest::keyClicks(w.memo, QStringLiteral("linha"));
+    QTest::keyClick(w.memo, Qt::Key_Return);
+    QTest::keyClicks(w.memo, QStringLiteral("outra"));
+    EXPECT_TRUE(w.memo->hasFocus());
+    EXPECT_EQ(w.memo->toPlainText(), QStringLiteral("linha\noutra"));
+
+    w.second->setFocus();
+    QTest::keyClick(w.second, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(w.grid->hasFocus());
+
+    // Grid: next column each time, from the last back to the first; the focus stays.
+    w.grid->setSelectedIndex(0);
+    QTest::keyClick(w.grid, Qt::Key_Return);
+    EXPECT_EQ(w.grid->selectedField(), QStringLiteral("NOME"));
+    QTest::keyClick(w.grid, Qt::Key_Return);
+    EXPECT_EQ(w.grid->selectedField(), QStringLiteral("CEP"));
+    QTest::keyClick(w.grid, Qt::Key_Return);
+    EXPECT_EQ(w.grid->selectedField(), QStringLiteral("ID"));
+    EXPECT_TRUE(w.grid->hasFocus());
+}
+
+TEST(Window, EscClosesOnlyAWindowWhoseMenuAsksForIt) {
+    for (const bool escCloses : {true, false}) {
+        EntryWindow w(escCloses);
+        ASSERT_TRUE(uitest::showActive(w.window));
+        w.first->setFocus();
+        QTest::keyClick(w.first, Qt::Key_Escape);
+        EXPECT_EQ(w.window.isVisible(), !escCloses);
+    }
+}
+
+TEST(Window, AcceleratorsAndMenuShortcutsClickEnabledButtonsOnly) {
+    EntryWindow w;
+    ASSERT_TRUE(uitest::showActive(w.window));
+    w.first->setFocus();
+    QTest::keyClick(w.first, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(w.novoClicks, 1);
+    QTest::keyClick(w.first, Qt::Key_Insert);
+    EXPECT_EQ(w.novoClicks, 2);
+    w.novo->setEnabled(false);
+    QTest::keyClick(w.first, Qt::Key_Insert);
+    QTest::keyClick(w.first, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(w.novoClicks, 2);
+    QAction* item = w.window.menuItem(QStringLiteral("Novo1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_Insert));
+}
+
+}  // namespace
