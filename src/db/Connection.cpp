@@ -10,8 +10,9 @@
 namespace db {
 namespace {
 
-QHash<QString, Connection*>& registry() {
-    static QHash<QString, Connection*> connections;
+// Connections by alias; the newest one of an alias answers while it lives.
+QHash<QString, QList<Connection*>>& registry() {
+    static QHash<QString, QList<Connection*>> connections;
     return connections;
 }
 
@@ -33,16 +34,21 @@ Connection::Login& login() {
 }  // namespace
 
 Connection::Connection(const QString& alias, QObject* parent) : QObject(parent), alias_(alias) {
-    registry().insert(foldName(alias_), this);
+    registry()[foldName(alias_)].append(this);
 }
 
 Connection::~Connection() {
     close();
     auto it = registry().find(foldName(alias_));
-    if (it != registry().end() && it.value() == this) registry().erase(it);
+    if (it == registry().end()) return;
+    it.value().removeAll(this);
+    if (it.value().isEmpty()) registry().erase(it);
 }
 
-Connection* Connection::byAlias(const QString& alias) { return registry().value(foldName(alias), nullptr); }
+Connection* Connection::byAlias(const QString& alias) {
+    const QList<Connection*> connections = registry().value(foldName(alias));
+    return connections.isEmpty() ? nullptr : connections.last();
+}
 
 void Connection::setLogin(Login fn) { login() = fn ? std::move(fn) : Login(sqliteLogin); }
 

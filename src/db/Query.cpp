@@ -19,7 +19,7 @@ const QVariant& nullValue() {
 Query::Query(QObject* parent, const QString& databaseName) : QObject(parent), databaseName_(databaseName) {}
 
 Query::~Query() {
-    if (Connection* c = Connection::byAlias(databaseName_)) c->unregisterQuery(this);
+    if (registeredWith_) registeredWith_->unregisterQuery(this);
 }
 
 Connection& Query::connection() const {
@@ -108,7 +108,11 @@ void Query::open() {
         }
     }
     cursor_ = std::move(cursor);
-    c.registerQuery(this);
+    if (registeredWith_ != &c) {
+        if (registeredWith_) registeredWith_->unregisterQuery(this);
+        c.registerQuery(this);
+        registeredWith_ = &c;
+    }
     rows_.clear();
     deleted_.clear();
     fetchMore(1);

@@ -9,6 +9,7 @@
 #include "UpdateSql.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -149,6 +150,7 @@ private:
     }
 
     QString databaseName_;
+    QPointer<Connection> registeredWith_;  // the connection this query is registered with
     QStringList sql_;
     std::vector<Param> params_;
     std::vector<std::unique_ptr<Field>> fields_;

@@ -45,10 +45,16 @@ void LanguageDispatcher::setLanguage(int language) {
 void LanguageDispatcher::load() {
     // Fresh translator objects: QTranslator::load on a used object keeps nothing of the old
     // catalogue, but a failed load must not leave the previous language behind either.
-    module_ = std::make_unique<QTranslator>();
-    moduleLoaded_ = false;
-    if (language_ != Portuguese)
-        moduleLoaded_ = module_->load(QStringLiteral(":/quaro/i18n/quaro_%1.qm").arg(localeName(language_)));
+    // Every area of the module brings its own catalogue (<area>_<locale>.qm) under :/quaro/i18n.
+    modules_.clear();
+    if (language_ != Portuguese) {
+        const QDir resources(QStringLiteral(":/quaro/i18n"));
+        const QString pattern = QStringLiteral("*_%1.qm").arg(localeName(language_));
+        for (const QString& name : resources.entryList({pattern}, QDir::Files, QDir::Name)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(resources.filePath(name))) modules_.push_back(std::move(translator));
+        }
+    }
 
     toolkit_ = std::make_unique<QTranslator>();
     toolkitLoaded_ = false;
@@ -67,8 +73,8 @@ void LanguageDispatcher::load() {
 
 QString LanguageDispatcher::translate(const char* context, const char* sourceText,
                                       const char* disambiguation) const {
-    if (moduleLoaded_) {
-        const QString text = module_->translate(context, sourceText, disambiguation);
+    for (const auto& module : modules_) {
+        const QString text = module->translate(context, sourceText, disambiguation);
         if (!text.isEmpty())
             return text;
     }

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -59,9 +60,8 @@ private:
     void load();
 
     int language_ = Portuguese;
-    std::unique_ptr<QTranslator> module_;   // the module's texts (empty for Portuguese)
+    std::vector<std::unique_ptr<QTranslator>> modules_;  // the module's texts (none for Portuguese)
     std::unique_ptr<QTranslator> toolkit_;  // Qt's texts
-    bool moduleLoaded_ = false;
     bool toolkitLoaded_ = false;
     QString toolkitFile_;
 };
