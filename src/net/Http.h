@@ -1,0 +1,57 @@
+#pragma once
+// One HTTP exchange over libcurl. Every exchange gets its own handle and connection and keeps
+// nothing afterwards. The server's certificate is always verified (the system's trust store plus,
+// for private deployments, one extra CA file); there is deliberately no switch to turn that off.
+// Time-outs are finite, redirections are never followed and the answer's size is capped, so a
+// stalled or runaway server costs the caller at most the total time-out.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace net {
+
+struct HttpOptions {
+    long connectTimeoutMs = 10'000;
+    long totalTimeoutMs = 60'000;      // the whole exchange, connecting included
+    qint64 maxResponseBytes = 16 << 20;
+    QString extraCaFile;               // PEM file with CA certificates trusted besides the system's
+};
+
+enum class HttpMethod { Post, Get, Put };
+
+using HttpHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    QString url;          // sent as given: no normalisation of slashes or dot segments
+    HttpHeaders headers;  // added to what HTTP itself requires; nothing else is sent
+    QByteArray body;      // POST and PUT only
+};
+
+// A text field or a file of a multipart/form-data body.
+struct FormPart {
+    QByteArray name;
+    QByteArray data;
+    std::optional<QString> fileName;  // set for a file part
+    QByteArray contentType;           // file parts only
+};
+
+struct HttpResponse {
+    bool ok = false;     // a 2xx answer arrived whole
+    long status = 0;     // HTTP status, 0 when none arrived
+    QByteArray body;     // set only when ok
+    QString error;       // why the exchange failed; never contains request headers or bodies
+};
+
+HttpResponse perform(const HttpRequest& request, const HttpOptions& options);
+// POST of a multipart/form-data body; the Content-Type with its boundary is set here.
+HttpResponse postMultipart(const QString& url, const HttpHeaders& headers, const std::vector<FormPart>& parts,
+                           const HttpOptions& options);
+
+// Content type of a file by its name, as the usual MIME mapping gives it.
+QByteArray contentTypeForFile(const QString& fileName);
+
+}  // namespace net
