@@ -4,12 +4,20 @@
 #include "U_Erro.h"
 #include "db/Connection.h"
 #include "db/Formats.h"
+#include "search/C_PesquisaGlobal.h"
+#include "search/C_PesquisaGlobal2.h"
+#include "search/C_PesquisaGlobal5.h"
+#include "search/C_PesquisaGlobal5Report.h"
 #include "ui/ErrorRouting.h"
 
 #include <QApplication>
 
 namespace quaro {
 
+QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
+QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 QPointer<TF_Erro> F_Erro;
 QPointer<TDataModule_Library> DataModule_Library;
 
@@ -50,6 +58,11 @@ QWidget& aplicacao() {
 void CarregaModulo() {
     if (carregado()) return;
     QWidget& owner = aplicacao();
+    F_PesquisaGlobal = new TF_PesquisaGlobal(&owner);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(&owner);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(&owner);
+    // Still owned by the application object after an earlier LibExit: that one is reused.
+    if (!F_PesquisaGlobal5Report) F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(&owner);
     F_Erro = new TF_Erro(&owner);
     DataModule_Library = new TDataModule_Library(&owner);
     db::moduleFormats().shortDateFormat = QStringLiteral("dd/MM/yyyy");
@@ -67,6 +80,9 @@ void DBSync(std::uintptr_t nativeHandle) {
 
 void LibExit() {
     ui::setErrorHandler({});
+    libera(F_PesquisaGlobal);
+    libera(F_PesquisaGlobal2);
+    libera(F_PesquisaGlobal5);
     libera(F_Erro);
     libera(DataModule_Library);
     carregado() = false;

@@ -1,0 +1,25 @@
+#pragma once
+// The automatic listing a list window prints from its grid (the report engine's generation-5
+// listing, TF_Listagem5). The list template calls ImprimeListagemAutomatica; the report engine
+// installs the function that builds the listing, shows its preview and frees it.
+
+#include <QString>
+#include <functional>
+
+namespace ui {
+class DBGrid;
+}
+
+namespace quaro::forms {
+
+// Builds a listing from `grid`, sets its title label to `titulo`, shows the preview and returns
+// when the user closes it. The listing must be freed also when building or previewing fails.
+using ListagemAutomatica = std::function<void(ui::DBGrid& grid, const QString& titulo)>;
+
+// Installs the listing; returns the previous one (tests install a recorder and put it back).
+ListagemAutomatica setListagemAutomatica(ListagemAutomatica listagem);
+
+// Runs the installed listing; without one it fails with a message saying so.
+void ImprimeListagemAutomatica(ui::DBGrid& grid, const QString& titulo);
+
+}  // namespace quaro::forms

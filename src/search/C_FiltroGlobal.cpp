@@ -1,0 +1,366 @@
+#include "C_FiltroGlobal.h"
+
+#include "FiltroValores.h"
+#include "SearchSql.h"
+#include "db/Errors.h"
+#include "db/Query.h"
+#include "ui/Desktop.h"
+#include "ui/ErrorRouting.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/ToolButton.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace quaro {
+namespace {
+
+const QString kDesc = QStringLiteral(" desc");
+
+void mensagemErro(const QString& texto) {
+    ui::desktop().message(texto, ui::MessageKind::Error, ui::Buttons::Ok);
+}
+
+QString itemComma(const QString& item) {
+    bool citar = item.isEmpty();
+    for (const QChar c : item)
+        if (c == QLatin1Char(' ') || c < QLatin1Char(' ') || c == QLatin1Char(',') || c == QLatin1Char('"'))
+            citar = true;
+    return citar ? search::identificadorSql(item) : item;
+}
+
+QStringList itens(const QListWidget* lista) {
+    QStringList texto;
+    for (int i = 0; i < lista->count(); ++i) texto << lista->item(i)->text();
+    return texto;
+}
+
+}  // namespace
+
+TF_FiltroGlobal::TF_FiltroGlobal(QWidget* owner) : ui::Window(owner, "TF_FiltroGlobal") {
+    setObjectName(QStringLiteral("F_FiltroGlobal"));
+    setWindowTitle(text("Filtro"));
+    setModal(true);
+    B_OK = addButton(QStringLiteral("B_OK"), "&OK", "");
+    B_Cancela = addButton(QStringLiteral("B_Cancela"), "&Cancela", "");
+    QryTeste = new db::Query(this);
+
+    auto* layout = new QVBoxLayout(content());
+    Paginas = new QTabWidget(content());
+    layout->addWidget(Paginas);
+
+    auto* criterio = new QWidget(Paginas);
+    auto* grade = new QGridLayout(criterio);
+    const auto rotulo = [&](QWidget* pai, const char* fonte) {
+        auto* l = new QLabel(pai);
+        ui::bindText(l, "text", translationContext(), fonte);
+        return l;
+    };
+    grade->addWidget(rotulo(criterio, "Campos disponíveis"), 0, 0);
+    grade->addWidget(rotulo(criterio, "Critério"), 0, 1);
+    ListFieldWhere = new QListWidget(criterio);
+    ListFieldWhere->setObjectName(QStringLiteral("ListFieldWhere"));
+    ListFieldWhere->setSortingEnabled(true);
+    grade->addWidget(ListFieldWhere, 1, 0, 2, 1);
+    MemoWhere = new QPlainTextEdit(criterio);
+    MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
+    grade->addWidget(MemoWhere, 1, 1);
+    auto* botoesMemo = new QHBoxLayout;
+    const auto botaoTexto = [&](QWidget* pai, const char* nome, const char* legenda, const char* dica) {
+        auto* b = new QPushButton(pai);
+        b->setObjectName(QString::fromLatin1(nome));
+        ui::bindText(b, "text", translationContext(), legenda);
+        if (*dica != '\0')
+            ui::bindText(b, "toolTip", translationContext(), dica);
+        return b;
+    };
+    QPushButton* limpar = botaoTexto(criterio, "B_Limpar", "&Limpar", "");
+    QPushButton* restaurar = botaoTexto(criterio, "B_Restaurar", "&Restaurar", "");
+    botoesMemo->addWidget(limpar);
+    botoesMemo->addWidget(restaurar);
+    grade->addLayout(botoesMemo, 2, 1);
+    auto* operadores = new QWidget(criterio);
+    operadores->setObjectName(QStringLiteral("Operadores"));
+    auto* gradeOperadores = new QGridLayout(operadores);
+    struct Operador {
+        const char* legenda;
+        const char* dica;
+        std::function<void()> acao;
+    };
+    const auto comparacao = [this](const char* titulo, const char* op) {
+        return [this, titulo, op] { acrescenta(Expressao(text(titulo), QString::fromLatin1(op))); };
+    };
+    const Operador lista[] = {
+        {"=", "Igual", comparacao("Valor igual a", "=")},
+        {"(", "Abre Parênteses", [this] { acrescenta(QStringLiteral(" ( ")); }},
+        {")", "Fecha Parênteses", [this] { acrescenta(QStringLiteral(" ) ")); }},
+        {"<>", "Diferente", comparacao("Diferente de", "<>")},
+        {"Iniciado por", "", [this] { acrescenta(ExpressaoLike(1)); }},
+        {"OU", "", [this] { acrescenta(QStringLiteral(" OR ")); }},
+        {"E", "", [this] { acrescenta(QStringLiteral(" AND ")); }},
+        {"Finalizado por", "", [this] { acrescenta(ExpressaoLike(3)); }},
+        {"Contendo", "", [this] { acrescenta(ExpressaoLike(2)); }},
+        {"Período", "", [this] { B_PeriodoClick(); }},
+        {"<=", "Menor ou Igual", comparacao("Menor ou igual a", "<=")},
+        {"<", "Menor", comparacao("Menor que", "<")},
+        {">=", "Maior ou Igual", comparacao("Maior ou igual a", ">=")},
+        {">", "Maior", comparacao("Maior que", ">")},
+    };
+    int n = 0;
+    for (const Operador& o : lista) {
+        QPushButton* b = botaoTexto(operadores, "", o.legenda, o.dica);
+        b->setObjectName(QStringLiteral("B_Operador") + QString::number(n));
+        b->setProperty("legenda", QString::fromUtf8(o.legenda));
+        gradeOperadores->addWidget(b, n / 4, n % 4);
+        ui::onClick(b, this, o.acao);
+        ++n;
+    }
+    grade->addWidget(operadores, 3, 0, 1, 2);
+    Paginas->addTab(criterio, text("Critério de Seleção"));
+
+    auto* classificacao = new QWidget(Paginas);
+    auto* gradeOrdem = new QGridLayout(classificacao);
+    gradeOrdem->addWidget(rotulo(classificacao, "Campos disponíveis"), 0, 0);
+    gradeOrdem->addWidget(rotulo(classificacao, "Classificar por"), 0, 2);
+    ListFieldOrder = new QListWidget(classificacao);
+    ListFieldOrder->setObjectName(QStringLiteral("ListFieldOrder"));
+    ListFieldOrder->setSortingEnabled(true);
+    ListFieldOrderSelect = new QListWidget(classificacao);
+    ListFieldOrderSelect->setObjectName(QStringLiteral("ListFieldOrderSelect"));
+    auto* meio = new QVBoxLayout;
+    QPushButton* adiciona = botaoTexto(classificacao, "B_Adiciona", "&Adiciona >>", "");
+    QPushButton* remove = botaoTexto(classificacao, "B_Remove", "<< &Remove", "");
+    ckDesc = new QCheckBox(classificacao);
+    ckDesc->setObjectName(QStringLiteral("ckDesc"));
+    ui::bindText(ckDesc, "text", translationContext(), "Decrescente");
+    meio->addWidget(adiciona);
+    meio->addWidget(remove);
+    meio->addWidget(ckDesc);
+    gradeOrdem->addWidget(ListFieldOrder, 1, 0);
+    gradeOrdem->addLayout(meio, 1, 1);
+    gradeOrdem->addWidget(ListFieldOrderSelect, 1, 2);
+    Paginas->addTab(classificacao, text("Classificação"));
+
+    ui::onClick(B_OK, this, &TF_FiltroGlobal::B_OKClick);
+    ui::onClick(B_Cancela, this, &TF_FiltroGlobal::B_CancelaClick);
+    ui::onClick(limpar, this, &TF_FiltroGlobal::B_LimparClick);
+    ui::onClick(restaurar, this, &TF_FiltroGlobal::B_RestaurarClick);
+    ui::onClick(adiciona, this, &TF_FiltroGlobal::B_AdicionaClick);
+    ui::onClick(remove, this, &TF_FiltroGlobal::B_RemoveClick);
+    connect(ListFieldOrder, &QListWidget::itemDoubleClicked, this,
+            ui::guardedSlot([this] { B_AdicionaClick(); }));
+    connect(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this,
+            ui::guardedSlot([this] { B_RemoveClick(); }));
+}
+
+QPushButton* TF_FiltroGlobal::botao(const QString& legenda) const {
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->property("legenda").toString() == legenda)
+            return b;
+    return nullptr;
+}
+
+QString TF_FiltroGlobal::Filtro(db::Query* MainTable, bool Oculto) {
+    MTable = MainTable;
+    ParametersValues.clear();
+    ParametersCount = int(MainTable->params().size());
+    for (const db::Param& p : MainTable->params()) {
+        ParametersValues.push_back(QVariantList{p.value, p.name, int(p.value.typeId())});
+    }
+    const QStringList escolhidos = itens(ListFieldOrderSelect);
+    ListFieldWhere->clear();
+    ListFieldOrder->clear();
+    for (int i = 0; i < MainTable->fieldCount(); ++i) {
+        const QString nome = MainTable->field(i).fieldName();
+        ListFieldWhere->addItem(nome);
+        if (!escolhidos.contains(nome) && !escolhidos.contains(nome + kDesc))
+            ListFieldOrder->addItem(nome);
+    }
+    StrWhere = MemoWhere->toPlainText();
+    if (Oculto) {
+        if (!confirma())
+            throw db::Abort();
+        return ResultCommand;
+    }
+    if (showModal() == QDialog::Accepted)
+        return ResultCommand;
+    return MainTable->sqlText();
+}
+
+QString TF_FiltroGlobal::campoSelecionado() const {
+    const QListWidgetItem* item = ListFieldWhere->currentItem();
+    return item != nullptr && item->isSelected() ? item->text() : QString();
+}
+
+db::FieldType TF_FiltroGlobal::tipoDoCampo(const QString& campo) const {
+    const db::Field* f = MTable != nullptr ? MTable->findField(campo) : nullptr;
+    return f != nullptr ? f->dataType() : db::FieldType::Unknown;
+}
+
+void TF_FiltroGlobal::acrescenta(const QString& texto) {
+    if (texto.isEmpty())
+        return;
+    MemoWhere->moveCursor(QTextCursor::End);
+    MemoWhere->insertPlainText(texto);
+}
+
+QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operador) {
+    const QString valor = ui::desktop().inputBox(titulo, QString(), QString()).value_or(QString());
+    const QString campo = campoSelecionado();
+    if (campo.isEmpty()) {
+        mensagemErro(QStringLiteral("Selecione um campo disponível!"));
+        return {};
+    }
+    if (valor.isEmpty())
+        return {};
+    const std::optional<QString> formatado = search::formataValor(tipoDoCampo(campo), valor);
+    if (!formatado) {
+        mensagemErro(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
+        return {};
+    }
+    return QLatin1Char(' ') + search::identificadorSql(campo) + QLatin1Char(' ') + operador +
+           QLatin1Char(' ') + *formatado;
+}
+
+QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
+    const QString campo = campoSelecionado();
+    if (campo.isEmpty())
+        throw db::Error(QStringLiteral("Nenhum campo foi selecionado !"));
+    const char* titulos[] = {"Iniciado por", "Contendo", "Finalizado por"};
+    const QString valor = ui::desktop()
+                              .inputBox(text(titulos[std::clamp(opcao, 1, 3) - 1]), QString(), QString())
+                              .value_or(QString())
+                              .trimmed();
+    if (valor.isEmpty())
+        return {};
+    const QString p = QStringLiteral("%");
+    const QString padrao = opcao == 1 ? QString(valor + p) : opcao == 3 ? QString(p + valor) : QString(p + valor + p);
+    return QLatin1Char(' ') + search::identificadorSql(campo) + QStringLiteral(" like ") +
+           search::literalSql(padrao);
+}
+
+void TF_FiltroGlobal::B_PeriodoClick() {
+    const QString campo = campoSelecionado();
+    if (campo.isEmpty()) {
+        mensagemErro(QStringLiteral("Selecione um campo disponível!"));
+        return;
+    }
+    const QString inicio =
+        ui::desktop().inputBox(text("Valor Inicial"), QString(), QString()).value_or(QString());
+    const QString fim = ui::desktop().inputBox(text("Valor Final"), QString(), QString()).value_or(QString());
+    const std::optional<QString> a = search::formataValor(tipoDoCampo(campo), inicio);
+    const std::optional<QString> b = search::formataValor(tipoDoCampo(campo), fim);
+    if (!a || !b) {
+        mensagemErro(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
+        return;
+    }
+    acrescenta(QLatin1Char(' ') + search::identificadorSql(campo) + QStringLiteral(" BETWEEN ") + *a +
+               QStringLiteral(" AND ") + *b);
+}
+
+void TF_FiltroGlobal::B_LimparClick() {
+    MemoWhere->clear();
+}
+
+void TF_FiltroGlobal::B_RestaurarClick() {
+    MemoWhere->setPlainText(StrWhere);
+}
+
+void TF_FiltroGlobal::B_AdicionaClick() {
+    QListWidgetItem* item = ListFieldOrder->currentItem();
+    if (item == nullptr || !item->isSelected())
+        return;
+    ListFieldOrderSelect->addItem(item->text() + (ckDesc->isChecked() ? kDesc : QString()));
+    delete ListFieldOrder->takeItem(ListFieldOrder->row(item));
+}
+
+void TF_FiltroGlobal::B_RemoveClick() {
+    QListWidgetItem* item = ListFieldOrderSelect->currentItem();
+    if (item == nullptr || !item->isSelected())
+        return;
+    QString nome = item->text();
+    if (nome.endsWith(kDesc))
+        nome.chop(kDesc.size());
+    ListFieldOrder->addItem(nome);
+    delete ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(item));
+}
+
+QString TF_FiltroGlobal::TextoOrdem(const QStringList& ordem) {
+    QStringList partes;
+    for (const QString& item : ordem) partes << itemComma(item);
+    QString texto = partes.join(QLatin1Char(',')).trimmed();
+    static const QRegularExpression descAspas(QStringLiteral(" desc\""),
+                                              QRegularExpression::CaseInsensitiveOption);
+    texto.replace(descAspas, QStringLiteral("\" desc"));
+    return texto;
+}
+
+TF_FiltroGlobal::Comandos TF_FiltroGlobal::MontaComandos(const QString& sqlMainTable, const QString& criterio,
+                                                         const QString& condicaoExtra,
+                                                         const QStringList& ordem) {
+    const bool temCriterio = !criterio.trimmed().isEmpty();
+    const bool temExtra = !condicaoExtra.trimmed().isEmpty();
+    QString condicao;
+    if (temCriterio && temExtra)
+        condicao = QLatin1Char('(') + criterio + QStringLiteral(") AND (") + condicaoExtra + QLatin1Char(')');
+    else if (temCriterio)
+        condicao = QLatin1Char('(') + criterio + QLatin1Char(')');
+    else if (temExtra)
+        condicao = QLatin1Char('(') + condicaoExtra + QLatin1Char(')');
+    const QString textoOrdem = ordem.isEmpty() ? QString() : TextoOrdem(ordem);
+    const QString base = QStringLiteral("SELECT * FROM ( ") + sqlMainTable + QStringLiteral(") X");
+    const QString fim = textoOrdem.isEmpty()
+                            ? QString()
+                            : search::kMarcadorOrderBy + QStringLiteral(" order by ") + textoOrdem;
+    Comandos c;
+    c.resultado =
+        base + (condicao.isEmpty() ? QString() : QStringLiteral(" where ") + condicao.trimmed()) + fim;
+    c.prova =
+        base +
+        (condicao.isEmpty() ? QStringLiteral(" where 1 = 0")
+                            : QStringLiteral(" where ") + condicao.trimmed() + QStringLiteral(" and 1 = 0")) +
+        fim;
+    return c;
+}
+
+bool TF_FiltroGlobal::confirma() {
+    const Comandos c =
+        MontaComandos(SQL_MAINTABLE, MemoWhere->toPlainText(), CONDICAO_EXTRA, itens(ListFieldOrderSelect));
+    QryTeste->setSql(c.prova);
+    for (const QVariantList& p : ParametersValues)
+        if (db::Param* alvo = QryTeste->findParam(p.value(1).toString()))
+            alvo->value = p.value(0);
+    try {
+        QryTeste->open();
+        QryTeste->close();
+    } catch (const std::exception& e) {
+        QryTeste->close();
+        const auto* erro = dynamic_cast<const db::Error*>(&e);
+        mensagemErro(
+            QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
+            (erro != nullptr ? erro->message() : QString::fromUtf8(e.what())));
+        return false;
+    }
+    ResultCommand = c.resultado;
+    return true;
+}
+
+void TF_FiltroGlobal::B_OKClick() {
+    if (confirma())
+        accept();
+}
+
+void TF_FiltroGlobal::B_CancelaClick() {
+    reject();
+}
+
+}  // namespace quaro

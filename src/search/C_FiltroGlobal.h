@@ -1,0 +1,88 @@
+#pragma once
+// The filter builder of the generation-2 list windows: a free criterion text the user types or
+// assembles with operator buttons from the main query's column names, plus an ordering list. On
+// OK it builds the whole new statement, proves it with "1 = 0" against the database (so no rows
+// are fetched) and returns it; the list window applies it. The criterion is SQL the user writes
+// by design; the values the buttons add are written as literals of the column's type.
+
+#include "db/Driver.h"
+#include "ui/Window.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class QCheckBox;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace db {
+class Query;
+}
+namespace ui {
+class ToolButton;
+}
+
+namespace quaro {
+
+class TF_FiltroGlobal : public ui::Window {
+    Q_OBJECT
+public:
+    explicit TF_FiltroGlobal(QWidget* owner = nullptr);
+
+    QString Filtro(db::Query* MainTable, bool Oculto);
+    // One comparison with a typed value for the selected column, or empty.
+    QString Expressao(const QString& titulo, const QString& operador);
+    // One LIKE comparison (1 starts with, 2 contains, 3 ends with), or empty.
+    QString ExpressaoLike(int opcao);
+
+    void B_OKClick();
+    void B_CancelaClick();
+    void B_PeriodoClick();
+    void B_LimparClick();
+    void B_RestaurarClick();
+    void B_AdicionaClick();
+    void B_RemoveClick();
+
+    // The statement the confirmation builds: the new one and the proof.
+    struct Comandos {
+        QString resultado;
+        QString prova;
+    };
+    static Comandos MontaComandos(const QString& sqlMainTable, const QString& criterio,
+                                  const QString& condicaoExtra, const QStringList& ordem);
+    // The ordering list as comma text, with a descending column written as its quoted name and desc.
+    static QString TextoOrdem(const QStringList& ordem);
+
+    QString SQL_MAINTABLE;
+    QString CONDICAO_EXTRA;
+    QString ResultCommand;
+    int ParametersCount = 0;
+    // Per parameter: value, name, data type (as the number of the field type).
+    std::vector<QVariantList> ParametersValues;
+    db::Query* MTable = nullptr;
+    QString StrWhere;
+
+    db::Query* QryTeste = nullptr;
+    ui::ToolButton* B_OK = nullptr;
+    ui::ToolButton* B_Cancela = nullptr;
+    QTabWidget* Paginas = nullptr;
+    QListWidget* ListFieldWhere = nullptr;
+    QPlainTextEdit* MemoWhere = nullptr;
+    QListWidget* ListFieldOrder = nullptr;
+    QListWidget* ListFieldOrderSelect = nullptr;
+    QCheckBox* ckDesc = nullptr;
+    // The operator buttons by caption ("=", "Iniciado por", "E", ...).
+    QPushButton* botao(const QString& legenda) const;
+
+private:
+    // Confirms: builds and proves; false (after the message) when the proof failed.
+    bool confirma();
+    void acrescenta(const QString& texto);
+    QString campoSelecionado() const;
+    db::FieldType tipoDoCampo(const QString& campo) const;
+};
+
+}  // namespace quaro

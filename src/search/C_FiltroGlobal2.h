@@ -1,0 +1,80 @@
+#pragma once
+// The filter builder of the generation-5 list windows: a list of criterion rows (connector,
+// column, operator, one or two values) kept only in memory in Q_Criterio. On OK it rewrites the
+// main query's statement between the marker comments, proves the new statement against the
+// database with "1 = 0" so no rows are fetched, and only then applies it and reopens the query.
+// An ORDER BY block of the statement survives after the new WHERE block.
+
+#include "ui/Window.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Query;
+}
+namespace ui {
+class DBComboBox;
+class DBEdit;
+class DBGrid;
+class ToolButton;
+}  // namespace ui
+
+namespace quaro {
+
+// One criterion row as the builder reads it.
+struct CriterioFiltro {
+    QString conector, campo, operador, valor1, valor2;
+};
+
+// Why building a filter stopped.
+struct FalhaFiltro {
+    QString mensagem;
+};
+
+class TF_FiltroGlobal2 : public ui::Window {
+    Q_OBJECT
+public:
+    explicit TF_FiltroGlobal2(QWidget* owner = nullptr);
+
+    void Filtro(db::Query* MTable);
+
+    // The statement lines for `criterios` over the main query's lines, with the ORDER BY block
+    // kept at the end; the first element is the proof statement's lines, the second the new
+    // statement's. A date that cannot be read fails with the date message.
+    struct Linhas {
+        QStringList prova;
+        QStringList nova;
+    };
+    static Linhas MontaFiltro(const QStringList& sql, const std::vector<CriterioFiltro>& criterios,
+                              db::Query& tipos);
+
+    void B_OKClick();
+    void B_CancelaClick();
+    void NovoCriterio();
+    void ExcluiCriterio();
+
+    bool OK = false;
+    QVariantList ParametersValues;
+    QString CampoDefault;
+
+    db::Query* Q_Criterio = nullptr;
+    db::Query* QryTeste = nullptr;
+    ui::ToolButton* B_OK = nullptr;
+    ui::ToolButton* B_Cancela = nullptr;
+    ui::DBGrid* GradeCriterios = nullptr;
+    ui::DBComboBox* CONECTOR = nullptr;
+    ui::DBComboBox* CAMPO = nullptr;
+    ui::DBComboBox* OPERADOR = nullptr;
+    ui::DBEdit* VALOR1 = nullptr;
+    ui::DBEdit* VALOR2 = nullptr;
+
+private:
+    void operadorAlterado();
+    void ajustaValores();
+    std::vector<CriterioFiltro> criterios();
+};
+
+}  // namespace quaro

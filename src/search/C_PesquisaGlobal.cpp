@@ -1,0 +1,216 @@
+#include "C_PesquisaGlobal.h"
+
+#include "SearchSql.h"
+#include "db/Errors.h"
+#include "db/Query.h"
+#include "ui/DBGrid.h"
+#include "ui/Desktop.h"
+#include "ui/ErrorRouting.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/ToolButton.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace quaro {
+
+QString ordenaTextoGeracao1(const QStringList& linhas, const QString& campo) {
+    // The statement as one text ending in a line break, as the text of a list of lines reads.
+    const QString texto = linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    const QString minusculo = texto.toLower();
+    const qsizetype where = minusculo.indexOf(QLatin1String("where"));
+    const qsizetype orderBy = minusculo.indexOf(QLatin1String("order by"));
+    const qsizetype fim = texto.size() - 2;
+
+    const QString cabeca = where >= 0 ? texto.left(where) : orderBy >= 0 ? texto.left(orderBy) : texto;
+    QString condicao;
+    if (where >= 0) {
+        const qsizetype ate = orderBy > where ? orderBy : fim;
+        condicao = texto.mid(where + 6, std::max<qsizetype>(0, ate - (where + 6)));
+    }
+    QString ordemAntiga;
+    if (orderBy >= 0)
+        ordemAntiga = texto.mid(orderBy + 9, std::max<qsizetype>(0, fim - (orderBy + 9)));
+
+    QString novo = cabeca;
+    if (!condicao.isEmpty())
+        novo += QStringLiteral(" where ") + condicao.trimmed();
+    const QString nome = search::identificadorSql(campo);
+    const bool crescente =
+        texto.contains(QStringLiteral(" order by ") + nome + QStringLiteral(" ASC /* ORDER ASC */"));
+    const QString direcao =
+        crescente ? QStringLiteral(" DESC /* ORDER DESC */") : QStringLiteral(" ASC /* ORDER ASC */");
+    if (ordemAntiga != nome)
+        novo += QStringLiteral(" order by ") + nome + direcao;
+    return novo;
+}
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner) : ui::Window(owner, "TF_PesquisaGlobal") {
+    setObjectName(QStringLiteral("F_PesquisaGlobal"));
+    setWindowTitle(QStringLiteral("Pesquisa "));
+    setModal(true);
+    resize(426, 336);
+    setEnterNavigation(true);
+    Query = new db::Query(this);
+    Query->setObjectName(QStringLiteral("Query"));
+
+    B_OK = addButton(QStringLiteral("B_OK"), "&OK", "");
+    B_Cancela = addButton(QStringLiteral("B_Cancela"), "&Cancela", "");
+
+    auto* conteudo = new QVBoxLayout(content());
+    conteudo->setContentsMargins(0, 0, 0, 0);
+    Panel1 = new QWidget(content());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* painel = new QGridLayout(Panel1);
+    auto* rotulo = new QLabel(Panel1);
+    ui::bindText(rotulo, "text", translationContext(), "Modo de Pesquisa:");
+    painel->addWidget(rotulo, 0, 0);
+    const auto radio = [&](const char* nome, const char* legenda, const char* dica, int coluna) {
+        auto* r = new QRadioButton(Panel1);
+        r->setObjectName(QString::fromLatin1(nome));
+        ui::bindText(r, "text", translationContext(), legenda);
+        ui::bindText(r, "toolTip", translationContext(), dica);
+        painel->addWidget(r, 0, coluna);
+        return r;
+    };
+    RadioButton1 =
+        radio("RadioButton1", "Conteúdo", "Considera o conteúdo do campo para executar a pesquisa", 1);
+    RadioButton2 =
+        radio("RadioButton2", "Iniciado por", "Considera o início do campo para executar a pesquisa", 2);
+    RadioButton3 =
+        radio("RadioButton3", "Finalizado por", "Considera o final do campo para executar a pesquisa", 3);
+    RadioButton1->setChecked(true);
+    Word_Search = new QLineEdit(Panel1);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    painel->addWidget(Word_Search, 1, 0, 1, 3);
+    B_Pesquisa = new QPushButton(Panel1);
+    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
+    ui::bindText(B_Pesquisa, "text", translationContext(), "&Pesquisar");
+    painel->addWidget(B_Pesquisa, 1, 3);
+    conteudo->addWidget(Panel1);
+
+    DBGrid1 = new ui::DBGrid(content());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setDataSource(Query);
+    conteudo->addWidget(DBGrid1, 1);
+
+    // The grid's menu acts only while the grid has the focus; the window itself has none.
+    const auto itemGrade = [&](const char* nome, const char* legenda, const QKeySequence& atalho) {
+        auto* a = new QAction(DBGrid1);
+        a->setObjectName(QString::fromLatin1(nome));
+        ui::bindText(a, "text", translationContext(), legenda);
+        if (!atalho.isEmpty())
+            a->setShortcut(atalho);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        DBGrid1->addAction(a);
+        return a;
+    };
+    Pesquisar1 = itemGrade("Pesquisar1", "&Pesquisar", QKeySequence(Qt::Key_F3));
+    OK1 = itemGrade("OK1", "OK", QKeySequence());
+    Cancela1 = itemGrade("Cancela1", "Cancela", QKeySequence(Qt::Key_Escape));
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    ui::onClick(B_OK, this, &TF_PesquisaGlobal::B_OKClick);
+    ui::onClick(B_Cancela, this, &TF_PesquisaGlobal::B_CancelaClick);
+    ui::onClick(B_Pesquisa, this, &TF_PesquisaGlobal::B_PesquisaClick);
+    ui::onTriggered(Pesquisar1, this, &TF_PesquisaGlobal::B_PesquisaClick);
+    ui::onTriggered(OK1, this, &TF_PesquisaGlobal::B_OKClick);
+    ui::onTriggered(Cancela1, this, &TF_PesquisaGlobal::B_CancelaClick);
+    connect(DBGrid1, &ui::DBGrid::titleClicked, this,
+            ui::guardedSlot([this](const QString& campo) { DBGrid1TitleClick(campo); }));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OK->click(); });
+}
+
+QVariant TF_PesquisaGlobal::Open() {
+    struct FechaNoFim {
+        db::Query* q;
+        ~FechaNoFim() { q->close(); }
+    } fim{Query};
+    if (showModal() != QDialog::Accepted || !Query->isActive() || Query->isEmpty())
+        return QVariant();
+    Results.clear();
+    for (int i = 0; i < Query->fieldCount(); ++i) Results << Query->field(i).value();
+    return Query->field(ResultField - 1).value();
+}
+
+QVariant TF_PesquisaGlobal::GetResults(int index) const {
+    return index >= 1 && index <= Results.size() ? Results[index - 1] : QVariant();
+}
+
+void TF_PesquisaGlobal::defineParametro() {
+    const QString valor = search::maiusculasAscii(Word_Search->text()).trimmed();
+    const QString p = QStringLiteral("%");
+    const QString padrao = RadioButton2->isChecked()   ? QString(valor + p)
+                           : RadioButton3->isChecked() ? QString(p + valor)
+                                                       : QString(p + valor + p);
+    Query->setParam(QStringLiteral("WordSearch"), padrao);
+}
+
+void TF_PesquisaGlobal::B_PesquisaClick() {
+    ui::WaitCursor espera;
+    defineParametro();
+    Query->close();
+    Query->open();
+}
+
+void TF_PesquisaGlobal::B_OKClick() {
+    accept();
+}
+
+void TF_PesquisaGlobal::B_CancelaClick() {
+    reject();
+}
+
+void TF_PesquisaGlobal::FormShow() {
+    Pesquisar1->setEnabled(WordSearch);
+    Word_Search->clear();
+    Panel1->setVisible(WordSearch);
+    if (WordSearch) {
+        Word_Search->setFocus();
+        defineParametro();
+    }
+    Query->close();
+    Query->open();
+}
+
+void TF_PesquisaGlobal::DBGrid1TitleClick(const QString& campo) {
+    const QStringList anterior = Query->sql();
+    Query->setSql(ordenaTextoGeracao1(anterior, campo));
+    try {
+        Query->close();
+        Query->open();
+    } catch (const db::Abort&) {
+        throw;
+    } catch (...) {
+        ui::desktop().message(QStringLiteral("Erro no filtro!"), ui::MessageKind::Error, ui::Buttons::Ok);
+        Query->setSql(anterior);
+        Query->close();
+        Query->open();
+    }
+}
+
+void TF_PesquisaGlobal::showEvent(QShowEvent* event) {
+    ui::Window::showEvent(event);
+    ui::guarded([this] { FormShow(); });
+}
+
+bool TF_PesquisaGlobal::enterPressed(QWidget* focus) {
+    if (Panel1->isAncestorOf(focus)) {
+        B_PesquisaClick();
+        DBGrid1->setFocus();
+        return true;
+    }
+    if (focus == DBGrid1 || DBGrid1->isAncestorOf(focus)) {
+        B_OKClick();
+        return true;
+    }
+    return ui::Window::enterPressed(focus);
+}
+
+}  // namespace quaro

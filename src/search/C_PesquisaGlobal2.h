@@ -1,0 +1,39 @@
+#pragma once
+// The key search of generation 2: as generation 5 (see C_PesquisaGlobal5.h) but with the search
+// button "&Pesquisar" on the search panel, "Contendo" first among the operators, no initial order,
+// no single-match confirmation, and a ROWID column shown and offered like any other. Enter
+// anywhere on the search panel searches and moves the focus to the grid; Enter in the grid
+// confirms.
+
+#include "PesquisaPalavra.h"
+
+#include <QVariant>
+
+class QAction;
+class QPushButton;
+
+namespace quaro {
+
+class TF_PesquisaGlobal2 : public TF_PesquisaPalavra {
+    Q_OBJECT
+public:
+    explicit TF_PesquisaGlobal2(QWidget* owner = nullptr);
+
+    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                  search::pgStyle Style);
+
+    void B_PesquisaClick();
+    void FormShow();
+
+    QPushButton* B_Pesquisa = nullptr;
+    ui::ToolButton* B_Tabela = nullptr;
+    QAction* Pesquisar1 = nullptr;
+    QAction* OK1 = nullptr;
+    QAction* Cancela1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool enterPressed(QWidget* focus) override;
+};
+
+}  // namespace quaro

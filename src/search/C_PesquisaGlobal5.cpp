@@ -1,0 +1,118 @@
+#include "C_PesquisaGlobal5.h"
+
+#include "db/Query.h"
+#include "ui/DBGrid.h"
+#include "ui/ErrorRouting.h"
+#include "ui/ToolButton.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QShowEvent>
+
+namespace quaro {
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
+    : TF_PesquisaPalavra(
+          owner, "TF_PesquisaGlobal5",
+          {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+           QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+           QStringLiteral(">="), QStringLiteral("<>")}) {
+    setObjectName(QStringLiteral("F_PesquisaGlobal5"));
+    resize(540, 438);
+    setEnterNavigation(true);
+    addSeparator(QStringLiteral("ToolButton1"), 8);
+    B_Localiza = addButton(QStringLiteral("B_Localiza"), "&Localizar", "Localiza um registro");
+    B_Localiza->setEnabled(false);
+    B_Tabela = addButton(QStringLiteral("B_Tabela"), "&Tabela", "");
+    B_Tabela->hide();
+    Localizar1 = addMenuItem(QStringLiteral("Localizar1"), "&Localizar", QKeySequence(Qt::Key_F3));
+    addMenuSeparator(QStringLiteral("N1"));
+    OK1 = addMenuItem(QStringLiteral("OK1"), "OK", QKeySequence(), B_OK);
+    Cancela1 = addMenuItem(QStringLiteral("Cancela1"), "Cancela", QKeySequence(Qt::Key_Escape), B_Cancela);
+
+    Query->afterOpen = [this](db::Query&) { QueryAfterOpen(); };
+    ui::onClick(B_Localiza, this, &TF_PesquisaGlobal5::B_LocalizaClick);
+    ui::onTriggered(Localizar1, this, &TF_PesquisaGlobal5::B_LocalizaClick);
+    connect(Word_Search, &QLineEdit::textChanged, this,
+            [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OK->click(); });
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  search::pgStyle Style, const QString& OrderField) {
+    Query->close();
+    Query->setSql(search::embrulhaPesquisa(SQL, OrderField));
+    struct FechaNoFim {
+        db::Query* q;
+        ~FechaNoFim() { q->close(); }
+    } fim{Query};
+    Query->open();
+
+    const bool palavra = Style == search::pgWordSearch;
+    B_Localiza->setVisible(palavra);
+    Panel1->setVisible(palavra);
+    Localizar1->setEnabled(palavra);
+    if (palavra) {
+        ComboBox1->clear();
+        int rowid = -1;
+        for (int i = 0; i < Query->fieldCount(); ++i) {
+            ComboBox1->addItem(Query->field(i).fieldName());
+            if (Query->field(i).fieldName().toUpper() == QLatin1String("ROWID"))
+                rowid = i;
+        }
+        ComboBox1->setCurrentIndex(DefaultField - 1);
+        if (rowid >= 0)
+            ComboBox1->removeItem(rowid);
+        ComboBox2->setCurrentIndex(DefaultOperator - 1);
+    }
+    Tag = palavra ? 1 : 0;
+
+    if (executaModal() != QDialog::Accepted || Query->isEmpty())
+        return QVariant();
+    return Query->field(ResultField - 1).value();
+}
+
+void TF_PesquisaGlobal5::QueryAfterOpen() {
+    for (int i = 0; i < Query->fieldCount(); ++i) {
+        if (Query->field(i).fieldName().toUpper() != QLatin1String("ROWID"))
+            continue;
+        Query->field(i).setVisible(false);
+        DBGrid1->setColumnHidden(i, true);
+    }
+}
+
+void TF_PesquisaGlobal5::FormShow() {
+    if (Tag == 1) {
+        Word_Search->setFocus();
+        Word_Search->selectAll();
+    } else {
+        DBGrid1->setFocus();
+    }
+}
+
+void TF_PesquisaGlobal5::B_LocalizaClick() {
+    pesquisa();
+}
+
+bool TF_PesquisaGlobal5::pesquisa() {
+    executaPesquisa(Query->sql());
+    return confirmaUnico() == Unico::Vazio;
+}
+
+void TF_PesquisaGlobal5::showEvent(QShowEvent* event) {
+    TF_PesquisaPalavra::showEvent(event);
+    FormShow();
+}
+
+bool TF_PesquisaGlobal5::enterPressed(QWidget* focus) {
+    if (focus == Word_Search) {
+        if (pesquisa())
+            DBGrid1->setFocus();
+    } else {
+        B_OK->click();
+    }
+    return true;
+}
+
+}  // namespace quaro

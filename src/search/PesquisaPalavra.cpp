@@ -1,0 +1,136 @@
+#include "PesquisaPalavra.h"
+
+#include "db/Query.h"
+#include "ui/DBGrid.h"
+#include "ui/Desktop.h"
+#include "ui/ErrorRouting.h"
+#include "ui/ToolButton.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quaro {
+
+TF_PesquisaPalavra::TF_PesquisaPalavra(QWidget* owner, const char* context, const QStringList& operadores)
+    : ui::Window(owner, context) {
+    setWindowTitle(QStringLiteral("Pesquisa "));
+    setModal(true);
+    setPopupMenuName(QStringLiteral("PopupMenu1"));
+
+    Query = new db::Query(this);
+    Query->setObjectName(QStringLiteral("Query"));
+
+    B_OK = addButton(QStringLiteral("B_OK"), "&OK", "");
+    B_Cancela = addButton(QStringLiteral("B_Cancela"), "&Cancela", "");
+
+    conteudo_ = new QVBoxLayout(content());
+    conteudo_->setContentsMargins(0, 0, 0, 0);
+    Panel1 = new QWidget(content());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    painelLayout_ = new QHBoxLayout(Panel1);
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox2 = new QComboBox(Panel1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(operadores);
+    Word_Search = new QLineEdit(Panel1);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    auto* caixa = new QWidget(Panel1);
+    auto* radios = new QVBoxLayout(caixa);
+    radios->setContentsMargins(0, 0, 0, 0);
+    radios->setSpacing(0);
+    const auto radio = [&](const char* nome, const char* legenda) {
+        auto* r = new QRadioButton(caixa);
+        r->setObjectName(QString::fromLatin1(nome));
+        r->setText(text(legenda));
+        radios->addWidget(r);
+        return r;
+    };
+    RadioMaiuscula = radio("RadioMaiuscula", "&Maiúsculas");
+    RadioMinuscula = radio("RadioMinuscula", "Mi&núsculas");
+    RadioIdentico = radio("RadioIdentico", "&Idêntico");
+    RadioMaiuscula->setChecked(true);
+    painelLayout_->addWidget(ComboBox1);
+    painelLayout_->addWidget(ComboBox2);
+    painelLayout_->addWidget(Word_Search, 1);
+    painelLayout_->addWidget(caixa);
+    conteudo_->addWidget(Panel1);
+
+    DBGrid1 = new ui::DBGrid(content());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setDataSource(Query);
+    QFont titulo = DBGrid1->horizontalHeader()->font();
+    titulo.setBold(true);
+    DBGrid1->horizontalHeader()->setFont(titulo);
+    conteudo_->addWidget(DBGrid1, 1);
+
+    ui::onClick(B_OK, this, &TF_PesquisaPalavra::B_OKClick);
+    ui::onClick(B_Cancela, this, &TF_PesquisaPalavra::B_CancelaClick);
+    connect(DBGrid1, &ui::DBGrid::titleClicked, this,
+            ui::guardedSlot([this](const QString& campo) { DBGrid1TitleClick(campo); }));
+}
+
+void TF_PesquisaPalavra::B_OKClick() {
+    accept();
+}
+
+void TF_PesquisaPalavra::B_CancelaClick() {
+    reject();
+}
+
+search::ModoCaixa TF_PesquisaPalavra::modoCaixa() const {
+    if (RadioMinuscula->isChecked())
+        return search::ModoCaixa::Minusculas;
+    if (RadioIdentico->isChecked())
+        return search::ModoCaixa::Identico;
+    return search::ModoCaixa::Maiusculas;
+}
+
+void TF_PesquisaPalavra::executaPesquisa(const QStringList& base) {
+    ui::WaitCursor espera;
+    const QString where = search::linhaWhere(ComboBox1->currentText(), ComboBox2->currentText(),
+                                             Word_Search->text(), modoCaixa());
+    Query->setSql(search::aplicaPesquisa(base, where));
+    Query->open();
+}
+
+TF_PesquisaPalavra::Unico TF_PesquisaPalavra::confirmaUnico() {
+    if (Query->isEmpty())
+        return Unico::Vazio;
+    Query->first();
+    Query->next();
+    if (!Query->eof()) {
+        Query->first();
+        return Unico::Varios;
+    }
+    confirma();
+    return Unico::Confirmado;
+}
+
+void TF_PesquisaPalavra::confirma() {
+    if (isVisible())
+        B_OK->click();
+    else
+        confirmadoAntes_ = true;
+}
+
+int TF_PesquisaPalavra::executaModal() {
+    if (confirmadoAntes_) {
+        confirmadoAntes_ = false;
+        setResult(QDialog::Accepted);
+        return QDialog::Accepted;
+    }
+    return showModal();
+}
+
+void TF_PesquisaPalavra::DBGrid1TitleClick(const QString& campo) {
+    ui::WaitCursor espera;
+    Query->setSql(search::ordenaPesquisa(Query->sql(), campo));
+    Query->open();
+}
+
+}  // namespace quaro

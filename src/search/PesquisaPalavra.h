@@ -1,0 +1,73 @@
+#pragma once
+// What the word-search dialogs of generations 2 and 5 and the report variant share: the result
+// grid over a query whose statement the dialog owns and rewrites, the search panel (column,
+// operator, search text, case mode), the search and the title click, confirmation and
+// cancellation. Each dialog adds its own opening, showing and key rules.
+
+#include "SearchSql.h"
+#include "ui/Window.h"
+
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace db {
+class Query;
+}
+namespace ui {
+class DBGrid;
+class ToolButton;
+}  // namespace ui
+
+namespace quaro {
+
+class TF_PesquisaPalavra : public ui::Window {
+    Q_OBJECT
+public:
+    QString Predicado(const QString& operador, const QString& valor) const {
+        return search::Predicado(operador, valor);
+    }
+
+    void B_OKClick();
+    void B_CancelaClick();
+    // Sorts by the clicked column, keeping a search in force.
+    void DBGrid1TitleClick(const QString& campo);
+
+    db::Query* Query = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    ui::ToolButton* B_OK = nullptr;
+    ui::ToolButton* B_Cancela = nullptr;
+    QWidget* Panel1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLineEdit* Word_Search = nullptr;
+    QRadioButton* RadioMaiuscula = nullptr;
+    QRadioButton* RadioMinuscula = nullptr;
+    QRadioButton* RadioIdentico = nullptr;
+    int Tag = 0;
+
+protected:
+    TF_PesquisaPalavra(QWidget* owner, const char* context, const QStringList& operadores);
+
+    search::ModoCaixa modoCaixa() const;
+    // Rewrites the statement with the panel's search and opens the query (under the wait cursor).
+    void executaPesquisa(const QStringList& base);
+    // Generation 5's single-match rule on the open query: exactly one row confirms the dialog;
+    // two or more leave the query on its first row.
+    enum class Unico { Vazio, Confirmado, Varios };
+    Unico confirmaUnico();
+    // Closes the dialog with OK; outside a modal run it marks the coming run as confirmed.
+    void confirma();
+    // Runs the window modally, unless it was confirmed before it showed.
+    int executaModal();
+
+    QHBoxLayout* painelLayout_ = nullptr;  // Panel1's row, for dialogs that add to it
+    QVBoxLayout* conteudo_ = nullptr;
+    bool confirmadoAntes_ = false;
+};
+
+}  // namespace quaro

@@ -1,0 +1,97 @@
+#include "SearchSql.h"
+
+namespace quaro::search {
+
+QString literalSql(const QString& valor) {
+    QString texto = valor;
+    texto.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + texto + QLatin1Char('\'');
+}
+
+QString identificadorSql(const QString& nome) {
+    QString texto = nome;
+    texto.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + texto + QLatin1Char('"');
+}
+
+QString maiusculasAscii(QString texto) {
+    for (QChar& c : texto)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return texto;
+}
+
+QString minusculasAscii(QString texto) {
+    for (QChar& c : texto)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    return texto;
+}
+
+QString Predicado(const QString& operador, const QString& valor) {
+    const QString v = valor.trimmed();
+    const QString porCento = QStringLiteral("%");
+    if (operador == QLatin1String("Contendo"))
+        return QStringLiteral("LIKE ") + literalSql(porCento + v + porCento);
+    if (operador == QLatin1String("Iniciado"))
+        return QStringLiteral("LIKE ") + literalSql(v + porCento);
+    if (operador == QLatin1String("Finalizado"))
+        return QStringLiteral("LIKE ") + literalSql(porCento + v);
+    return operador + QLatin1Char(' ') + literalSql(v);
+}
+
+int ultimaLinhaCom(const QStringList& linhas, const QString& marcador) {
+    for (int i = int(linhas.size()) - 1; i >= 0; --i)
+        if (linhas[i].contains(marcador))
+            return i;
+    return -1;
+}
+
+QStringList embrulhaPesquisa(const QString& sql, const QString& campoOrdem) {
+    QStringList linhas{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(")"), kMarcadorWhere,
+                       kMarcadorOrderBy};
+    if (!campoOrdem.isEmpty())
+        linhas << QStringLiteral("ORDER BY \"") + campoOrdem.trimmed() + QLatin1Char('"');
+    return linhas;
+}
+
+QString linhaWhere(const QString& coluna, const QString& operador, const QString& texto, ModoCaixa modo) {
+    const QString nome = QLatin1Char('"') + coluna + QLatin1Char('"');
+    QString expressao = nome;
+    QString valor = texto;
+    if (modo == ModoCaixa::Maiusculas) {
+        expressao = QStringLiteral("Upper(") + nome + QLatin1Char(')');
+        valor = maiusculasAscii(texto);
+    } else if (modo == ModoCaixa::Minusculas) {
+        expressao = QStringLiteral("Lower(") + nome + QLatin1Char(')');
+        valor = minusculasAscii(texto);
+    }
+    return QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + Predicado(operador, valor);
+}
+
+QStringList aplicaPesquisa(const QStringList& linhas, const QString& linhaWhere) {
+    QStringList novas = linhas;
+    int w = ultimaLinhaCom(novas, kMarcadorWhere);
+    const int o = ultimaLinhaCom(novas, kMarcadorOrderBy);
+    if (w < 0 || o < w) {
+        // A statement without its markers gets them at the end.
+        w = int(novas.size());
+        novas << kMarcadorOrderBy;
+    } else {
+        novas.remove(w, o - w);
+    }
+    novas.insert(w, kMarcadorWhere);
+    novas.insert(w + 1, linhaWhere);
+    return novas;
+}
+
+QStringList ordenaPesquisa(const QStringList& linhas, const QString& campo) {
+    QStringList novas = linhas;
+    const int o = ultimaLinhaCom(novas, kMarcadorOrderBy);
+    if (o >= 0)
+        novas = novas.mid(0, o);
+    novas << kMarcadorOrderBy << QStringLiteral("ORDER BY ") + identificadorSql(campo);
+    return novas;
+}
+
+}  // namespace quaro::search
