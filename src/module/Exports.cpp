@@ -2,6 +2,7 @@
 // here, at the C boundary, is an error stopped (a C++ exception must not unwind into the host) and
 // kept for the host to read through UltimoErroExportacao.
 
+#include "ExPropriedadeRural.h"
 #include "ModuleLifecycle.h"
 #include "db/Errors.h"
 
@@ -47,6 +48,11 @@ struct Carga {
 
 QUARO_EXPORT void DBSync(std::uintptr_t, std::uintptr_t handle, std::uintptr_t) {
     exporta([handle] { quaro::DBSync(handle); });
+}
+
+// Only the second argument is used: the modal flag (non-zero = modal).
+QUARO_EXPORT void Ex_F_PropriedadeRural(std::uintptr_t, unsigned char modal) {
+    exporta([modal] { quaro::Ex_F_PropriedadeRural(modal != 0); });
 }
 
 QUARO_EXPORT void LibExit() {

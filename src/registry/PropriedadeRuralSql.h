@@ -19,4 +19,26 @@ QStringList listagemPropriedades();
 // Insert, update and delete of a property row, valued by the list's field names.
 db::UpdateSql atualizacaoPropriedades();
 
+// --- the browse window's other statements ------------------------------------------------------
+
+QStringList entidadePorCodigo();  // Q_Entidade, parameter ENTIDADE (the typed code)
+QStringList tipoEntidade();       // Q_Tipo_Entidade, parameter CODIGO_TIPO_ENTIDADE
+QStringList configuracao();       // Q_ConfigQuaro
+QStringList mascarasDocumento();  // the CNPJ and CPF masks of the configuration
+QString pesquisaPecuaristas();    // the producer search of the code edit
+// The producer-role check of a loaded producer; both keys are numbers written as plain text.
+QString relacionamentoPecuarista(double idEntidade, double idTipoEntidade);
+QStringList validaCnpj();                // parameter cnpj; column "valido"
+QStringList contaInscricaoPecuarista();  // parameters ID_ENTIDADE, INSCRICAO_PRODUTOR
+
+// --- block history ------------------------------------------------------------------------------
+
+QStringList historicoBloqueio();            // parameter id_propriedade_rural, newest DATA first
+db::UpdateSql gravacaoHistoricoBloqueio();  // insert only: the history is never edited or deleted
+QStringList permissaoBloqueio();
+QStringList verificaBloqueio();  // the kind of the row with the latest DATA
+
+// A key written as plain decimal text (no exponent, no decimals for whole numbers).
+QString numeroTexto(double valor);
+
 }  // namespace quaro::registry

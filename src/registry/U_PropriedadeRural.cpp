@@ -1,0 +1,347 @@
+#include "U_PropriedadeRural.h"
+
+#include "PropriedadeRuralSql.h"
+#include "U_PropriedadeRuralDetalhe.h"
+#include "db/Errors.h"
+#include "db/Query.h"
+#include "forms/C_DetailGrid5.h"
+#include "module/ModuleLifecycle.h"
+#include "module/SharedHelpers.h"
+#include "search/C_PesquisaGlobal5.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLabel.h"
+#include "ui/Desktop.h"
+#include "ui/ErrorRouting.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/ToolButton.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace quaro {
+
+QPointer<TF_PropriedadeRural> F_PropriedadeRural;
+
+namespace {
+
+constexpr const char* kContexto = "TF_PropriedadeRural";
+
+// The 16 installation flags and the four kinds of cattle exploitation: 0 on a new property.
+const QStringList& flagsZeradas() {
+    static const QStringList flags{QStringLiteral("CURRAL_APARTACAO"),
+                                   QStringLiteral("EMBARCADOURO"),
+                                   QStringLiteral("CONCHOS"),
+                                   QStringLiteral("INSUMOS"),
+                                   QStringLiteral("SILOS"),
+                                   QStringLiteral("MAQUINAS_EQUIPAMENTO"),
+                                   QStringLiteral("DEJETOS"),
+                                   QStringLiteral("SUINOCULTURA"),
+                                   QStringLiteral("BRETE_CONTENTACAO"),
+                                   QStringLiteral("INSTALACAO_CONFINAMENTO"),
+                                   QStringLiteral("BALANCA"),
+                                   QStringLiteral("FARMACIA_VETERINARIA"),
+                                   QStringLiteral("FABRICA_RACAO"),
+                                   QStringLiteral("ESCRITORIO"),
+                                   QStringLiteral("COLETORES_LIXO"),
+                                   QStringLiteral("AVICULTURA"),
+                                   QStringLiteral("PECUARIA_CRIA"),
+                                   QStringLiteral("PECUARIA_RECRIA"),
+                                   QStringLiteral("PECUARIA_ENGORDA"),
+                                   QStringLiteral("PECUARIA_LEITE")};
+    return flags;
+}
+
+db::Query* novaConsulta(QObject* dono, const char* nome, const QStringList& sql) {
+    auto* q = new db::Query(dono);
+    q->setObjectName(QString::fromLatin1(nome));
+    q->setSql(sql);
+    return q;
+}
+
+}  // namespace
+
+TF_PropriedadeRural::TF_PropriedadeRural(QWidget* owner) : TCF_PropriedadeRural(owner) {
+    MainTable->setSql(registry::listagemPropriedades());
+    MainTable->setUpdateSql(registry::atualizacaoPropriedades());
+    MainTable->setParam(QStringLiteral("ENTIDADE"), QVariant());  // no producer: an empty list
+    MainTable->afterInsert = [this](db::Query&) { MainTableAfterInsert(); };
+    MainTable->beforePost = [this](db::Query&) { MainTableBeforePost(); };
+    MainTable->afterScroll = [this](db::Query&) { MainTableAfterScroll(); };
+
+    Q_Entidade = novaConsulta(this, "Q_Entidade", registry::entidadePorCodigo());
+    Q_Tipo_Entidade = novaConsulta(this, "Q_Tipo_Entidade", registry::tipoEntidade());
+    Q_ConfigQuaro = novaConsulta(this, "Q_ConfigQuaro", registry::configuracao());
+    Q_HistoricoBloqueioPropriedade =
+        novaConsulta(this, "Q_HistoricoBloqueioPropriedade", registry::historicoBloqueio());
+    Q_HistoricoBloqueioPropriedade->setCachedUpdates(true);
+    Q_HistoricoBloqueioPropriedade->setUpdateSql(registry::gravacaoHistoricoBloqueio());
+    Q_HistoricoBloqueioPropriedade->afterInsert = [this](db::Query&) {
+        Q_HistoricoBloqueioPropriedadeAfterInsert();
+    };
+    Q_HistoricoBloqueioPropriedade->afterPost = [this](db::Query&) {
+        Q_HistoricoBloqueioPropriedadeAfterPost();
+    };
+    Q_Permissao = novaConsulta(this, "Q_Permissao", registry::permissaoBloqueio());
+    Q_VerificaBloqueio = novaConsulta(this, "Q_VerificaBloqueio", registry::verificaBloqueio());
+
+    DBText1->setDataSource(Q_Entidade);
+    DBText1->setDataField(QStringLiteral("NOME"));
+
+    DBGrid1->setColumns({{QStringLiteral("ID_PROPRIEDADE_RURAL"), ui::tr(kContexto, "Código"), 69},
+                         {QStringLiteral("Inscrição Produtor"), ui::tr(kContexto, "Inscrição Produtor"), 159},
+                         {QStringLiteral("Nome"), ui::tr(kContexto, "Nome"), 269},
+                         {QStringLiteral("Cidade"), ui::tr(kContexto, "Cidade"), 199},
+                         {QStringLiteral("Bairro"), ui::tr(kContexto, "Bairro"), 189},
+                         {QStringLiteral("UF"), ui::tr(kContexto, "UF"), 29},
+                         {QStringLiteral("Distancia KM"), ui::tr(kContexto, "Distância KM"), 77}});
+    DBGrid1->setDataSource(MainTable);
+    DBGrid1->setRowStyle([this](db::Query& q, int row) { return DBGrid1DrawColumnCell(q, row); });
+    connect(DBGrid1, &ui::DBGrid::titleClicked, this,
+            ui::guardedSlot([this](const QString& campo) { CliqueTitulo(DBGrid1, campo); }));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            ui::guardedSlot([this] { NovoAlteraExclui(DBGrid1); }));
+    // The selected row is drawn white only while the list has the focus.
+    DBGrid1->installEventFilter(this);
+
+    connect(Edit1, &QLineEdit::textChanged, this, ui::guardedSlot([this] { Edit1Change(); }));
+    Edit1->installEventFilter(this);
+    ui::onClick(SpeedButton12, this, &TF_PropriedadeRural::SpeedButton12Click);
+    ui::onClick(B_Bloquear, this, &TF_PropriedadeRural::B_BloquearClick);
+    QFont negrito = B_Bloquear->font();
+    negrito.setBold(true);
+    B_Bloquear->setFont(negrito);
+
+    TF_PropriedadeRural::FormCreate();
+}
+
+TF_PropriedadeRural::~TF_PropriedadeRural() {
+    TF_PropriedadeRural::FormDestroy();
+}
+
+void TF_PropriedadeRural::FormCreate() {
+    // The detail window lives as long as this window. The report window comes with the report.
+    F_PropriedadeRuralDetalhe = new TF_PropriedadeRuralDetalhe(*this);
+    TF_EntryGrid5::FormCreate();
+}
+
+void TF_PropriedadeRural::FormDestroy() {
+    delete F_PropriedadeRuralDetalhe.data();
+    TF_EntryGrid5::FormDestroy();
+}
+
+void TF_PropriedadeRural::FormShow() {
+    TF_EntryGrid5::FormShow();
+    {
+        db::Query mascaras;
+        mascaras.setSql(registry::mascarasDocumento());
+        mascaras.open();
+        MASK_CNPJ =
+            mascaras.isEmpty() ? QString() : mascaras.fieldByName(QStringLiteral("mascara_cnpj")).asString();
+    }
+    if (MainTable->isActive())
+        if (db::Field* f = MainTable->findField(QStringLiteral("CNPJ_PROPRIEDADE")))
+            f->setEditMask(MASK_CNPJ);
+    Q_ConfigQuaro->close();
+    Q_ConfigQuaro->open();
+
+    QString titulo = NomenclaturaInscricao();
+    if (titulo.isEmpty()) {
+        const bool inscricaoEstadual =
+            MainTable->isActive() && !MainTable->isEmpty() &&
+            MainTable->fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("F") &&
+            !MainTable->fieldByName(QStringLiteral("POSSUI_CNPJ")).isNull() &&
+            MainTable->fieldByName(QStringLiteral("POSSUI_CNPJ")).asFloat() == 1;
+        titulo = inscricaoEstadual ? ui::tr(kContexto, "Inscrição Estadual")
+                                   : ui::tr(kContexto, "Inscrição Produtor");
+    }
+    DBGrid1->setColumnTitle(1, titulo);
+
+    B_Novo->setEnabled(false);
+    Novo1->setEnabled(false);
+    B_Localiza->setEnabled(false);
+
+    Q_Tipo_Entidade->close();
+    Q_Tipo_Entidade->setParam(QStringLiteral("CODIGO_TIPO_ENTIDADE"), 5.0);
+    Q_Tipo_Entidade->open();
+    const QString papel = Q_Tipo_Entidade->isEmpty()
+                              ? QString()
+                              : Q_Tipo_Entidade->fieldByName(QStringLiteral("DESCRICAO")).asString();
+    Label1->setText(papel);
+    if (F_PropriedadeRuralDetalhe)
+        F_PropriedadeRuralDetalhe->Label1->setText(papel);
+    Edit1->setFocus();
+}
+
+QString TF_PropriedadeRural::NomenclaturaInscricao() const {
+    if (!Q_ConfigQuaro->isActive() || Q_ConfigQuaro->isEmpty())
+        return {};
+    const db::Field& pais = Q_ConfigQuaro->fieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+    const db::Field& nome = Q_ConfigQuaro->fieldByName(QStringLiteral("NOMENCLATURA_INSC_PRODUTOR"));
+    if (pais.asFloat() != 55 && !nome.isNull())
+        return nome.asString();
+    return {};
+}
+
+void TF_PropriedadeRural::MainTableAfterOpen() {
+    TF_EntryGrid5::MainTableAfterOpen();
+    MainTable->fieldByName(QStringLiteral("ALIQUOTA_FUNRURAL"))
+        .setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    MainTable->fieldByName(QStringLiteral("CEP")).setEditMask(QStringLiteral("99999\\-999;1;_"));
+    MainTable->fieldByName(QStringLiteral("AREA_PROPRIEDADE"))
+        .setDisplayFormat(QStringLiteral("##,###,##0.000"));
+    MainTable->fieldByName(QStringLiteral("CNPJ_PROPRIEDADE")).setEditMask(MASK_CNPJ);
+}
+
+// --- producer ---------------------------------------------------------------------------------
+
+void TF_PropriedadeRural::Edit1Change() {
+    Q_Entidade->close();
+    B_Localiza->setEnabled(true);
+}
+
+void TF_PropriedadeRural::SpeedButton12Click() {
+    Edit1->setFocus();
+    if (!F_PesquisaGlobal5)
+        throw db::Error(QStringLiteral("A pesquisa global não foi criada."));
+    const QVariant escolhido =
+        F_PesquisaGlobal5->Open(registry::pesquisaPecuaristas(), 1, 2, 3, search::pgWordSearch, QString());
+    if (escolhido.isNull())
+        return;
+    Edit1->setText(db::valueToText(escolhido));
+    Edit1Exit();
+}
+
+void TF_PropriedadeRural::B_LocalizaClick() {
+    TF_EntryGrid5::B_LocalizaClick();
+    Q_Entidade->close();
+    bool numero = false;
+    const double codigo = Edit1->text().trimmed().toDouble(&numero);
+    if (!numero)
+        throw db::Error(QStringLiteral("'%1' não é um valor numérico válido").arg(Edit1->text()));
+    Q_Entidade->setParam(QStringLiteral("ENTIDADE"), codigo);
+    Q_Entidade->open();
+    MainTable->close();
+    const double entidade =
+        Q_Entidade->isEmpty() ? 0.0 : Q_Entidade->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
+    MainTable->setParam(QStringLiteral("ENTIDADE"), entidade);
+    MainTable->open();
+}
+
+void TF_PropriedadeRural::Edit1Exit() {
+    const QString codigo = Edit1->text();
+    if (codigo.isEmpty() || codigo == QLatin1String("0"))
+        return;
+    // Loading the producer takes the focus off the edit, which must not run this again.
+    saindoDoCodigo_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{saindoDoCodigo_};
+    B_LocalizaClick();
+
+    const double entidade =
+        Q_Entidade->isEmpty() ? 0.0 : Q_Entidade->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
+    const double papel = Q_Tipo_Entidade->isActive() && !Q_Tipo_Entidade->isEmpty()
+                             ? Q_Tipo_Entidade->fieldByName(QStringLiteral("ID_TIPO_ENTIDADE")).asFloat()
+                             : 0.0;
+    const auto recusa = [this](const char* texto, ui::MessageKind tipo) {
+        ui::desktop().message(ui::tr(kContexto, texto), tipo, ui::Buttons::Ok);
+        Edit1->setFocus();
+        B_Novo->setEnabled(false);
+        Novo1->setEnabled(false);
+    };
+    {
+        db::Query relacionamento;
+        relacionamento.setSql(registry::relacionamentoPecuarista(entidade, papel));
+        relacionamento.open();
+        if (relacionamento.isEmpty()) {
+            recusa("O Código selecionado não é um pecuarista valido! ", ui::MessageKind::Information);
+            return;
+        }
+    }
+    if (EntidadeAtiva(entidade) == 0) {
+        recusa(
+            "Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+            ui::MessageKind::Error);
+        return;
+    }
+    B_Novo->setEnabled(true);
+    Novo1->setEnabled(true);
+}
+
+bool TF_PropriedadeRural::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1) {
+        if (event->type() == QEvent::FocusOut && !saindoDoCodigo_) {
+            ui::guarded([this] { Edit1Exit(); });
+        } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+            ui::guarded([this] { SpeedButton12Click(); });
+            return true;
+        }
+    } else if (watched == DBGrid1 &&
+               (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        DBGrid1->viewport()->update();
+    }
+    return TCF_PropriedadeRural::eventFilter(watched, event);
+}
+
+// --- rows -------------------------------------------------------------------------------------
+
+void TF_PropriedadeRural::MainTableAfterInsert() {
+    MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
+        .setValue(ProximoSequencial(QStringLiteral("QUARO_PEC.SQ_PROPRIEDADE_RURAL")));
+    const QVariant produtor = Q_Entidade->isActive() && !Q_Entidade->isEmpty()
+                                  ? Q_Entidade->fieldByName(QStringLiteral("ID_ENTIDADE")).value()
+                                  : QVariant();
+    MainTable->fieldByName(QStringLiteral("Entidade")).setValue(produtor);
+    MainTable->fieldByName(QStringLiteral("HABILITADO_UE")).setValue(0);
+    MainTable->fieldByName(QStringLiteral("TIPO_ESTABELECIMENTO")).setValue(QStringLiteral("C"));
+    MainTable->fieldByName(QStringLiteral("CRIACAO_ALIMENTACAO")).setValue(QStringLiteral("I"));
+    MainTable->fieldByName(QStringLiteral("TIPOS_ROCADA")).setValue(QStringLiteral("M"));
+    MainTable->fieldByName(QStringLiteral("DESTINO_ANIMAL_MORTO")).setValue(QStringLiteral("C"));
+    for (const QString& flag : flagsZeradas()) MainTable->fieldByName(flag).setValue(0);
+}
+
+void TF_PropriedadeRural::B_NovoClick(QObject* sender) {
+    NovoAlteraExclui(sender);
+}
+void TF_PropriedadeRural::B_AlteraClick(QObject* sender) {
+    NovoAlteraExclui(sender);
+}
+void TF_PropriedadeRural::B_ExcluiClick(QObject* sender) {
+    NovoAlteraExclui(sender);
+}
+
+void TF_PropriedadeRural::NovoAlteraExclui(QObject* sender) {
+    if (Edit1->text().isEmpty()) {
+        ui::desktop().message(ui::tr(kContexto, "É necessário selecionar o Pecuarista !"),
+                              ui::MessageKind::Error, ui::Buttons::Ok);
+        return;
+    }
+    if (sender == B_Novo)
+        F_PropriedadeRuralDetalhe->NovoRegistro(MainTable);
+    else if (sender == B_Altera || sender == DBGrid1)
+        F_PropriedadeRuralDetalhe->AlteraRegistro(MainTable);
+    else if (sender == B_Exclui)
+        F_PropriedadeRuralDetalhe->ExcluiRegistro(MainTable, true, mrYes);
+}
+
+void TF_PropriedadeRural::B_PrintClick() {
+    // No grid is registered for the automatic listing: the template prints nothing here. The
+    // rural property report window is opened from here once it exists.
+    TF_EntryGrid5::B_PrintClick();
+}
+
+ui::RowStyle TF_PropriedadeRural::DBGrid1DrawColumnCell(db::Query& query, int row) const {
+    if (!query.isActive() || query.isEmpty())
+        return {};
+    if (row == query.recNo() && DBGrid1->hasFocus())
+        return {QColor(Qt::white), QColor()};
+    const QVariant situacao = ui::rowValue(query, row, QStringLiteral("Situacao_Bloqueio"));
+    const bool bloqueada = !situacao.isNull() && situacao.toString() == QLatin1String("B");
+    return {bloqueada ? QColor(Qt::red) : QColor(Qt::black), QColor()};
+}
+
+}  // namespace quaro

@@ -1,0 +1,88 @@
+#pragma once
+// The rural property detail window: edits the browse window's current property row in place (every
+// data control is bound to the browse window's list), looks postal codes up in the local tables or
+// at the postal code web service, keeps the property's distances to the plants, lists its
+// documents, block history and monitoring requests, and refuses to save a property without
+// distances. The browse window creates one at its own creation and keeps it.
+//
+// Handlers: U_PropriedadeRuralDetalhe.cpp (showing, postal code, saving and closing),
+// U_PropriedadeRuralDistancia.cpp (the distance grid).
+
+#include "C_PropriedadeRuralDetalhe.h"
+
+#include <QPointer>
+
+namespace db {
+class Query;
+}
+
+namespace quaro {
+
+class TF_PropriedadeRural;
+class TF_CEP;
+
+class TF_PropriedadeRuralDetalhe : public TCF_PropriedadeRuralDetalhe {
+    Q_OBJECT
+public:
+    // `browse` owns the window and holds the property row, the configuration and the block history.
+    explicit TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& browse);
+    ~TF_PropriedadeRuralDetalhe() override;
+
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void FormClose(TCloseAction& Action) override;
+    void B_GravaClick(QObject* sender) override;
+    void B_NovoClick(QObject* sender) override;
+    void B_SairClick();
+
+    void PageControl1Change();
+    void DBRadioGroup20Click();
+    void DBEdit6Exit();
+    void SpeedButton8Click();
+    void ExibeNumeroADEPARA();
+    // 0 when the postal code is in the local tables (the postal code dialog's Dados filled), -1 when not.
+    int ConsultaCepLocal(const QString& cep);
+    // Whether postal codes come from the web service (configuration UTILIZA_WEBSERVICE_CEP = 1).
+    bool UsaWebServiceCep() const;
+
+    // --- distances ---
+    void SpeedButton5Click();
+    void SpeedButton7Click();
+    void DBGrid2Enter();
+    void DBGrid2ColExit(const QString& campo);
+    void DBGrid2F3();
+    void Q_Propriedade_Rural_DistanciaBeforeOpen();
+    void Q_Propriedade_Rural_DistanciaAfterInsert();
+    void Q_Propriedade_Rural_DistanciaBeforePost();
+    void Q_Propriedade_Rural_DistanciaAfterPost();
+    void Q_Propriedade_Rural_DistanciaAfterScroll();
+    void Q_Propriedade_Rural_DistanciaAfterDelete();
+
+    TF_PropriedadeRural& Browse() const { return browse_; }
+
+    db::Query* Q_Cidade = nullptr;
+    db::Query* Q_Propriedade_Rural_Distancia = nullptr;
+    db::Query* Q_Documentos = nullptr;
+    db::Query* Q_Monitoramento = nullptr;
+    db::Query* Q_Parametro_Compra = nullptr;
+    QPointer<TF_CEP> CEP;  // the postal code dialog, owned by this window; Dados: the last code found
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void configuraGrades();
+    // Posts the distance row when it is being edited.
+    void PostaDistancia();
+    // Fills the row's address from a postal code found at the service or locally.
+    void PreencheEndereco(bool comCep);
+    // Keeps the user in the postal code edit after a refused lookup.
+    void VoltaAoCep();
+    void reabre(db::Query& query, const QString& parametro, const QVariant& valor);
+    double idPropriedade() const;
+
+    TF_PropriedadeRural& browse_;
+    QString colunaDistancia_;  // the grid column last selected
+};
+
+}  // namespace quaro
