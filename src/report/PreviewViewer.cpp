@@ -1,0 +1,148 @@
+#include "PreviewViewer.h"
+
+#include "Renderer.h"
+#include "Report.h"
+#include "Units.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace report {
+
+PreviewViewer::PreviewViewer(QWidget* parent) : QAbstractScrollArea(parent) {
+    setObjectName(QStringLiteral("ppViewer1"));
+    viewport()->setBackgroundRole(QPalette::Shadow);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+PreviewViewer::~PreviewViewer() = default;
+
+void PreviewViewer::setReport(Report* report) {
+    report_ = report;
+    produced_ = false;
+    page_ = 0;
+    cache_ = QImage();
+    viewport()->update();
+}
+
+void PreviewViewer::produce() {
+    if (!report_) return;
+    setStatus(tr("Gerando as páginas..."));
+    report_->setDeviceType(QStringLiteral("Screen"));
+    report_->producePages();
+    produced_ = true;
+    cache_ = QImage();
+    page_ = 0;
+    showPage(1);
+}
+
+int PreviewViewer::pageCount() const { return report_ && produced_ ? report_->pages().pageCount() : 0; }
+
+void PreviewViewer::firstPage() { showPage(1); }
+void PreviewViewer::priorPage() { showPage(page_ - 1); }
+void PreviewViewer::nextPage() { showPage(page_ + 1); }
+void PreviewViewer::lastPage() { showPage(pageCount()); }
+void PreviewViewer::gotoPage(int number) { showPage(number); }
+
+void PreviewViewer::showPage(int number) {
+    const int count = pageCount();
+    if (count == 0) {
+        setStatus(tr("Nenhuma página"));
+        return;
+    }
+    number = std::clamp(number, 1, count);
+    const bool changed = number != page_;
+    page_ = number;
+    updateScrollBars();
+    viewport()->update();
+    setStatus(tr("Página %1 de %2").arg(page_).arg(count));
+    if (changed) Q_EMIT pageChanged(page_);
+}
+
+void PreviewViewer::setStatus(const QString& text) {
+    if (text == status_) return;
+    status_ = text;
+    Q_EMIT statusChanged(status_);
+}
+
+void PreviewViewer::setZoomSetting(ZoomSetting setting) {
+    zoom_ = setting;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void PreviewViewer::setZoomPercentage(int percent) {
+    zoom_ = ZoomSetting::Percentage;
+    percent_ = std::max(1, percent);
+    updateScrollBars();
+    viewport()->update();
+}
+
+double PreviewViewer::zoomPercentage() const {
+    double wMm = 210, hMm = 297;
+    if (page_ > 0) {
+        const Page& p = report_->pages().page(page_ - 1);
+        wMm = p.widthMm;
+        hMm = p.heightMm;
+    }
+    const double naturalW = mmToPx(wMm), naturalH = mmToPx(hMm);
+    const double availW = std::max(10, viewport()->width() - 2 * kDeadSpace);
+    const double availH = std::max(10, viewport()->height() - 2 * kDeadSpace);
+    switch (zoom_) {
+        case ZoomSetting::PageWidth:
+            return 100.0 * availW / naturalW;
+        case ZoomSetting::WholePage:
+            return 100.0 * std::min(availW / naturalW, availH / naturalH);
+        case ZoomSetting::Percentage:
+            break;
+    }
+    return percent_;
+}
+
+QSize PreviewViewer::pageSizePx() const {
+    if (page_ == 0) return {};
+    const Page& p = report_->pages().page(page_ - 1);
+    const double z = zoomPercentage() / 100.0;
+    return QSize(int(mmToPx(p.widthMm) * z + 0.5), int(mmToPx(p.heightMm) * z + 0.5));
+}
+
+void PreviewViewer::updateScrollBars() {
+    const QSize page = pageSizePx();
+    const int totalW = page.width() + 2 * kDeadSpace, totalH = page.height() + 2 * kDeadSpace;
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    verticalScrollBar()->setPageStep(viewport()->height());
+    horizontalScrollBar()->setRange(0, std::max(0, totalW - viewport()->width()));
+    verticalScrollBar()->setRange(0, std::max(0, totalH - viewport()->height()));
+}
+
+void PreviewViewer::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void PreviewViewer::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    if (page_ == 0 || !report_) return;
+    const double dpi = kDesignDpi * zoomPercentage() / 100.0;
+    if (cache_.isNull() || cachePage_ != page_ || cacheZoom_ != dpi) {
+        cache_ = pageImage(report_->pages().page(page_ - 1), dpi);
+        cachePage_ = page_;
+        cacheZoom_ = dpi;
+    }
+    const int x0 = std::max(kDeadSpace, (viewport()->width() - cache_.width()) / 2) - horizontalScrollBar()->value();
+    const int y0 = kDeadSpace - verticalScrollBar()->value();
+    painter.fillRect(QRect(x0 + 4, y0 + 4, cache_.width(), cache_.height()), palette().color(QPalette::Dark));
+    painter.drawImage(QPoint(x0, y0), cache_);
+}
+
+void PreviewViewer::print() {
+    if (!report_) return;
+    report_->setDeviceType(QStringLiteral("Printer"));
+    report_->print();
+}
+
+}  // namespace report

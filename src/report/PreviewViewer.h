@@ -1,0 +1,77 @@
+#pragma once
+// The report viewer of the preview window: shows one page of a report's page model at a time on
+// a shadow-coloured background with 30 pixels of dead space around the page, zoomed to the page
+// width, the whole page or a percentage. It tells its current page and a status text as they
+// change, and exposes its scroll bars for keyboard scrolling.
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPointer>
+
+namespace report {
+
+class Report;
+
+class PreviewViewer : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    enum class ZoomSetting { PageWidth, WholePage, Percentage };
+
+    explicit PreviewViewer(QWidget* parent = nullptr);
+    ~PreviewViewer() override;
+
+    void setReport(Report* report);
+    Report* report() const { return report_; }
+
+    // Produces the report's pages for the viewer and shows the first.
+    void produce();
+    bool produced() const { return produced_; }
+
+    int pageCount() const;
+    int absolutePageNo() const { return page_; }  // 1-based; 0 before producing
+    QString status() const { return status_; }
+
+    void firstPage();
+    void priorPage();
+    void nextPage();
+    void lastPage();
+    // Goes to a page by its absolute number; numbers outside the report go to the nearest page.
+    void gotoPage(int number);
+
+    void setZoomSetting(ZoomSetting setting);
+    ZoomSetting zoomSetting() const { return zoom_; }
+    void setZoomPercentage(int percent);
+    // The effective zoom in percent of the page's natural size at 96 dots per inch.
+    double zoomPercentage() const;
+
+    // Prints the report through the print dialog.
+    void print();
+
+    static constexpr int kDeadSpace = 30;
+
+Q_SIGNALS:
+    void pageChanged(int absolutePageNo);
+    void statusChanged(const QString& status);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showPage(int number);
+    void setStatus(const QString& text);
+    void updateScrollBars();
+    QSize pageSizePx() const;
+
+    QPointer<Report> report_;
+    bool produced_ = false;
+    int page_ = 0;
+    ZoomSetting zoom_ = ZoomSetting::PageWidth;
+    int percent_ = 100;
+    QString status_;
+    mutable QImage cache_;
+    mutable int cachePage_ = 0;
+    mutable double cacheZoom_ = 0;
+};
+
+}  // namespace report

@@ -1,0 +1,73 @@
+#pragma once
+// A report ready to be produced: its definition, the rows it prints and where its output goes.
+// The output device is named as the module names it: "Screen" (the pages are kept for a
+// viewer), "Printer" (through the print dialog unless it is switched off) or "PDFFile" (the file
+// named by setFileName).
+
+#include "DataSource.h"
+#include "Layout.h"
+#include "PageModel.h"
+#include "ReportDefinition.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QPrinter;
+
+namespace report {
+
+class Report : public QObject {
+    Q_OBJECT
+public:
+    explicit Report(QObject* parent = nullptr);
+    ~Report() override;
+
+    ReportDefinition& definition() { return definition_; }
+    const ReportDefinition& definition() const { return definition_; }
+
+    // The rows; the report does not own them. Null: no rows.
+    void setDataSource(DataSource* source) { source_ = source; }
+    DataSource* dataSource() const { return source_; }
+    // Convenience: rows of a query (kept by the report).
+    void setQuery(db::Query* query);
+
+    void setDeviceType(const QString& device) { device_ = device; }
+    QString deviceType() const { return device_; }
+    void setFileName(const QString& path) { fileName_ = path; }
+    QString fileName() const { return fileName_; }
+    void setShowPrintDialog(bool on) { showPrintDialog_ = on; }
+    bool showPrintDialog() const { return showPrintDialog_; }
+    // Fixes the print date and time of system values (tests); invalid: the moment of producing.
+    void setPrintTime(const QDateTime& time) { options_.printTime = time; }
+
+    // Produces the report to its device. "Screen" produces into pages() only. Returns the number
+    // of pages produced (0 when nothing was printed, also when the print dialog was cancelled).
+    int print();
+
+    // Lays the report out into `sink`.
+    int produceTo(PageSink& sink);
+    // Lays the report out and keeps the pages (what a viewer shows).
+    const PageModel& producePages();
+    const PageModel& pages() const { return pages_; }
+
+    // Writes the report to a PDF file, drawing each page as it is laid out.
+    int writePdf(const QString& path);
+    // Prints on `printer` (already set up), each page as it is laid out.
+    int printOn(QPrinter& printer);
+
+Q_SIGNALS:
+    void produced(int pages);
+
+private:
+    ReportDefinition definition_;
+    DataSource* source_ = nullptr;
+    std::unique_ptr<DataSource> ownSource_;
+    QString device_ = QStringLiteral("Screen");
+    QString fileName_;
+    bool showPrintDialog_ = true;
+    ProduceOptions options_;
+    PageModel pages_;
+};
+
+}  // namespace report

@@ -1,0 +1,246 @@
+// The band engine over a real product database: page flow, growing memos, groups kept together
+// or starting new pages, empty reports, and the PDF writer (checked with poppler's tools).
+
+#include "TestDatabase.h"
+#include "db/Connection.h"
+#include "db/Errors.h"
+#include "db/Query.h"
+#include "report/DataSource.h"
+#include "report/Layout.h"
+#include "report/Renderer.h"
+#include "report/Report.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+class ReportEngineTest : public ::testing::Test {
+protected:
+    ReportEngineTest() { connection.attach(&database.session()); }
+
+    // Rows of the inconsistency table: `count` rows spread over `groups` kinds, with a description of
+    // `words` words.
+    void addRows(int count, int groups = 1, int words = 1) {
+        query.setSql(QStringLiteral("select * from quaro_fis.inconsistencia_contabilizacao order by id_inconsistencia"));
+        if (count == 0) {
+            query.open();
+            return;
+        }
+        QString sql = QStringLiteral("insert into quaro_fis.inconsistencia_contabilizacao "
+                                     "(id_inconsistencia, codigo_empresa, data, chave, especie, documento, "
+                                     "descricao_erro) values ");
+        for (int i = 1; i <= count; ++i) {
+            QStringList text;
+            for (int w = 0; w < words; ++w) text << QStringLiteral("palavra%1").arg(w);
+            sql += QStringLiteral("%1(%2, 1, '2024-02-01 00:00:00', %2, 'ESPECIE %3', 'DOC%2', '%4')")
+                       .arg(i == 1 ? QString() : QStringLiteral(","))
+                       .arg(i)
+                       .arg(QChar(u'A' + (i - 1) * groups / count))
+                       .arg(text.join(QLatin1Char(' ')));
+        }
+        database.exec(sql);
+        query.setSql(QStringLiteral("select * from quaro_fis.inconsistencia_contabilizacao order by id_inconsistencia"));
+        query.open();
+    }
+
+    static ReportDefinition simpleReport(double detailHeight) {
+        ReportDefinition d;
+        Band header(BandKind::PageHeader);
+        header.height = 10;
+        header.add(label(QStringLiteral("Titulo"), QRectF(0, 0, 100, 6), QStringLiteral("Relação")));
+        d.pageHeader = header;
+        Band footer(BandKind::PageFooter);
+        footer.height = 6;
+        footer.add(systemValue(QStringLiteral("Pagina"), QRectF(150, 1, 40, 4), SystemValueKind::PageNumber));
+        d.pageFooter = footer;
+        d.detail.height = detailHeight;
+        d.detail.add(dataField(QStringLiteral("Chave"), QRectF(0, 0, 20, detailHeight), QStringLiteral("CHAVE")));
+        return d;
+    }
+
+    int run(ReportDefinition& d, PageModel& model) {
+        QueryDataSource source(query);
+        return produce(d, &source, model);
+    }
+
+    testing_support::TestDatabase database;
+    db::Connection connection{QStringLiteral("Data_Base")};
+    db::Query query;
+};
+
+TEST_F(ReportEngineTest, RowsFlowOverPagesBetweenHeaderAndFooter) {
+    addRows(120);
+    ReportDefinition d = simpleReport(5);
+    PageModel model;
+    // Printable height 277 mm less header 10 and footer 6: 52 rows of 5 mm per page.
+    EXPECT_EQ(run(d, model), 3);
+    ASSERT_EQ(model.pageCount(), 3);
+    EXPECT_EQ(model.page(0).named(QStringLiteral("Chave")).size(), 52u);
+    EXPECT_EQ(model.page(2).named(QStringLiteral("Chave")).size(), 16u);
+    for (const Page& p : model.pages()) {
+        EXPECT_EQ(p.first(QStringLiteral("Titulo"))->rect.top(), 10.0);
+        const Primitive* number = p.first(QStringLiteral("Pagina"));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text, QString::number(p.number));
+        EXPECT_NEAR(number->rect.top(), 297 - 10 - 6 + 1, 1e-9);  // footer at the bottom margin
+        for (const Primitive* c : p.named(QStringLiteral("Chave"))) EXPECT_LE(c->rect.bottom(), 297 - 10 - 6 + 1e-9);
+    }
+    EXPECT_EQ(model.page(1).first(QStringLiteral("Chave"))->text, QStringLiteral("53"));
+}
+
+TEST_F(ReportEngineTest, AGrowingMemoPushesWhatLiesBelowItDown) {
+    addRows(2, 1, 20);
+    ReportDefinition d = simpleReport(8);
+    d.detail.add(memo(QStringLiteral("Memo"), QRectF(30, 0, 40, 4), QStringLiteral("DESCRICAO_ERRO")));
+    d.detail.add(memo(QStringLiteral("Memo2"), QRectF(30, 4, 40, 4), QStringLiteral("DESCRICAO_ERRO")));
+    d.detail.add(label(QStringLiteral("Abaixo"), QRectF(0, 8, 20, 0), QStringLiteral("fim")));
+    d.detail.add(label(QStringLiteral("AoLado"), QRectF(100, 1, 20, 4), QStringLiteral("lado")));
+    PageModel model;
+    run(d, model);
+    const Page& p = model.page(0);
+    const auto memos = p.named(QStringLiteral("Memo"));
+    const auto memos2 = p.named(QStringLiteral("Memo2"));
+    const auto below = p.named(QStringLiteral("Abaixo"));
+    ASSERT_EQ(memos.size(), 2u);
+    const double grown = memos[0]->rect.height();
+    EXPECT_GT(grown, 10.0) << "20 words in 40 mm take several lines";
+    // The second memo starts where the first one ended, and the label where the second ended.
+    EXPECT_NEAR(memos2[0]->rect.top(), memos[0]->rect.bottom(), 1e-6);
+    EXPECT_NEAR(below[0]->rect.top(), memos2[0]->rect.bottom(), 1e-6);
+    // What sits beside the memo stays; the next row starts below everything of the first.
+    EXPECT_NEAR(p.named(QStringLiteral("AoLado"))[0]->rect.top(), 20.0 + 1, 1e-6);
+    EXPECT_GE(p.named(QStringLiteral("Chave"))[1]->rect.top() + 1e-6, below[0]->rect.bottom());
+}
+
+TEST_F(ReportEngineTest, GroupsKeptTogetherOrStartingNewPages) {
+    // Four groups of 15 rows of 5 mm: 85 mm each with header and footer; three fit on a page.
+    addRows(60, 4);
+    auto groupedReport = [](bool keep, bool newPage) {
+        ReportDefinition d = simpleReport(5);
+        Group g;
+        g.fieldName = QStringLiteral("ESPECIE");
+        g.header.height = 6;
+        g.header.add(dataField(QStringLiteral("Grupo"), QRectF(0, 0, 60, 6), QStringLiteral("ESPECIE")));
+        g.footer.height = 4;
+        g.footer.add(dataField(QStringLiteral("UltimaChave"), QRectF(0, 0, 60, 4), QStringLiteral("CHAVE")));
+        g.keepTogether = keep;
+        g.newPagePerGroup = newPage;
+        d.groups.push_back(g);
+        d.detail.height = 5;
+        return d;
+    };
+    auto groupsPerPage = [](const PageModel& m) {
+        std::vector<QStringList> out;
+        for (const Page& p : m.pages()) {
+            QStringList names;
+            for (const Primitive* g : p.named(QStringLiteral("Grupo"))) names << g->text;
+            out.push_back(names);
+        }
+        return out;
+    };
+    {
+        ReportDefinition d = groupedReport(false, true);
+        PageModel model;
+        run(d, model);
+        const auto pages = groupsPerPage(model);
+        ASSERT_EQ(pages.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(pages[i], QStringList{QStringLiteral("ESPECIE %1").arg(QChar(u'A' + int(i)))});
+        // A group footer shows the group's last row, not the next group's first.
+        EXPECT_EQ(model.page(0).first(QStringLiteral("UltimaChave"))->text, QStringLiteral("15"));
+    }
+    {
+        // Groups of 85 mm on 261 mm: three fit; 6 mm are left, room for the fourth's header only.
+        ReportDefinition split = groupedReport(false, false);
+        PageModel splitModel;
+        run(split, splitModel);
+        ASSERT_EQ(splitModel.pageCount(), 2);
+        EXPECT_EQ(groupsPerPage(splitModel)[0].size(), 4) << "without keep-together the fourth group is split";
+        ReportDefinition kept = groupedReport(true, false);
+        PageModel keptModel;
+        run(kept, keptModel);
+        ASSERT_EQ(keptModel.pageCount(), 2);
+        EXPECT_EQ(groupsPerPage(keptModel)[1], QStringList{QStringLiteral("ESPECIE D")});
+        EXPECT_EQ(keptModel.page(1).named(QStringLiteral("Chave")).size(), 15u);
+    }
+}
+
+TEST_F(ReportEngineTest, EmptyDataPrintsOnlyWhenAsked) {
+    addRows(0);
+    for (const bool printIfEmpty : {true, false}) {
+        ReportDefinition d = simpleReport(5);
+        d.printIfEmpty = printIfEmpty;
+        PageModel model;
+        EXPECT_EQ(run(d, model), printIfEmpty ? 1 : 0);
+        if (printIfEmpty) {
+            EXPECT_TRUE(model.page(0).named(QStringLiteral("Chave")).empty());
+        }
+    }
+}
+
+TEST_F(ReportEngineTest, SystemValuesUseThePrintTimeAndTheModuleDateFormat) {
+    addRows(1);
+    ReportDefinition d = simpleReport(5);
+    d.pageFooter->add(systemValue(QStringLiteral("Data"), QRectF(0, 1, 40, 4), SystemValueKind::PrintDate));
+    Element emissao = systemValue(QStringLiteral("Emissao"), QRectF(50, 1, 40, 4), SystemValueKind::PrintDateTime);
+    emissao.text = QStringLiteral("Emissão: ");
+    d.pageFooter->add(emissao);
+    PageModel model;
+    QueryDataSource source(query);
+    produce(d, &source, model, ProduceOptions{QDateTime(QDate(2024, 2, 1), QTime(14, 5, 9))});
+    EXPECT_EQ(model.page(0).first(QStringLiteral("Data"))->text, QStringLiteral("01/02/2024"));
+    EXPECT_EQ(model.page(0).first(QStringLiteral("Emissao"))->text, QStringLiteral("Emissão: 01/02/2024 14:05:09"));
+}
+
+QString runTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForFinished(30000)) << program.toStdString() << " must be installed (poppler-utils)";
+    EXPECT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardError()).toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(ReportEngineTest, PdfFileHasThePagesAndTextsOfThePageModel) {
+    addRows(120);
+    QTemporaryDir dir;
+    Report report;
+    report.definition() = simpleReport(5);
+    report.definition().title = QStringLiteral("Relação de teste");
+    report.setQuery(&query);
+    const QString path = dir.filePath(QStringLiteral("saida.pdf"));
+    report.setDeviceType(QStringLiteral("PDFFile"));
+    report.setFileName(path);
+    EXPECT_EQ(report.print(), 3);
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Relação de teste")));
+    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"),
+                                                              QStringLiteral("-l"), QStringLiteral("2"), path,
+                                                              QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Relação")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n53\n")) || text.contains(QStringLiteral("53\n"))) << text.toStdString();
+
+    // A file that cannot be written is an error, not a success.
+    report.setFileName(dir.filePath(QStringLiteral("sem/pasta/saida.pdf")));
+    EXPECT_THROW(report.print(), db::Error);
+}
+
+TEST_F(ReportEngineTest, PagesRenderToPictures) {
+    addRows(3);
+    ReportDefinition d = simpleReport(5);
+    PageModel model;
+    run(d, model);
+    const QImage image = pageImage(model.page(0), 96);
+    EXPECT_EQ(image.size(), QSize(794, 1123));  // A4 at 96 dpi
+    // Something was drawn in the header's text area (not all white).
+    bool ink = false;
+    for (int x = 38; x < 200 && !ink; ++x)
+        for (int y = 38; y < 60 && !ink; ++y) ink = image.pixelColor(x, y) != Qt::white;
+    EXPECT_TRUE(ink);
+}
+
+}  // namespace
