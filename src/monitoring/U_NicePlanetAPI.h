@@ -1,0 +1,132 @@
+#pragma once
+// Client of the outside socio-environmental monitoring service (NicePlanet / SMGEO). One client
+// serves one user action: it is created, runs one operation and is destroyed. Every operation
+// authenticates anew, looks its resource up in the integration settings of the database, runs its
+// exchange(s) over HTTPS and writes one integration log row per exchange.
+//
+// The integration data module (the log statement) belongs to each client rather than to the
+// module, so clients do not depend on one another. Passwords and tokens never reach a log row, a
+// record, an exception text or a message.
+
+#include "monitoring/U_DMBravennaAPI.h"
+#include "monitoring/U_NicePlanetAPI_Registros.h"
+#include "net/Http.h"
+
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+namespace db {
+class Connection;
+class Query;
+}  // namespace db
+
+namespace quaro {
+
+// A failure of the client, carrying the message the caller shows or stores.
+class FalhaNicePlanet : public std::runtime_error {
+public:
+    explicit FalhaNicePlanet(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const noexcept { return message_; }
+
+private:
+    QString message_;
+};
+
+class tNicePlanetAPI {
+public:
+    // Create: binds the client to the module's connection and loads the 'SMGEO' row.
+    explicit tNicePlanetAPI(db::Connection& dataBase);
+    // Destroy: releases the lookup query and the integration data module.
+    virtual ~tNicePlanetAPI();
+    tNicePlanetAPI(const tNicePlanetAPI&) = delete;
+    tNicePlanetAPI& operator=(const tNicePlanetAPI&) = delete;
+
+    TAutenticacao autenticacao(const QString& chave, const QString& prefixo);
+
+    // Registration operations: the first argument is the caller's key of the record (empty:
+    // nothing is sent); jsonEnvio is sent unchanged; jsonRetorno receives the answer or an error
+    // object. They report every failure in the result (a failing log statement aside).
+    TPecuarista inserirPecuarista(const QString& idPecuarista, const QString& jsonEnvio, QString& jsonRetorno);
+    TPecuarista alterarPecuarista(const QString& idPecuarista, const QString& jsonEnvio, QString& jsonRetorno);
+    TPropriedade inserirPropriedade(const QString& idPropriedade, const QString& jsonEnvio, QString& jsonRetorno);
+    TPropriedade alterarPropriedade(const QString& idPropriedade, const QString& jsonEnvio, QString& jsonRetorno);
+    TVinculo inserirVinculo(const QString& idVinculo, const QString& jsonEnvio, QString& jsonRetorno);
+    TVinculo alterarVinculo(const QString& idVinculo, const QString& jsonEnvio, QString& jsonRetorno);
+    TNFe inserirNFe(const QString& idNFe, const QString& jsonEnvio, QString& jsonRetorno);
+    TNFe alterarNFe(const QString& idNFE, const QString& jsonEnvio, QString& jsonRetorno);
+    TGTA inserirGTA(const QString& idGTA, const QString& jsonEnvio, QString& jsonRetorno);
+    TArquivo inserirArquivoPecuarista(const QString& idArquivo, const QString& jsonEnvio, QString& jsonRetorno);
+    TArquivo alterarArquivoPecuarista(const QString& idArquivo, const QString& jsonEnvio, QString& jsonRetorno);
+    TArquivo inserirArquivoPropriedade(const QString& idArquivo, const QString& jsonEnvio, QString& jsonRetorno);
+    TArquivo alterarArquivoPropriedade(const QString& idArquivo, const QString& jsonEnvio, QString& jsonRetorno);
+
+    // Lookups of the service's identifiers. The online ones may raise FalhaNicePlanet,
+    // net::json::Error or db::Error; the offline ones raise on keys that are not numbers.
+    TPecuarista listarPecuarista(const QString& cpf, const QString& id_ordem_compra_gado);
+    TPropriedade listarPropriedade(const QString& car, const QString& id_ordem_compra_gado,
+                                   const QString& tokenMonitoramento);
+    TPecuarista listarPecuaristaOffline(const QString& id_ordem_compra_gado, const QString& id_propriedade_rural);
+    TPropriedade listarPropriedadeOffline(const QString& id_ordem_compra_gado, const QString& id_propriedade_rural);
+
+    // Files a new monitoring request (idSolicitacao empty) or consults one. Never raises, except
+    // when the log statement fails.
+    TMonitoramento obterMonitoramento(const QString& car, const QString& unidade_origem,
+                                      const QString& id_ordem_compra_gado, const QString& idSolicitacao,
+                                      bool exibirMensagem, const QString& prioridade, const QString& observacao,
+                                      const QString& id_propriedade_rural);
+
+private:
+    enum class Regra { A, B, C, D };
+    enum class Troca { JsonPost, JsonPut, Arquivo };
+    struct Cadastro;
+    struct ResultadoCadastro {
+        QString id, url, status;
+    };
+
+    void carregarConfiguracao(int idIntegracaoApi);
+    bool buscarRecurso(const QString& nomeRecurso);
+    QString executarRequisicao(const QString& url, const QString& body, const QString& token, tMetodo metodo);
+    QString executarRequisicaoArquivo(const QString& url, const QString& body, const QString& token);
+    void gravarLog(const QString& chave, const QString& identificador, const TResultado& resultado,
+                   double idIntegracaoRecurso);
+
+    ResultadoCadastro executarCadastro(const Cadastro& cadastro, const QString& chave, const QString& jsonEnvio,
+                                       QString& jsonRetorno);
+    void aplicarRegra(Regra regra, const QString& resposta, ResultadoCadastro& resultado);
+    void consultarSolicitacao(TMonitoramento& monitoramento, TResultado& entrada, const QString& token,
+                              const QString& idSolicitacao, const QString& id_ordem_compra_gado);
+    void lerMonitoramento(TMonitoramento& monitoramento, TResultado& entrada, const QString& token);
+    void novaSolicitacao(TMonitoramento& monitoramento, TResultado& entrada, const QString& token,
+                         const QString& unidade_origem, const QString& id_ordem_compra_gado,
+                         const QString& prioridade, const QString& observacao,
+                         const QString& id_propriedade_rural, const QString& car);
+
+    // An answer read as an object or a list; an empty answer after a failed exchange fails with
+    // the exchange's own failure text.
+    net::json::Value lerObjeto(const QString& resposta) const;
+    net::json::Value lerLista(const QString& resposta) const;
+    // The text of any failure, with every secret this client knows blotted out.
+    QString mensagemDe(const std::exception& failure) const;
+    QString semSegredos(QString text) const;
+    void guardarSegredo(const QString& secret);
+
+    db::Connection& FDataBase;
+    QString FHost;
+    QString FUsuario;
+    QString FSenha;
+    QString FDominio;
+    QString FServicoHost;
+    qint32 FServicoIdRecurso = 0;
+    QString SQLBuscaRecurso;
+    std::unique_ptr<db::Query> QBuscaRecurso;
+    std::unique_ptr<TDMBravennaAPI> DMBravennaAPI;
+
+    net::HttpOptions FOpcoesHttp;
+    QString FFalhaUltimaTroca;  // transport failure of the last exchange, empty when it succeeded
+    QSet<QString> FSegredos;    // passwords loaded and tokens received during this client's life
+};
+
+}  // namespace quaro
