@@ -2,8 +2,8 @@
 
 #include "SoapMessages.h"
 
-#include <QCryptographicHash>
 #include <httplib.h>
+#include <QCryptographicHash>
 
 #include <chrono>
 #include <condition_variable>
@@ -73,9 +73,10 @@ struct PostalCodeService::State {
                 answer(response, 200, externalEntityResponse());
                 return true;
             case PostalCodeBehaviour::Oversized: {
-                std::vector<CepEntry> many(40'000, CepEntry{QStringLiteral("5002704"), QStringLiteral("79002000"),
-                                                            QString(80, QLatin1Char('X')), QStringLiteral("MS"),
-                                                            QStringLiteral("CAMPO GRANDE"), QStringLiteral("CENTRO")});
+                std::vector<CepEntry> many(
+                    40'000, CepEntry{QStringLiteral("5002704"), QStringLiteral("79002000"),
+                                     QString(80, QLatin1Char('X')), QStringLiteral("MS"),
+                                     QStringLiteral("CAMPO GRANDE"), QStringLiteral("CENTRO")});
                 answer(response, 200, soapArrayResponse(QStringLiteral("ConsultaCep"), many));
                 return true;
             }
@@ -141,7 +142,9 @@ PostalCodeService::PostalCodeService(std::vector<CepEntry> data, DigestParts par
     state_->parts = std::move(parts);
 }
 
-PostalCodeService::~PostalCodeService() { stop(); }
+PostalCodeService::~PostalCodeService() {
+    stop();
+}
 
 int PostalCodeService::start(int port) {
     State& s = *state_;
@@ -186,9 +189,13 @@ void PostalCodeService::stop() {
     s.server.reset();
 }
 
-int PostalCodeService::port() const { return state_->port; }
+int PostalCodeService::port() const {
+    return state_->port;
+}
 
-QString PostalCodeService::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(state_->port); }
+QString PostalCodeService::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(state_->port);
+}
 
 void PostalCodeService::addClient(const QString& identification) {
     std::lock_guard lock(state_->mutex);

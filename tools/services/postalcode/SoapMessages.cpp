@@ -138,8 +138,7 @@ QByteArray entityExpansionResponse() {
     QByteArray doctype = "<!DOCTYPE SOAP-ENV:Envelope [\n<!ENTITY l0 \"lol\">\n";
     for (int level = 1; level <= 9; ++level) {
         doctype += "<!ENTITY l" + QByteArray::number(level) + " \"";
-        for (int i = 0; i < 10; ++i)
-            doctype += "&l" + QByteArray::number(level - 1) + ";";
+        for (int i = 0; i < 10; ++i) doctype += "&l" + QByteArray::number(level - 1) + ";";
         doctype += "\">\n";
     }
     doctype += "]>\n";
@@ -147,8 +146,8 @@ QByteArray entityExpansionResponse() {
 }
 
 QByteArray externalEntityResponse() {
-    return hostileResponse("<!DOCTYPE SOAP-ENV:Envelope [\n<!ENTITY segredo SYSTEM \"file:///etc/passwd\">\n]>\n",
-                           "&segredo;");
+    return hostileResponse(
+        "<!DOCTYPE SOAP-ENV:Envelope [\n<!ENTITY segredo SYSTEM \"file:///etc/passwd\">\n]>\n", "&segredo;");
 }
 
 }  // namespace services

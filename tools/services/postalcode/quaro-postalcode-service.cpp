@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     const auto code = setting("PostalCode/DigestCode");
     const auto suffix = setting("PostalCode/DigestSuffix");
     if (!prefix || !code || !suffix)
-        return usage("the digest parts are not set (QUARO_POSTALCODE_DIGESTPREFIX, ...DIGESTCODE, ...DIGESTSUFFIX)");
+        return usage(
+            "the digest parts are not set (QUARO_POSTALCODE_DIGESTPREFIX, ...DIGESTCODE, ...DIGESTSUFFIX)");
 
     // The signals are waited for below; block them before the service starts its threads.
     sigset_t signals;
@@ -105,9 +106,9 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {
-        services::PostalCodeService service(services::loadPostalCodeData(dataFile), {*prefix, *code, *suffix});
-        for (const QString& client : clients)
-            service.addClient(client);
+        services::PostalCodeService service(services::loadPostalCodeData(dataFile),
+                                            {*prefix, *code, *suffix});
+        for (const QString& client : clients) service.addClient(client);
         service.setBehaviour(behaviour);
         service.start(port);
         std::printf("postal code stand-in listening on %s%s\n", qPrintable(service.baseUrl()),
