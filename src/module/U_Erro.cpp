@@ -1,5 +1,7 @@
 #include "U_Erro.h"
 
+#include "ModuleLifecycle.h"
+#include "accounting/U_ProcessarContabilizacaoInconsistencia.h"
 #include "db/Query.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
@@ -13,6 +15,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
+#include <exception>
+#include <memory>
 
 namespace quaro {
 
@@ -104,6 +108,35 @@ TF_Erro::TF_Erro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWind
     Memo1->setFocus();
 }
 
+namespace {
+
+// The "CTB_ONLINE" case: the package records the inconsistencies, the window lists them when there
+// are any, and the package and the table are cleared in every case.
+void inconsistenciasContabeis() {
+    auto executa = [](const QStringList& linhas) {
+        db::Query q(nullptr, QStringLiteral("Data_Base"));
+        q.setSql(linhas.join(QString()));
+        q.execSql();
+    };
+    executa({QStringLiteral("BEGIN"), QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
+             QStringLiteral("END;")});
+    std::exception_ptr falha;
+    try {
+        auto janela = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>(&aplicacao());
+        janela->Q_Inconsistencia->close();
+        janela->Q_Inconsistencia->open();
+        if (!janela->Q_Inconsistencia->isEmpty()) janela->showModal();
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    // The window is gone by now; the inconsistencies are cleared whether it could be shown or not.
+    executa({QStringLiteral("BEGIN"), QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
+             QStringLiteral("  DELETE QUARO_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")});
+    if (falha) std::rethrow_exception(falha);
+}
+
+}  // namespace
+
 QString TF_Erro::mensagemDoBanco(const QString& message) {
     db::Query q(nullptr, QStringLiteral("Data_Base"));
     q.setSql(QStringLiteral("select quaro.pkg_erro.mensagem_erro(:1) mensagem from dual"));
@@ -113,6 +146,11 @@ QString TF_Erro::mensagemDoBanco(const QString& message) {
 }
 
 void TF_Erro::Translate(const QString& message) {
+    // An on-line accounting rejection is not an error to show: its inconsistencies are listed.
+    if (message.contains(QStringLiteral("CTB_ONLINE"))) {
+        inconsistenciasContabeis();
+        return;
+    }
     sMensagemTecnica = message;
     QString shown;
     try {
@@ -127,6 +165,7 @@ void TF_Erro::Translate(const QString& message) {
     Memo1->setFocus();
     ui::desktop().runModal(*this);
 }
+
 
 void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
 

@@ -1,0 +1,203 @@
+#include "U_Preview.h"
+
+#include "NumEdit.h"
+#include "report/PreviewViewer.h"
+#include "report/Report.h"
+#include "ui/ErrorRouting.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/ToolButton.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace quaro {
+
+namespace {
+const char* const kContext = "TF_Preview";
+const char* const kZoomItems[] = {
+    QT_TRANSLATE_NOOP("TF_Preview", "Largura da Página"), QT_TRANSLATE_NOOP("TF_Preview", "Página Inteira"),
+    QT_TRANSLATE_NOOP("TF_Preview", "Tamanho Normal"), "10%", "25%", "50%", "75%", "100%", "150%"};
+}  // namespace
+
+TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
+    setObjectName(QStringLiteral("F_Preview"));
+    ui::bindText(this, "windowTitle", kContext, QT_TRANSLATE_NOOP("TF_Preview", "Visualização"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    resize(900, 650);
+
+    B_Sair = addButton(QStringLiteral("B_Sair"), QT_TRANSLATE_NOOP("TF_Preview", "&Sair"),
+                       QT_TRANSLATE_NOOP("TF_Preview", "Fechar a janela"));
+    B_Imprime = addButton(QStringLiteral("B_Imprime"), QT_TRANSLATE_NOOP("TF_Preview", "&Imprime"),
+                          QT_TRANSLATE_NOOP("TF_Preview", "Imprimir o relatório"));
+    addSeparator(QStringLiteral("ToolButton1"), 8);
+    const int small = 26;
+    B_Primeira = addButton(QStringLiteral("B_Primeira"), "", QT_TRANSLATE_NOOP("TF_Preview", "Primeira página"), small,
+                           style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    B_Anterior = addButton(QStringLiteral("B_Anterior"), "", QT_TRANSLATE_NOOP("TF_Preview", "Página anterior"), small,
+                           style()->standardIcon(QStyle::SP_MediaSeekBackward));
+    NumEdit1 = new TNumEdit(toolBar());
+    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
+    ui::bindText(NumEdit1, "toolTip", kContext, QT_TRANSLATE_NOOP("TF_Preview", "Ir para a página ..."));
+    NumEdit1->setDecimals(0);
+    NumEdit1->setAlignmentKind(Qt::AlignHCenter);
+    NumEdit1->setShowSeparator(true);
+    NumEdit1->setValue(1);
+    NumEdit1->setGeometry(B_Anterior->x() + B_Anterior->width() + 2, B_Anterior->y(), 60, B_Anterior->height());
+    B_Proxima = addButton(QStringLiteral("B_Proxima"), "", QT_TRANSLATE_NOOP("TF_Preview", "Próxima página"), small,
+                          style()->standardIcon(QStyle::SP_MediaSeekForward));
+    B_Ultima = addButton(QStringLiteral("B_Ultima"), "", QT_TRANSLATE_NOOP("TF_Preview", "Última página"), small,
+                         style()->standardIcon(QStyle::SP_MediaSkipForward));
+    addSeparator(QStringLiteral("ToolButton2"), 8);
+    cbZoom = new QComboBox(toolBar());
+    cbZoom->setObjectName(QStringLiteral("cbZoom"));
+    ui::bindText(cbZoom, "toolTip", kContext, QT_TRANSLATE_NOOP("TF_Preview", "Zoom"));
+    for (const char* item : kZoomItems) cbZoom->addItem(ui::tr(kContext, item));
+    cbZoom->setGeometry(B_Ultima->x() + B_Ultima->width() + 10, B_Ultima->y(), 140, B_Ultima->height());
+
+    ppViewer1 = new report::PreviewViewer(content());
+    L_Status = new QLabel(QStringLiteral("..."), content());
+    L_Status->setObjectName(QStringLiteral("L_Status"));
+    auto* layout = new QVBoxLayout(content());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ppViewer1, 1);
+    layout->addWidget(L_Status);
+
+    Imprime1 = addMenuItem(QStringLiteral("Imprime1"), QT_TRANSLATE_NOOP("TF_Preview", "Imprime"),
+                           QKeySequence(Qt::CTRL | Qt::Key_P), B_Imprime);
+    addMenuSeparator(QStringLiteral("N1"));
+    IrPagina1 = addMenuItem(QStringLiteral("IrPagina1"), QT_TRANSLATE_NOOP("TF_Preview", "Ir para página ..."),
+                            QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = addMenuItem(QStringLiteral("Zoom1"), QT_TRANSLATE_NOOP("TF_Preview", "Zoom"),
+                        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addMenuSeparator(QStringLiteral("N2"));
+    Sair1 = addMenuItem(QStringLiteral("Sair1"), QT_TRANSLATE_NOOP("TF_Preview", "Sair"), QKeySequence(Qt::Key_Escape),
+                        B_Sair);
+
+    ui::onClick(B_Sair, this, [this] { close(); });
+    ui::onClick(B_Imprime, this, [this] { ppViewer1->print(); });
+    ui::onClick(B_Primeira, this, [this] { ppViewer1->firstPage(); });
+    ui::onClick(B_Anterior, this, [this] { ppViewer1->priorPage(); });
+    ui::onClick(B_Proxima, this, [this] { ppViewer1->nextPage(); });
+    ui::onClick(B_Ultima, this, [this] { ppViewer1->lastPage(); });
+    ui::onTriggered(IrPagina1, this, [this] { NumEdit1->setFocus(Qt::ShortcutFocusReason); });
+    ui::onTriggered(Zoom1, this, [this] { cbZoom->setFocus(Qt::ShortcutFocusReason); });
+    connect(cbZoom, &QComboBox::activated, this, ui::guardedSlot([this](int item) { cbZoomChange(item); }));
+    connect(ppViewer1, &report::PreviewViewer::pageChanged, this, [this](int page) { NumEdit1->setValue(page); });
+    connect(ppViewer1, &report::PreviewViewer::statusChanged, L_Status, &QLabel::setText);
+    connect(NumEdit1, &TNumEdit::exited, this, ui::guardedSlot([this] { NumEdit1Exit(); }));
+    NumEdit1->installEventFilter(this);
+    setFocusProxy(NumEdit1);
+}
+
+TF_Preview::~TF_Preview() = default;
+
+void TF_Preview::Execute(report::Report* Report) {
+    ppViewer1->setReport(Report);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    showModal();
+}
+
+void TF_Preview::showEvent(QShowEvent* event) {
+    Executed = false;
+    {
+        const QSignalBlocker quiet(cbZoom);
+        cbZoom->setCurrentIndex(0);
+    }
+    ui::Window::showEvent(event);
+    NumEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Preview::cbZoomChange(int item) {
+    using Z = report::PreviewViewer::ZoomSetting;
+    if (item == 0)
+        ppViewer1->setZoomSetting(Z::PageWidth);
+    else if (item == 1)
+        ppViewer1->setZoomSetting(Z::WholePage);
+    else if (item == 2)
+        ppViewer1->setZoomPercentage(100);
+    else if (item > 2)
+        ppViewer1->setZoomPercentage(cbZoom->itemText(item).remove(QLatin1Char('%')).toInt());
+    NumEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Preview::NumEdit1Exit() { ppViewer1->gotoPage(int(NumEdit1->Value())); }
+
+bool TF_Preview::pageKey(int key, Qt::KeyboardModifiers modifiers) {
+    QScrollBar* v = ppViewer1->verticalScrollBar();
+    QScrollBar* h = ppViewer1->horizontalScrollBar();
+    const bool ctrlAlone = (modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+                           Qt::ControlModifier;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            NumEdit1Exit();
+            NumEdit1->selectAll();
+            return true;
+        case Qt::Key_PageUp:
+            if (v->value() == 0) {
+                ppViewer1->priorPage();
+                v->setValue(v->maximum());
+            } else {
+                v->setValue(v->value() - 10 * v->singleStep());
+            }
+            return true;
+        case Qt::Key_PageDown:
+            if (v->value() >= v->maximum()) {
+                ppViewer1->nextPage();
+                v->setValue(0);
+            } else {
+                v->setValue(v->value() + 10 * v->singleStep());
+            }
+            return true;
+        case Qt::Key_Home:
+            if (ctrlAlone)
+                ppViewer1->firstPage();
+            else
+                v->setValue(0);
+            return true;
+        case Qt::Key_End:
+            if (ctrlAlone)
+                ppViewer1->lastPage();
+            else
+                v->setValue(v->maximum());
+            return true;
+        case Qt::Key_Up:
+            v->setValue(v->value() - v->singleStep());
+            return true;
+        case Qt::Key_Down:
+            v->setValue(v->value() + v->singleStep());
+            return true;
+        case Qt::Key_Left:
+            h->setValue(h->value() - h->singleStep());
+            return true;
+        case Qt::Key_Right:
+            h->setValue(h->value() + h->singleStep());
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == NumEdit1) {
+        if (event->type() == QEvent::FocusIn && !Executed) {
+            // The report is produced once per showing, when the page field first gets the focus.
+            Executed = true;
+            ui::guarded([this] { ppViewer1->produce(); });
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            bool used = false;
+            ui::guarded([&] { used = pageKey(key->key(), key->modifiers()); });
+            if (used) return true;
+        }
+    }
+    return ui::Window::eventFilter(watched, event);
+}
+
+}  // namespace quaro

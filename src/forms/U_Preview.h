@@ -1,0 +1,68 @@
+#pragma once
+// TF_Preview: the preview window of the designed reports. A viewer fills the window; the tool bar
+// holds leave and print, the paging group (first, prior, page number field, next, last) and the
+// zoom list; a status line runs along the bottom. The report is produced the first time the page
+// number field gets the focus in each showing. In the page number field Page Up / Page Down
+// scroll by ten steps and turn the page at the top / bottom, Ctrl+Home / Ctrl+End go to the first
+// / last page, Home / End scroll to the top / bottom, the arrows scroll by one step, and Enter
+// (or leaving the field) goes to the page it holds.
+
+#include "ui/Window.h"
+
+#include <QPointer>
+
+class QComboBox;
+class QLabel;
+class QAction;
+
+namespace report {
+class Report;
+class PreviewViewer;
+}  // namespace report
+
+namespace ui {
+class ToolButton;
+}
+
+namespace quaro {
+
+class TNumEdit;
+
+class TF_Preview : public ui::Window {
+    Q_OBJECT
+public:
+    explicit TF_Preview(QWidget* owner = nullptr);
+    ~TF_Preview() override;
+
+    // Attaches the report and shows the window modally; returns when it is closed.
+    void Execute(report::Report* Report);
+
+    bool Executed = false;
+
+    report::PreviewViewer* ppViewer1 = nullptr;
+    ui::ToolButton* B_Sair = nullptr;
+    ui::ToolButton* B_Imprime = nullptr;
+    ui::ToolButton* B_Primeira = nullptr;
+    ui::ToolButton* B_Anterior = nullptr;
+    ui::ToolButton* B_Proxima = nullptr;
+    ui::ToolButton* B_Ultima = nullptr;
+    TNumEdit* NumEdit1 = nullptr;
+    QComboBox* cbZoom = nullptr;
+    QLabel* L_Status = nullptr;
+    QAction* Imprime1 = nullptr;
+    QAction* IrPagina1 = nullptr;
+    QAction* Zoom1 = nullptr;
+    QAction* Sair1 = nullptr;
+
+    void cbZoomChange(int item);
+    void NumEdit1Exit();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool pageKey(int key, Qt::KeyboardModifiers modifiers);
+};
+
+}  // namespace quaro

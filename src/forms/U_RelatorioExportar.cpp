@@ -1,0 +1,87 @@
+#include "U_RelatorioExportar.h"
+
+#include "C_Print_Form5.h"
+#include "ui/Desktop.h"
+#include "ui/ErrorRouting.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/ToolButton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace quaro {
+
+QPointer<TF_RelatorioExportar> F_RelatorioExportar;
+
+namespace {
+const char* const kContext = "TF_RelatorioExportar";
+}
+
+TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner) : TF_Consult_Form5(owner, kContext) {
+    setObjectName(QStringLiteral("F_RelatorioExportar"));
+    ui::bindText(this, "windowTitle", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Exportar"));
+    ui::bindText(B_Localiza, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "&Salvar"));
+    ui::bindText(B_Localiza, "toolTip", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Salvar"));
+    b_detalhe->hide();
+    b_imprime->hide();
+    const int top = 8;
+    auto* formato = new QLabel(content());
+    ui::bindText(formato, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Formato"));
+    formato->setGeometry(16, top, 120, 18);
+    cxComboFormaExportar = new QComboBox(content());
+    cxComboFormaExportar->setObjectName(QStringLiteral("cxComboFormaExportar"));
+    cxComboFormaExportar->addItems({QStringLiteral("Excel"), QStringLiteral("PDF")});
+    cxComboFormaExportar->setGeometry(16, top + 20, 145, 24);
+    auto* rotulo = new QLabel(content());
+    ui::bindText(rotulo, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Caminho"));
+    rotulo->setGeometry(16, top + 52, 120, 18);
+    caminho = new QLineEdit(content());
+    caminho->setObjectName(QStringLiteral("caminho"));
+    caminho->setGeometry(16, top + 72, 420, 24);
+    b_arquivo = new QToolButton(content());
+    b_arquivo->setObjectName(QStringLiteral("b_arquivo"));
+    b_arquivo->setText(QStringLiteral("..."));
+    b_arquivo->setGeometry(440, top + 72, 30, 24);
+    resize(489, 168 + 41);
+
+    print_ = std::make_unique<TF_Print_Form5>(this);
+    print_->hide();
+    F_Print_Form5 = print_.get();
+
+    ui::onClick(b_arquivo, this, &TF_RelatorioExportar::b_arquivoClick);
+    ui::onClick(B_Localiza, this, &TF_RelatorioExportar::B_SalvarClick);
+}
+
+TF_RelatorioExportar::~TF_RelatorioExportar() = default;
+
+void TF_RelatorioExportar::showEvent(QShowEvent* event) {
+    TF_Consult_Form5::showEvent(event);
+    cxComboFormaExportar->setCurrentIndex(0);
+}
+
+void TF_RelatorioExportar::b_arquivoClick() {
+    if (const std::optional<QString> escolhido = ui::desktop().saveFileName(
+            text(QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Salvar")), caminho->text(),
+            QStringLiteral("Planilha (*.xlsx);;PDF (*.pdf);;Todos (*)")))
+        caminho->setText(*escolhido);
+}
+
+void TF_RelatorioExportar::B_SalvarClick() {
+    tiraFoco(this);
+    const QString path = caminho->text();
+    if (path.isEmpty()) {
+        ui::desktop().message(
+            QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
+            ui::MessageKind::Information, ui::Buttons::Ok);
+        caminho->setFocus();
+        return;
+    }
+    if (cxComboFormaExportar->currentText() == QLatin1String("PDF"))
+        print_->exportar_pdf(ppRelatorio, path + QStringLiteral(".pdf"));
+    else
+        print_->exportar_excel2(Q_Registro, path);
+}
+
+}  // namespace quaro

@@ -1,0 +1,151 @@
+// The preview window: produced once per showing, paging keys in the page number field, going to
+// a page, zoom choices.
+
+#include "ReportingFixture.h"
+#include "forms/NumEdit.h"
+#include "forms/U_Listagem5.h"
+#include "forms/U_Preview.h"
+#include "report/PreviewViewer.h"
+#include "ui/DBGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace quaro;
+
+namespace {
+
+class PreviewTest : public ReportingFixture {
+protected:
+    void SetUp() override {
+        addRows(150);  // three pages
+        openQuery();
+        grid.setDataSource(&query);
+        listing.CriaRelatorio(&grid);
+        QObject::connect(&listing, &report::Report::produced, [this](int) { ++productions; });
+    }
+    // Runs the preview with a script that acts on the shown window.
+    void run(const std::function<void(TF_Preview&)>& script) {
+        desktop.queueModal([&](QDialog& w) {
+            auto& preview = static_cast<TF_Preview&>(w);
+            preview.resize(800, 600);
+            QApplication::setActiveWindow(&preview);
+            QApplication::processEvents();
+            script(preview);
+            return int(QDialog::Accepted);
+        });
+        preview.Execute(&listing);
+    }
+    void key(TF_Preview& p, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(p.NumEdit1, Qt::Key(k), m);
+    }
+
+    ui::DBGrid grid;
+    TF_Listagem5 listing;
+    TF_Preview preview;
+    int productions = 0;
+};
+
+TEST_F(PreviewTest, ProducesTheReportOncePerShowing) {
+    for (int showing = 1; showing <= 2; ++showing) {
+        run([&](TF_Preview& p) {
+            EXPECT_TRUE(p.NumEdit1->hasFocus());
+            EXPECT_TRUE(p.Executed);
+            p.cbZoom->setFocus();
+            p.NumEdit1->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(p.ppViewer1->pageCount(), 3);
+            EXPECT_EQ(p.cbZoom->currentIndex(), 0);
+            EXPECT_EQ(p.L_Status->text(), QStringLiteral("Página 1 de 3"));
+        });
+        EXPECT_EQ(productions, showing);
+    }
+    EXPECT_EQ(desktop.modalRuns, (std::vector<QString>{QStringLiteral("F_Preview"), QStringLiteral("F_Preview")}));
+}
+
+TEST_F(PreviewTest, PagingKeysTurnPagesAtTheEdgesAndScrollInBetween) {
+    run([&](TF_Preview& p) {
+        report::PreviewViewer& v = *p.ppViewer1;
+        QScrollBar& bar = *v.verticalScrollBar();
+        p.cbZoomChange(7);  // 100%: a page is taller than the viewer
+        ASSERT_GT(bar.maximum(), 0);
+
+        // Page Up at the top of the first page: stays there, scrolled to the bottom.
+        key(p, Qt::Key_PageUp);
+        EXPECT_EQ(v.absolutePageNo(), 1);
+        EXPECT_EQ(bar.value(), bar.maximum());
+        // Page Down at the bottom: the next page, at its top.
+        key(p, Qt::Key_PageDown);
+        EXPECT_EQ(v.absolutePageNo(), 2);
+        EXPECT_EQ(bar.value(), 0);
+        EXPECT_DOUBLE_EQ(p.NumEdit1->Value(), 2);
+        // Page Down in between scrolls by ten steps.
+        key(p, Qt::Key_PageDown);
+        EXPECT_EQ(v.absolutePageNo(), 2);
+        EXPECT_EQ(bar.value(), std::min(bar.maximum(), 10 * bar.singleStep()));
+        key(p, Qt::Key_Down);
+        EXPECT_EQ(bar.value(), std::min(bar.maximum(), 11 * bar.singleStep()));
+        // Page Up in between scrolls back; at the top it turns to the prior page's bottom.
+        key(p, Qt::Key_Home);
+        EXPECT_EQ(bar.value(), 0);
+        key(p, Qt::Key_PageUp);
+        EXPECT_EQ(v.absolutePageNo(), 1);
+        EXPECT_EQ(bar.value(), bar.maximum());
+
+        key(p, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(v.absolutePageNo(), 3);
+        // Page Down at the bottom of the last page: stays on it, scrolled to its top.
+        key(p, Qt::Key_End);
+        EXPECT_EQ(bar.value(), bar.maximum());
+        key(p, Qt::Key_PageDown);
+        EXPECT_EQ(v.absolutePageNo(), 3);
+        EXPECT_EQ(bar.value(), 0);
+        // Shift+Ctrl+Home is not Ctrl alone: it only scrolls.
+        key(p, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(v.absolutePageNo(), 3);
+        key(p, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(v.absolutePageNo(), 1);
+    });
+}
+
+TEST_F(PreviewTest, EnterGoesToThePageNumberTyped) {
+    run([&](TF_Preview& p) {
+        p.NumEdit1->selectAll();
+        QTest::keyClicks(p.NumEdit1, QStringLiteral("3"));
+        key(p, Qt::Key_Return);
+        EXPECT_EQ(p.ppViewer1->absolutePageNo(), 3);
+        // Beyond the last page the viewer stays on the nearest one.
+        p.NumEdit1->selectAll();
+        QTest::keyClicks(p.NumEdit1, QStringLiteral("99"));
+        key(p, Qt::Key_Return);
+        EXPECT_EQ(p.ppViewer1->absolutePageNo(), 3);
+        EXPECT_DOUBLE_EQ(p.NumEdit1->Value(), 99) << "the field keeps what was typed";
+        // Leaving the field goes to its page as well.
+        p.NumEdit1->setValue(2);
+        p.cbZoom->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(p.ppViewer1->absolutePageNo(), 2);
+    });
+}
+
+TEST_F(PreviewTest, ZoomChoices) {
+    run([&](TF_Preview& p) {
+        report::PreviewViewer& v = *p.ppViewer1;
+        const double width = v.zoomPercentage();
+        p.cbZoomChange(1);
+        EXPECT_EQ(v.zoomSetting(), report::PreviewViewer::ZoomSetting::WholePage);
+        EXPECT_LT(v.zoomPercentage(), width);
+        p.cbZoomChange(2);
+        EXPECT_DOUBLE_EQ(v.zoomPercentage(), 100);
+        p.cbZoomChange(4);
+        EXPECT_DOUBLE_EQ(v.zoomPercentage(), 25);
+        p.cbZoomChange(0);
+        EXPECT_DOUBLE_EQ(v.zoomPercentage(), width);
+        EXPECT_TRUE(p.NumEdit1->hasFocus());
+    });
+}
+
+}  // namespace
