@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QMenu>
 
 namespace quaro {
@@ -29,6 +30,12 @@ bool editando(const db::Query* q) {
 
 bool podeTerFoco(const QWidget* w) {
     return w != nullptr && w->isEnabled() && w->isVisibleTo(w->window()) && w->focusPolicy() != Qt::NoFocus;
+}
+
+// An item of one of the window's menus (not the action a menu keeps for itself).
+bool ehItemDeMenu(QObject* c) {
+    auto* menu = qobject_cast<QMenu*>(c->parent());
+    return menu != nullptr && c != menu->menuAction();
 }
 
 // Rolls back an open transaction after a failure without hiding the failure itself.
@@ -105,6 +112,11 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const char* context, Geracao gera
     ui::onClick(B_Grava, this, &TF_DetailGrid5::B_GravaClick);
     ui::onClick(B_Sair, this, &TF_DetailGrid5::B_SairClick);
     TF_DetailGrid5::FormCreate();
+}
+
+TF_DetailGrid5::~TF_DetailGrid5() {
+    // The edit boxes outlive the map (children go after the members): stop their notices first.
+    for (const auto& [caixa, handler] : onExit_) disconnect(caixa, &QObject::destroyed, this, nullptr);
 }
 
 void TF_DetailGrid5::FormCreate() {
@@ -341,8 +353,7 @@ void TF_DetailGrid5::FormActivate() {
             s.SavedClass = QStringLiteral("TSpeedButton");
             s.Enabled = b->isEnabled();
             b->setEnabled(false);
-        } else if (c->metaObject() == &QAction::staticMetaObject &&
-                   qobject_cast<QMenu*>(c->parent()) != nullptr && c != Sair1) {
+        } else if (c->metaObject() == &QAction::staticMetaObject && ehItemDeMenu(c) && c != Sair1) {
             auto* a = static_cast<QAction*>(c);
             s.SavedClass = QStringLiteral("TMenuItem");
             s.Enabled = a->isEnabled();
@@ -406,7 +417,15 @@ TExitHandler TF_DetailGrid5::onExit(QWidget* edit) const {
 }
 
 bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched->isWidgetType()) {
+    // The exit check runs when the focus moves on inside the window, not when the window itself
+    // is hidden or deactivated.
+    const auto saida = [&] {
+        if (event->type() != QEvent::FocusOut || !watched->isWidgetType() || !isVisible())
+            return false;
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(event)->reason();
+        return razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason;
+    };
+    if (saida()) {
         auto* w = static_cast<QWidget*>(watched);
         if (const TExitHandler handler = onExit(w))
             ui::guarded([&] { handler(w); });

@@ -58,6 +58,7 @@ class TF_DetailGrid5 : public ui::Window {
     Q_OBJECT
 public:
     explicit TF_DetailGrid5(QWidget* owner = nullptr, const char* context = "TF_DetailGrid5");
+    ~TF_DetailGrid5() override;
 
     // Entry operations of a list window.
     void NovoRegistro(db::Query* MTable);

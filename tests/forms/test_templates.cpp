@@ -4,6 +4,7 @@
 #include "ExemploAnimais.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
+#include "db/Errors.h"
 #include "db/Query.h"
 #include "forms/C_DetailGrid2.h"
 #include "forms/ListagemAutomatica.h"
@@ -353,23 +354,27 @@ TEST_F(TemplatesTest, SaveAndNewSavesThenStartsAFreshRow) {
     TF_ListaAnimais w;
     w.show();
     exemplo::TF_AnimalDetalhe& d = *w.Detalhe;
-    int execucoesSaida = 0;
+    int execucoesSaida = 0, execucoesAntesDeFechar = 0;
     d.setOnExit(d.EditNome, [&](QWidget*) { ++execucoesSaida; });
     desktop.queueModal([&](QDialog&) {
         d.activateWindow();
         d.EditNome->setFocus();
         QTest::keyClicks(d.EditNome, QStringLiteral("MIMOSA"));
         d.B_Novo->click();
-        d.B_Sair->click();  // the fresh row is empty: no question
+        execucoesAntesDeFechar = execucoesSaida;
+        desktop.queueAnswer(ui::Answer::No);  // the fresh row carries its key: the question comes
+        d.B_Sair->click();
         return d.result();
     });
     w.B_Novo->click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    EXPECT_EQ(execucoesSaida, 1) << "the exit check runs once before the save";
+    EXPECT_EQ(execucoesAntesDeFechar, 1) << "the exit check runs once before the save";
+    EXPECT_EQ(execucoesSaida, 2) << "and once more before the close question";
     EXPECT_EQ(database.scalar(QStringLiteral("select nome from quaro.teste_animal")).toString(),
               QStringLiteral("MIMOSA"));
     EXPECT_EQ(w.MainTable->recordCount(), 1);
-    EXPECT_TRUE(desktop.messages.empty());
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
 }
 
 TEST_F(TemplatesTest, ConsultaRegistroRestoresTheRememberedStates) {

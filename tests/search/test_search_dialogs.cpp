@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace quaro;
@@ -42,7 +43,7 @@ TEST(SearchSql, TheWhereLineForEachCaseModeAndOperator) {
         {ModoCaixa::Maiusculas, "Contendo", QStringLiteral(" silva "),
          QStringLiteral("WHERE Upper(\"Nome\") LIKE '%SILVA%'")},
         {ModoCaixa::Maiusculas, "Iniciado", QStringLiteral("joão"),
-         QStringLiteral("WHERE Upper(\"Nome\") LIKE 'JoãO%'")},
+         QStringLiteral("WHERE Upper(\"Nome\") LIKE 'JOãO%'")},
         {ModoCaixa::Minusculas, "Finalizado", QStringLiteral("SA"),
          QStringLiteral("WHERE Lower(\"Nome\") LIKE '%sa'")},
         {ModoCaixa::Identico, "=", QStringLiteral("Ana"), QStringLiteral("WHERE \"Nome\" = 'Ana'")},
