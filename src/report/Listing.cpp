@@ -81,8 +81,8 @@ ListingReport::ListingReport(Generation generation, bool listing, QObject* paren
     footer.add(footerLine);
     const double textTop = 1.5, textHeight = 4.5;
     footer.add(label(n::company, QRectF(0, textTop, 70, textHeight), m.companyText));
-    footer.add(label(n::issueLabel, QRectF(75, textTop, 16, textHeight), QStringLiteral("Emissão:")));
-    footer.add(systemValue(n::issueValue, QRectF(91, textTop, 38, textHeight), SystemValueKind::PrintDateTime));
+    footer.add(label(n::issueLabel, QRectF(75, textTop, 18, textHeight), QStringLiteral("Emissão:")));
+    footer.add(systemValue(n::issueValue, QRectF(93.5, textTop, 40, textHeight), SystemValueKind::PrintDateTime));
     footer.add(label(n::pageLabel, QRectF(width - 40, textTop, 15, textHeight), QStringLiteral("Página:")));
     footer.add(systemValue(n::pageValue, QRectF(width - 25, textTop, 25, textHeight), SystemValueKind::PageNumber,
                            Qt::AlignRight | Qt::AlignTop));

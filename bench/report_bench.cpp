@@ -1,0 +1,188 @@
+// Reports at scale, each case in a child process of its own so its peak memory is its own:
+//  - an automatic listing of 2 000 pages written to PDF (pages per second, peak memory), with a
+//    500-page run beside it to show that memory does not follow the number of pages;
+//  - the spreadsheet export of 100 000 rows x 20 columns through the report parameter template
+//    against a raw libxlsxwriter loop writing the same cells from the same table in the same run
+//    (the ratio the export is held to is 1.3), with a 25 000-row run for the memory comparison.
+// Peak memory is reported as the process peak and as the growth over the peak after the query's
+// rows were read (the query keeps the rows it read; the writers must not add to that).
+
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "db/sqlite/SqliteSession.h"
+#include "forms/C_Print_Form5.h"
+#include "productdb/ProductDatabase.h"
+#include "report/Listing.h"
+#include "ui/ScriptedDesktop.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+long peakKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// A table of `rows` rows: 10 floating-point, 5 integer, 3 text and 2 date columns.
+void fillTable(db::sqlite::SqliteSession& s, int rows) {
+    QString cols = QStringLiteral("ID INTEGER");
+    QString values = QStringLiteral("x");
+    for (int i = 1; i < 10; ++i) {
+        cols += QStringLiteral(", F%1 NUMBER").arg(i);
+        values += QStringLiteral(", x * %1.25").arg(i);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        cols += QStringLiteral(", I%1 INTEGER").arg(i);
+        values += QStringLiteral(", x % %1").arg(i * 97);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        cols += QStringLiteral(", T%1 VARCHAR2(40)").arg(i);
+        values += QStringLiteral(", 'TEXTO ' || x || ' COLUNA %1'").arg(i);
+    }
+    for (int i = 1; i <= 2; ++i) {
+        cols += QStringLiteral(", D%1 DATE").arg(i);
+        values += QStringLiteral(", datetime('2024-01-01', '+' || (x % 365) || ' days')");
+    }
+    s.executeNative(QStringLiteral("CREATE TABLE \"QUARO.BENCH\" (%1);").arg(cols));
+    s.executeNative(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
+                                   "INSERT INTO \"QUARO.BENCH\" SELECT %2 FROM n;")
+                        .arg(rows)
+                        .arg(values));
+}
+
+struct Session {
+    QTemporaryDir dir;
+    std::unique_ptr<db::sqlite::SqliteSession> session;
+    db::Connection connection{QStringLiteral("Data_Base")};
+    explicit Session(int rows) {
+        session = productdb::openProductDatabase(dir.filePath(QStringLiteral("bench.db")));
+        fillTable(*session, rows);
+        connection.attach(session.get());
+    }
+};
+
+void openAll(db::Query& q) {
+    q.setSql(QStringLiteral("select * from quaro.bench order by id"));
+    q.open();
+    q.recordCount();
+}
+
+void pdfListing(int pages) {
+    const int rowsPerPage = 54;  // 4.5 mm rows between the generation-5 listing's header and footer
+    Session s(pages * rowsPerPage);
+    db::Query q;
+    openAll(q);
+    const long afterRead = peakKb();
+    report::ListingReport listing(report::Generation::Fifth, true);
+    listing.setQuery(&q);
+    for (const char* f : {"ID", "F1", "F2", "I1", "T1", "D1"})
+        listing.addColumn({QString::fromLatin1(f), QString::fromLatin1(f), 110, Qt::AlignLeft, Qt::AlignLeft});
+    listing.setTitle(QStringLiteral("Listagem de desempenho"));
+    QElapsedTimer t;
+    t.start();
+    const int produced = listing.writePdf(s.dir.filePath(QStringLiteral("listagem.pdf")));
+    const double seconds = t.nsecsElapsed() / 1e9;
+    std::printf("pdf listing      %5d pages  %7.2f s  %7.1f pages/s  peak %6ld KB  growth over rows read %6ld KB\n",
+                produced, seconds, produced / seconds, peakKb(), peakKb() - afterRead);
+}
+
+void xlsxExport(int rows) {
+    Session s(rows);
+    // Raw libxlsxwriter over raw SQLite: the same rows, the same typed cells, the same sheets.
+    QElapsedTimer t;
+    t.start();
+    {
+        const QByteArray path = s.dir.filePath(QStringLiteral("raw.xlsx")).toUtf8();
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook* wb = workbook_new_opt(path.constData(), &options);
+        lxw_format* dateFormat = workbook_add_format(wb);
+        format_set_num_format(dateFormat, "dd/mm/yyyy");
+        lxw_format* intFormat = workbook_add_format(wb);
+        format_set_num_format(intFormat, "0");
+        lxw_worksheet* ws = workbook_add_worksheet(wb, "Relatório");
+        workbook_add_worksheet(wb, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(s.session->handle(), "SELECT * FROM \"QUARO.BENCH\" ORDER BY ID", -1, &st, nullptr);
+        const int n = sqlite3_column_count(st);
+        for (int c = 0; c < n; ++c) worksheet_write_string(ws, 0, lxw_col_t(c), sqlite3_column_name(st, c), nullptr);
+        lxw_row_t r = 1;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < n; ++c) {
+                if (c < 10)
+                    worksheet_write_number(ws, r, lxw_col_t(c), sqlite3_column_double(st, c), nullptr);
+                else if (c < 15)
+                    worksheet_write_number(ws, r, lxw_col_t(c), double(sqlite3_column_int64(st, c)), intFormat);
+                else if (c < 18)
+                    worksheet_write_string(ws, r, lxw_col_t(c),
+                                           reinterpret_cast<const char*>(sqlite3_column_text(st, c)), nullptr);
+                else {
+                    const QDateTime d = QDateTime::fromString(
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))),
+                        QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+                    lxw_datetime dt{d.date().year(), d.date().month(), d.date().day(), 0, 0, 0};
+                    worksheet_write_datetime(ws, r, lxw_col_t(c), &dt, dateFormat);
+                }
+            }
+            ++r;
+        }
+        sqlite3_finalize(st);
+        workbook_close(wb);
+    }
+    const double raw = t.nsecsElapsed() / 1e9;
+
+    ui::ScriptedDesktop desktop;  // answers No to "open the spreadsheet?"
+    const ui::ScriptedDesktop::Scope scope(desktop);
+    quaro::TF_Print_Form5 form;
+    t.restart();
+    db::Query q;
+    openAll(q);
+    const long afterRead = peakKb();
+    form.exportar_excel2(&q, s.dir.filePath(QStringLiteral("export.xlsx")));
+    const double layer = t.nsecsElapsed() / 1e9;
+    std::printf("xlsx export    %7d rows x 20  export %6.2f s  raw %6.2f s  ratio %5.2f (target <= 1.30)  "
+                "peak %6ld KB  growth over rows read %6ld KB%s\n",
+                rows, layer, raw, layer / raw, peakKb(), peakKb() - afterRead,
+                desktop.messages.size() == 1 ? "" : "  EXPORT FAILED");
+}
+
+// Runs a case in a child process with its own Qt application, so peaks do not mix.
+void isolated(const std::function<void()>& bench) {
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int argc = 1;
+        char name[] = "quaro-bench-report";
+        char* argv[] = {name, nullptr};
+        QApplication app(argc, argv);
+        bench();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::printf("  (case failed, status %d)\n", status);
+}
+
+}  // namespace
+
+int main() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    isolated([] { pdfListing(500); });
+    isolated([] { pdfListing(2000); });
+    isolated([] { xlsxExport(25000); });
+    isolated([] { xlsxExport(100000); });
+    return 0;
+}
