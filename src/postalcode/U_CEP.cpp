@@ -1,0 +1,294 @@
+#include "U_CEP.h"
+
+#include "U_CEP_Resultados.h"
+#include "WS_CEP.h"
+#include "db/Errors.h"
+#include "db/Query.h"
+#include "module/SharedHelpers.h"
+#include "ui/Desktop.h"
+#include "ui/ErrorRouting.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/ToolButton.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace quaro {
+namespace {
+
+constexpr const char* kContexto = "TF_CEP";
+
+// The service gives codes without hyphen; the local tables keep "99999-999".
+QString comHifen(QString cep) {
+    cep.insert(std::min<qsizetype>(5, cep.size()), QLatin1Char('-'));
+    return cep;
+}
+
+// What the user types in a search edit is upper case, as the service's data.
+void forcaMaiusculas(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& texto) {
+        const QString maiusculas = texto.toUpper();
+        if (maiusculas == texto)
+            return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(maiusculas);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+void pintaBranco(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TF_CEP::TF_CEP(QWidget* owner) : TF_Global_Form5(owner, kContexto) {
+    setObjectName(QStringLiteral("F_CEP"));
+    ui::bindText(this, "windowTitle", kContexto, "Pesquisa CEP");
+    resize(640, 430);
+    pintaBranco(this);
+    setModal(true);
+
+    Q_Cidade = new db::Query(this);
+    Q_Cidade->setObjectName(QStringLiteral("Q_Cidade"));
+    Q_Cidade->setSql({QStringLiteral("select id_cidade from quaro_fin.cidade"),
+                      QStringLiteral("where uf = :uf"), QStringLiteral("  and descricao = :descricao")});
+    Q_CEP = new db::Query(this);
+    Q_CEP->setObjectName(QStringLiteral("Q_CEP"));
+    Q_CEP->setSql({QStringLiteral("select cep from quaro_fin.cep"), QStringLiteral("where cep = :cep")});
+
+    B_OK = addButton(QStringLiteral("B_OK"), "&OK", "");
+    B_Cancela = addButton(QStringLiteral("B_Cancela"), "&Cancela", "");
+    B_Localiza = addButton(QStringLiteral("B_Localiza"), "&Localizar", "");
+    montaTela();
+    Inicializa();
+
+    ui::onClick(B_OK, this, &TF_CEP::B_OKClick);
+    ui::onClick(B_Cancela, this, &TF_CEP::B_CancelaClick);
+    ui::onClick(B_Localiza, this, &TF_CEP::B_LocalizaClick);
+    ui::onTriggered(Localizar1, this, &TF_CEP::B_LocalizaClick);
+    ui::onTriggered(OK1, this, &TF_CEP::B_OKClick);
+    ui::onTriggered(Cancela1, this, &TF_CEP::B_CancelaClick);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guardedSlot([this] { DBGrid1DblClick(); }));
+}
+
+TF_CEP::~TF_CEP() = default;
+
+void TF_CEP::montaTela() {
+    auto* conteudo = new QVBoxLayout(content());
+    pintaBranco(content());
+
+    auto* painel = new QWidget(content());
+    painel->setObjectName(QStringLiteral("Panel1"));
+    auto* grade = new QGridLayout(painel);
+    const auto rotulo = [&](const char* texto, QWidget* controle, int linha, int coluna) {
+        auto* l = new QLabel(painel);
+        ui::bindText(l, "text", kContexto, texto);
+        l->setBuddy(controle);
+        grade->addWidget(l, linha, coluna);
+        grade->addWidget(controle, linha, coluna + 1);
+    };
+    const auto edicao = [&](const char* nome) {
+        auto* e = new QLineEdit(painel);
+        e->setObjectName(QString::fromLatin1(nome));
+        forcaMaiusculas(e);
+        return e;
+    };
+    edtMunic = edicao("edtMunic");
+    edtUf = edicao("edtUf");
+    edtEnd = edicao("edtEnd");
+    edtBairro = edicao("edtBairro");
+    spnLimite = new QSpinBox(painel);
+    spnLimite->setObjectName(QStringLiteral("spnLimite"));
+    spnLimite->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    spnLimite->setValue(30);
+    rotulo("Município", edtMunic, 0, 0);
+    rotulo("UF", edtUf, 0, 2);
+    rotulo("Endereço", edtEnd, 1, 0);
+    rotulo("Bairro", edtBairro, 1, 2);
+    rotulo("Limitar ao máximo", spnLimite, 2, 0);
+    grade->setColumnStretch(1, 3);
+    grade->setColumnStretch(3, 2);
+    conteudo->addWidget(painel);
+
+    lblResultados = new QLabel(content());
+    lblResultados->setObjectName(QStringLiteral("lblResultados"));
+    ui::bindText(lblResultados, "text", kContexto, "Resultados");
+    conteudo->addWidget(lblResultados);
+
+    cdsResultado = new ResultadosCep(kContexto, this);
+    cdsResultado->setObjectName(QStringLiteral("cdsResultado"));
+    DBGrid1 = new QTableView(content());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(cdsResultado);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setColumnWidth(ResultadosCep::Cep, 80);
+    DBGrid1->setColumnWidth(ResultadosCep::Endereco, 220);
+    DBGrid1->setColumnWidth(ResultadosCep::Bairro, 120);
+    DBGrid1->setColumnWidth(ResultadosCep::Municipio, 130);
+    conteudo->addWidget(DBGrid1, 1);
+
+    // The grid's context menu; its shortcuts act while the grid has the focus.
+    PopupMenu1 = new QMenu(DBGrid1);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto item = [&](const char* nome, const char* legenda, const QList<QKeySequence>& teclas) {
+        QAction* a = PopupMenu1->addAction(QString());
+        a->setObjectName(QString::fromLatin1(nome));
+        ui::bindText(a, "text", kContexto, legenda);
+        a->setShortcuts(teclas);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        DBGrid1->addAction(a);
+        return a;
+    };
+    Localizar1 = item("Localizar1", "&Localizar", {QKeySequence(Qt::Key_F3)});
+    OK1 = item("OK1", "OK", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Cancela1 = item("Cancela1", "Cancela", {QKeySequence(Qt::Key_Escape)});
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& onde) { PopupMenu1->exec(DBGrid1->viewport()->mapToGlobal(onde)); });
+}
+
+void TF_CEP::Inicializa() {
+    Dados = TDadosCEP{};
+}
+
+int TF_CEP::Consulta(const QString& pCEP) {
+    QString cep = pCEP;
+    if (cep.size() == 9 && cep.indexOf(QLatin1Char('-')) == 5)
+        cep.remove(5, 1);
+    try {
+        ui::WaitCursor espera;
+        Inicializa();
+        const std::unique_ptr<IKVRCep> servico = ObtemServicoCep();
+        const QString info = InformacaoSessao();
+        const QString hash = HashAutenticacaoCep();
+        const CepStructArray resposta = servico->ConsultaCep(hash, cep, info);
+        if (resposta.empty())
+            return kNaoEncontrado;
+        const CepStruct& primeiro = resposta.front();
+        Dados.CodigoMunicipio = primeiro.cod_munic;
+        Dados.CEP = comHifen(primeiro.cep);
+        Dados.Endereco = primeiro.endereco;
+        Dados.UF = primeiro.uf;
+        Dados.Municipio = primeiro.nome_munic;
+        Dados.Bairro = primeiro.bairro;
+        SincronizaTabelas();
+        return kEncontrado;
+    } catch (...) {
+        // The caller turns every failure into its own message; nothing here may escape.
+        return kFalha;
+    }
+}
+
+void TF_CEP::SincronizaTabelas() {
+    Q_Cidade->close();
+    Q_Cidade->setParam(QStringLiteral("uf"), Dados.UF);
+    Q_Cidade->setParam(QStringLiteral("descricao"), Dados.Municipio);
+    Q_Cidade->open();
+    const bool cidadeExiste = !Q_Cidade->isEmpty();
+    if (cidadeExiste)
+        Dados.IDCidade = Q_Cidade->fieldByName(QStringLiteral("id_cidade")).asFloat();
+    Q_Cidade->close();
+
+    if (!cidadeExiste) {
+        Dados.IDCidade = ProximoSequencial(QStringLiteral("QUARO_FIN.SQ_CIDADE"));
+        bool numero = false;
+        const double ibge = Dados.CodigoMunicipio.trimmed().toDouble(&numero);
+        if (!numero)
+            throw db::Error(QStringLiteral("Código de município inválido: '%1'").arg(Dados.CodigoMunicipio));
+        db::Query insere;
+        insere.setSql({QStringLiteral("insert into quaro_fin.cidade (id_cidade, codigo, descricao, uf, "
+                                      "codigo_municipio_ibge)"),
+                       QStringLiteral("values"),
+                       QStringLiteral("(:id_cidade, :codigo, :descricao, :uf, :codigo_municipio_ibge)")});
+        insere.setParam(QStringLiteral("id_cidade"), Dados.IDCidade);
+        insere.setParam(QStringLiteral("codigo"), Dados.IDCidade);
+        insere.setParam(QStringLiteral("descricao"), Dados.Municipio);
+        insere.setParam(QStringLiteral("uf"), Dados.UF);
+        insere.setParam(QStringLiteral("codigo_municipio_ibge"), ibge);
+        insere.execSql();
+    }
+
+    Q_CEP->close();
+    Q_CEP->setParam(QStringLiteral("cep"), Dados.CEP);
+    Q_CEP->open();
+    const bool cepExiste = !Q_CEP->isEmpty();
+    Q_CEP->close();
+    if (cepExiste)
+        return;  // an existing postal code is never changed
+
+    db::Query insere;
+    insere.setSql({QStringLiteral("insert into quaro_fin.cep (cep, logradouro, codigo_cidade, bairro)"),
+                   QStringLiteral("values"), QStringLiteral("(:cep, :logradouro, :codigo_cidade, :bairro)")});
+    insere.setParam(QStringLiteral("cep"), Dados.CEP);
+    insere.setParam(QStringLiteral("logradouro"), Dados.Endereco);
+    insere.setParam(QStringLiteral("codigo_cidade"), Dados.IDCidade);
+    insere.setParam(QStringLiteral("bairro"), Dados.Bairro);
+    insere.execSql();
+}
+
+QString TF_CEP::cepAtual() const {
+    const int linhas = cdsResultado->rowCount();
+    if (linhas == 0)
+        return QString();
+    const QModelIndex atual = DBGrid1->currentIndex();
+    const int linha = atual.isValid() ? atual.row() : 0;
+    return cdsResultado->linhas().at(size_t(linha)).Cep;
+}
+
+int TF_CEP::Pesquisa() {
+    if (showModal() != QDialog::Accepted)
+        return kCancelado;
+    return Consulta(cepAtual());
+}
+
+void TF_CEP::B_OKClick() {
+    accept();
+}
+
+void TF_CEP::B_CancelaClick() {
+    reject();
+}
+
+void TF_CEP::DBGrid1DblClick() {
+    B_OKClick();
+}
+
+void TF_CEP::B_LocalizaClick() {
+    CepStructArray resposta;
+    {
+        ui::WaitCursor espera;
+        const std::unique_ptr<IKVRCep> servico = ObtemServicoCep();
+        spnLimite->interpretText();  // a number typed but not yet committed counts
+        const int limite = spnLimite->value();
+        const QString info = InformacaoSessao();
+        const QString hash = HashAutenticacaoCep();
+        resposta = servico->ConsultaEndereco(hash, edtEnd->text(), edtBairro->text(), edtMunic->text(),
+                                             edtUf->text(), limite, info);
+    }
+    std::vector<LinhaCep> linhas;
+    linhas.reserve(resposta.size());
+    for (const CepStruct& c : resposta)
+        linhas.push_back({comHifen(c.cep), c.endereco, c.bairro, c.nome_munic, c.uf});
+    cdsResultado->recria(std::move(linhas));
+    if (cdsResultado->rowCount() > 0)
+        DBGrid1->setCurrentIndex(cdsResultado->index(0, 0));
+    DBGrid1->setFocus();
+}
+
+}  // namespace quaro
