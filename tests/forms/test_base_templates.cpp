@@ -2,6 +2,7 @@
 
 #include "TestDatabase.h"
 #include "db/Connection.h"
+#include "db/Errors.h"
 #include "db/Query.h"
 #include "forms/C_Consult_Form5.h"
 #include "forms/TitleSort.h"
@@ -70,8 +71,9 @@ TEST_F(ConsultWindowTest, ClickingATitleSortsTheGridsQueryAndKeepsItsParameters)
     ASSERT_TRUE(q.isActive());
     EXPECT_EQ(q.field(1).asString(), QStringLiteral("A"));
     EXPECT_EQ(q.sql().last(), QStringLiteral("ORDER BY \"Razão\""));
-    window.CliqueTitulo(grid, QStringLiteral("NaoExiste"));
+    EXPECT_THROW(window.CliqueTitulo(grid, QStringLiteral("NaoExiste")), db::Error) << "the database error reaches the caller";
     EXPECT_FALSE(q.isActive()) << "a failed reopen leaves the query closed with the new text";
+    EXPECT_EQ(q.sql().last(), QStringLiteral("ORDER BY \"NaoExiste\""));
 }
 
 TEST(SingleWindow, EscClosesAndEnterMovesToTheNextControl) {
@@ -83,6 +85,7 @@ TEST(SingleWindow, EscClosesAndEnterMovesToTheNextControl) {
     QWidget::setTabOrder(memo, last);
     window.show();
     window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_TRUE(memo->hasFocus());

@@ -576,8 +576,12 @@ QString Translator::insert(NodeSpan nodes) {
     if (nodes.size() < 2 || !isWord(nodes[1], "INTO"))
         unsupported(QStringLiteral("INSERT sem INTO"));
     QString alias;
+    // The table: a name with its schema parts ("QUARO.T"), never the VALUES keyword after it.
     size_t j = 2;
-    while (j < nodes.size() && (isName(nodes[j]) || isSymbol(nodes[j], "."))) ++j;
+    if (j < nodes.size() && isName(nodes[j])) {
+        ++j;
+        while (j + 1 < nodes.size() && isSymbol(nodes[j], ".") && isName(nodes[j + 1])) j += 2;
+    }
     if (j == 2)
         unsupported(QStringLiteral("INSERT sem tabela"));
     scopes_.emplace_back();
