@@ -13,14 +13,13 @@
 // (blocking and the block history).
 
 #include "C_PropriedadeRural.h"
+#include "db/Query.h"
+#include "ui/GridModel.h"
 
 #include <QPointer>
 
 namespace db {
 class Query;
-}
-namespace ui {
-struct RowStyle;
 }
 
 namespace quaro {

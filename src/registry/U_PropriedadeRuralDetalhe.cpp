@@ -137,14 +137,15 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     ui::onTriggered(Exclui1, this, [this] { SpeedButton7Click(); });
     connect(DBGrid2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu2->exec(DBGrid2->viewport()->mapToGlobal(p)); });
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& atual, const QModelIndex& anterior) {
-                if (!anterior.isValid() || atual.column() == anterior.column())
-                    return;
-                const QString saindo = colunaDistancia_;
-                colunaDistancia_ = DBGrid2->selectedField();
-                ui::guarded([&] { DBGrid2ColExit(saindo); });
-            });
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        const QString atual = DBGrid2->selectedField();
+        if (atual == colunaDistancia_)
+            return;
+        const QString saindo = colunaDistancia_;
+        colunaDistancia_ = atual;
+        if (!saindo.isEmpty())
+            ui::guarded([&] { DBGrid2ColExit(saindo); });
+    });
     connect(DBGrid2, &ui::DBGrid::titleClicked, this,
             ui::guardedSlot([this](const QString& campo) { CliqueTitulo(DBGrid2, campo); }));
     DBEdit5->installEventFilter(this);

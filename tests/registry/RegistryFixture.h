@@ -1,0 +1,54 @@
+#pragma once
+// The module loaded on a fresh product database holding a small, known registry: producers
+// (active, inactive, an entity without the producer role), cities and postal codes (one city whose
+// CODIGO differs from its key), two plants, the configuration row and a staff member who may block.
+// The desktop is scripted; windows run offscreen.
+
+#include "TestDatabase.h"
+#include "ui/ScriptedDesktop.h"
+
+#include <gtest/gtest.h>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace quaro {
+class TF_PropriedadeRural;
+}
+
+namespace registry_test {
+
+// Codes users type, and the keys behind them.
+inline constexpr int kProdutor = 100;         // JOAO DA SILVA, active producer, two properties
+inline constexpr int kProdutorInativo = 101;  // inactive producer, one property
+inline constexpr int kCliente = 102;          // an entity without the producer role
+inline constexpr int kProdutorCnpj = 103;     // producer (natural person) with a CNPJ, no property
+inline constexpr double kIdProdutor = 10;
+inline constexpr double kIdProdutorCnpj = 13;
+inline constexpr double kPropriedadeA = 500;  // properties of kProdutor
+inline constexpr double kPropriedadeB = 501;
+
+// A state registration valid for Mato Grosso do Sul.
+QString inscricaoValidaMS(int semente);
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A browse window, shown (its showing runs) and active.
+    std::unique_ptr<quaro::TF_PropriedadeRural> abreJanela();
+    // Types a producer code and leaves the edit, as the user does.
+    void selecionaProdutor(quaro::TF_PropriedadeRural& janela, int codigo);
+    void configura(const QString& coluna, const QVariant& valor);
+
+    QVariant scalar(const QString& sql) { return database.scalar(sql); }
+    int conta(const QString& sql) { return database.scalar(sql).toInt(); }
+    QString ultimaMensagem() const { return desk.messages.empty() ? QString() : desk.messages.back().text; }
+
+    testing_support::TestDatabase database;
+    ui::ScriptedDesktop desk;
+    std::unique_ptr<ui::ScriptedDesktop::Scope> escopo;
+};
+
+}  // namespace registry_test

@@ -1,0 +1,170 @@
+// The distance grid of the detail window: a row started by entering the empty grid, the two
+// distances together or not at all, the property saved before its first distance, and a delete
+// the database refuses.
+
+#include "RegistryFixture.h"
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "registry/U_PropriedadeRural.h"
+#include "registry/U_PropriedadeRuralDetalhe.h"
+#include "ui/DBGrid.h"
+#include "ui/ErrorRouting.h"
+#include "ui/ToolButton.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+using namespace quaro;
+
+namespace registry_test {
+namespace {
+
+class DistancesTest : public RegistryTest {
+protected:
+    void naNova(const std::function<void(TF_PropriedadeRuralDetalhe&, db::Query&, db::Query&)>& passos) {
+        janela = abreJanela();
+        selecionaProdutor(*janela, kProdutor);
+        desk.messages.clear();
+        desk.queueModal([&](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            TF_PropriedadeRuralDetalhe& detalhe = *janela->F_PropriedadeRuralDetalhe;
+            db::Query& linha = *janela->MainTable;
+            linha.fieldByName(QStringLiteral("Nome")).setValue(QStringLiteral("FAZENDA DISTANTE"));
+            linha.fieldByName(QStringLiteral("Bairro")).setValue(QStringLiteral("RURAL"));
+            linha.fieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).setValue(1.2);
+            linha.fieldByName(QStringLiteral("Inscrição Produtor")).setValue(QStringLiteral("ISENTO"));
+            detalhe.PageControl1->setCurrentWidget(detalhe.TabSheet9);
+            passos(detalhe, linha, *detalhe.Q_Propriedade_Rural_Distancia);
+            return int(QDialog::Rejected);
+        });
+        janela->B_Novo->click();
+    }
+    std::unique_ptr<TF_PropriedadeRural> janela;
+};
+
+TEST_F(DistancesTest, EnteringTheEmptyGridStartsARowAndItsPostSavesThePropertyFirst) {
+    naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha, db::Query& dist) {
+        const double chave = linha.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
+        d.DBGrid2->setFocus();
+        ASSERT_EQ(dist.state(), db::DataSetState::Insert);
+        EXPECT_EQ(dist.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat(), chave);
+        const double chaveDistancia =
+            dist.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_DISTANCIA")).asFloat();
+        EXPECT_GT(chaveDistancia, 0) << "a fresh key from the sequence";
+        EXPECT_EQ(d.DBGrid2->selectedField(), QStringLiteral("CODIGO_EMPRESA"));
+
+        dist.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+        // Leaving a column (the row being inserted is not yet a row of the grid's model, so the
+        // column exit is run as the grid runs it).
+        d.DBGrid2ColExit(QStringLiteral("CODIGO_EMPRESA"));
+        EXPECT_EQ(dist.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(),
+                  QStringLiteral("FRIGORIFICO CAMPO GRANDE"));
+        dist.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(0);
+        d.DBGrid2ColExit(QStringLiteral("DISTANCIA_ASFALTO"));
+        dist.fieldByName(QStringLiteral("DISTANCIA_TERRA")).setValue(12.5);
+        d.DBGrid2ColExit(QStringLiteral("DISTANCIA_TERRA"));
+        EXPECT_EQ(dist.fieldByName(QStringLiteral("DISTANCIA_TOTAL")).asFloat(), 12.5);
+
+        EXPECT_TRUE(ui::guarded([&] { dist.post(); }));
+        EXPECT_EQ(linha.state(), db::DataSetState::Browse) << "the property was saved by the distance post";
+        EXPECT_EQ(
+            conta(QStringLiteral(
+                      "select count(*) from quaro_pec.propriedade_rural where id_propriedade_rural = %1")
+                      .arg(chave)),
+            1);
+        EXPECT_EQ(conta(QStringLiteral(
+                            "select count(*) from quaro_pec.propriedade_rural_distancia where "
+                            "id_propriedade_rural = %1 and distancia_asfalto = 0 and distancia_terra = 12.5")
+                            .arg(chave)),
+                  1);
+        // "&Grava" now finds a distance: the property is saved (again) and the window closes.
+        d.B_Grava->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+}
+
+TEST_F(DistancesTest, BothDistancesOrNone) {
+    naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha, db::Query& dist) {
+        d.SpeedButton5->click();
+        ASSERT_EQ(dist.state(), db::DataSetState::Insert);
+        dist.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(2);
+        dist.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(30);
+        EXPECT_FALSE(ui::guarded([&] { dist.post(); }));
+        EXPECT_EQ(ultimaMensagem(), QStringLiteral("Informe a distância corretamente! "));
+        EXPECT_EQ(dist.state(), db::DataSetState::Insert) << "the row stays in edit";
+
+        dist.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(QVariant());
+        EXPECT_FALSE(ui::guarded([&] { dist.post(); }));
+        EXPECT_EQ(dist.state(), db::DataSetState::Browse);
+        EXPECT_TRUE(dist.isEmpty()) << "an empty row is dropped without a message";
+        EXPECT_EQ(desk.messages.size(), 1u);
+        // The property was saved on the way, without distances; "&Grava" still refuses.
+        const double chave = linha.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
+        EXPECT_EQ(
+            conta(QStringLiteral(
+                      "select count(*) from quaro_pec.propriedade_rural where id_propriedade_rural = %1")
+                      .arg(chave)),
+            1);
+        d.B_Grava->click();
+        EXPECT_EQ(ultimaMensagem(), QStringLiteral("É necessário informar a distância da propriedade rural"));
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia")), 1);
+    });
+}
+
+TEST_F(DistancesTest, AFailedSaveOfThePropertyCancelsTheDistancePost) {
+    naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha, db::Query& dist) {
+        linha.fieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).setValue(0);
+        d.SpeedButton5->click();
+        dist.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(1);
+        dist.fieldByName(QStringLiteral("DISTANCIA_TERRA")).setValue(2);
+        EXPECT_FALSE(ui::guarded([&] { dist.post(); }));
+        EXPECT_EQ(ultimaMensagem(), QStringLiteral("O campo Alíquota DESCONTO da propriedade rural deve ser "
+                                                   "maior que 0. Aba \"Dados Gerais\"!"));
+        EXPECT_EQ(linha.state(), db::DataSetState::Insert);
+        EXPECT_EQ(dist.state(), db::DataSetState::Insert);
+        desk.queueAnswer(ui::Answer::No);
+    });
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia")), 1);
+}
+
+TEST_F(DistancesTest, ARefusedDeleteIsRolledBack) {
+    database.session().executeNative(
+        QStringLiteral("CREATE TRIGGER nao_apaga BEFORE DELETE ON \"QUARO_PEC.PROPRIEDADE_RURAL_DISTANCIA\" "
+                       "BEGIN SELECT RAISE(ABORT, 'distancia protegida'); END"));
+    janela = abreJanela();
+    selecionaProdutor(*janela, kProdutor);
+    db::Query& q = *janela->MainTable;
+    for (q.first(); q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat() != kPropriedadeA;
+         q.next()) {
+    }
+    desk.queueModal([&](QDialog&) {
+        TF_PropriedadeRuralDetalhe& d = *janela->F_PropriedadeRuralDetalhe;
+        db::Query& dist = *d.Q_Propriedade_Rural_Distancia;
+        EXPECT_EQ(dist.recordCount(), 1);
+        desk.queueAnswer(ui::Answer::No);
+        d.SpeedButton7->click();
+        EXPECT_EQ(dist.recordCount(), 1) << "answered No";
+        desk.queueAnswer(ui::Answer::Yes);
+        EXPECT_FALSE(ui::guarded([&] { d.SpeedButton7Click(); }));
+        EXPECT_EQ(dist.recordCount(), 1) << "the refused row is back";
+        EXPECT_FALSE(dist.updatesPending());
+        EXPECT_FALSE(dist.connection().inTransaction());
+        return int(QDialog::Rejected);
+    });
+    janela->B_Altera->click();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia")), 1);
+    database.session().executeNative(QStringLiteral("DROP TRIGGER nao_apaga"));
+    desk.queueModal([&](QDialog&) {
+        TF_PropriedadeRuralDetalhe& d = *janela->F_PropriedadeRuralDetalhe;
+        desk.queueAnswer(ui::Answer::Yes);
+        d.SpeedButton7->click();
+        EXPECT_TRUE(d.Q_Propriedade_Rural_Distancia->isEmpty());
+        return int(QDialog::Rejected);
+    });
+    janela->B_Altera->click();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia")), 0);
+}
+
+}  // namespace
+}  // namespace registry_test
