@@ -138,10 +138,10 @@ int main(int argc, char** argv) {
         std::printf("database layer / raw SQLite, listing of every producer: %.3f (target <= 1.25)\n",
                     t.at("LayerListing") / t.at("RawListing"));
     if (t.count("CachedTranslation") && t.count("ExecutionOnly"))
-        std::printf("cached translation / statement execution to the first row: %.6f\n",
+        std::printf("cached translation / statement execution to the first row: %.3g\n",
                     t.at("CachedTranslation") / t.at("ExecutionOnly"));
     if (t.count("FreshTranslation") && t.count("ExecutionOnly"))
-        std::printf("fresh translation / statement execution to the first row: %.4f\n",
+        std::printf("fresh translation / statement execution to the first row: %.3g\n",
                     t.at("FreshTranslation") / t.at("ExecutionOnly"));
     f.connection->detach();
     return 0;
