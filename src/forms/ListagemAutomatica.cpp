@@ -1,11 +1,21 @@
 #include "ListagemAutomatica.h"
 
+#include "U_Listagem5.h"
 #include "db/Errors.h"
+#include "ui/DBGrid.h"
 
 namespace quaro::forms {
 namespace {
+// The generation-5 listing: built from the grid, titled, previewed, and freed on every way out.
+void listagemPadrao(ui::DBGrid& grid, const QString& titulo) {
+    TF_Listagem5 listagem;
+    listagem.CriaRelatorio(&grid);
+    listagem.setTitle(titulo);
+    listagem.Preview(grid.window());
+}
+
 ListagemAutomatica& instalada() {
-    static ListagemAutomatica listagem;
+    static ListagemAutomatica listagem = listagemPadrao;
     return listagem;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The automatic listing a list window prints from its grid (the report engine's generation-5
-// listing, TF_Listagem5). The list template calls ImprimeListagemAutomatica; the report engine
-// installs the function that builds the listing, shows its preview and frees it.
+// listing, TF_Listagem5). The list template calls ImprimeListagemAutomatica, which builds the
+// listing, shows its preview and frees it; tests may install another function.
 
 #include <QString>
 #include <functional>
