@@ -52,6 +52,13 @@ const QStringList& colunasPropriedadeRestantes() {
     return columns;
 }
 
+QStringList flagsZeradas() {
+    const QStringList& columns = colunasPropriedadeRestantes();
+    const qsizetype first = columns.indexOf(QStringLiteral("CURRAL_APARTACAO"));
+    const qsizetype last = columns.indexOf(QStringLiteral("PECUARIA_LEITE"));
+    return columns.mid(first, last - first + 1);
+}
+
 QStringList listagemPropriedades() {
     QStringList sql{
         QStringLiteral("SELECT /*PRG# 3397*/ * FROM("),

@@ -12,6 +12,9 @@ namespace quaro::registry {
 // HABILITADO_UE to NUMERO_MATRICULA, in the table's insert order.
 const QStringList& colunasPropriedadeRestantes();
 
+// The 16 installation flags and the four kinds of cattle exploitation (0 on a new property).
+QStringList flagsZeradas();
+
 // The property list of one producer (parameter ENTIDADE; 0 lists every producer, null none),
 // wrapped as a sub-select so sorting and filtering can append their own lines.
 QStringList listagemPropriedades();

@@ -29,31 +29,6 @@ namespace {
 
 constexpr const char* kContexto = "TF_PropriedadeRural";
 
-// The 16 installation flags and the four kinds of cattle exploitation: 0 on a new property.
-const QStringList& flagsZeradas() {
-    static const QStringList flags{QStringLiteral("CURRAL_APARTACAO"),
-                                   QStringLiteral("EMBARCADOURO"),
-                                   QStringLiteral("CONCHOS"),
-                                   QStringLiteral("INSUMOS"),
-                                   QStringLiteral("SILOS"),
-                                   QStringLiteral("MAQUINAS_EQUIPAMENTO"),
-                                   QStringLiteral("DEJETOS"),
-                                   QStringLiteral("SUINOCULTURA"),
-                                   QStringLiteral("BRETE_CONTENTACAO"),
-                                   QStringLiteral("INSTALACAO_CONFINAMENTO"),
-                                   QStringLiteral("BALANCA"),
-                                   QStringLiteral("FARMACIA_VETERINARIA"),
-                                   QStringLiteral("FABRICA_RACAO"),
-                                   QStringLiteral("ESCRITORIO"),
-                                   QStringLiteral("COLETORES_LIXO"),
-                                   QStringLiteral("AVICULTURA"),
-                                   QStringLiteral("PECUARIA_CRIA"),
-                                   QStringLiteral("PECUARIA_RECRIA"),
-                                   QStringLiteral("PECUARIA_ENGORDA"),
-                                   QStringLiteral("PECUARIA_LEITE")};
-    return flags;
-}
-
 db::Query* novaConsulta(QObject* dono, const char* nome, const QStringList& sql) {
     auto* q = new db::Query(dono);
     q->setObjectName(QString::fromLatin1(nome));
@@ -301,7 +276,7 @@ void TF_PropriedadeRural::MainTableAfterInsert() {
     MainTable->fieldByName(QStringLiteral("CRIACAO_ALIMENTACAO")).setValue(QStringLiteral("I"));
     MainTable->fieldByName(QStringLiteral("TIPOS_ROCADA")).setValue(QStringLiteral("M"));
     MainTable->fieldByName(QStringLiteral("DESTINO_ANIMAL_MORTO")).setValue(QStringLiteral("C"));
-    for (const QString& flag : flagsZeradas()) MainTable->fieldByName(flag).setValue(0);
+    for (const QString& flag : registry::flagsZeradas()) MainTable->fieldByName(flag).setValue(0);
 }
 
 void TF_PropriedadeRural::B_NovoClick(QObject* sender) {
