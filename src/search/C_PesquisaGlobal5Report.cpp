@@ -25,21 +25,14 @@ constexpr int kColunasDeDados = 9;
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
     : TF_PesquisaPalavra(
           owner, "TF_PesquisaGlobal5Report",
-          {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-           QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-           QStringLiteral(">="), QStringLiteral("<>")}) {
+          operadoresGeracao5()) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
-    resize(540, 438);
-    setEnterNavigation(true);
-    addSeparator(QStringLiteral("ToolButton1"), 8);
-    B_Localiza = addButton(QStringLiteral("B_Localiza"), "&Localizar", "Localiza um registro");
-    B_Localiza->setEnabled(false);
-    B_Tabela = addButton(QStringLiteral("B_Tabela"), "&Tabela", "");
-    B_Tabela->hide();
-    Localizar1 = addMenuItem(QStringLiteral("Localizar1"), "&Localizar", QKeySequence(Qt::Key_F3));
-    addMenuSeparator(QStringLiteral("N1"));
-    OK1 = addMenuItem(QStringLiteral("OK1"), "OK", QKeySequence(), B_OK);
-    Cancela1 = addMenuItem(QStringLiteral("Cancela1"), "Cancela", QKeySequence(Qt::Key_Escape), B_Cancela);
+    const BarraGeracao5 barra = montaBarraGeracao5();
+    B_Localiza = barra.localiza;
+    B_Tabela = barra.tabela;
+    Localizar1 = barra.localizar;
+    OK1 = barra.ok;
+    Cancela1 = barra.cancela;
 
     // The activity panel sits between the search text and the case radios.
     pnlAtivo = new QWidget(Panel1);

@@ -15,6 +15,28 @@
 
 namespace quaro {
 
+QStringList TF_PesquisaPalavra::operadoresGeracao5() {
+    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+            QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+            QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+}
+
+TF_PesquisaPalavra::BarraGeracao5 TF_PesquisaPalavra::montaBarraGeracao5() {
+    resize(540, 438);
+    setEnterNavigation(true);
+    addSeparator(QStringLiteral("ToolButton1"), 8);
+    BarraGeracao5 barra{};
+    barra.localiza = addButton(QStringLiteral("B_Localiza"), "&Localizar", "Localiza um registro");
+    barra.localiza->setEnabled(false);
+    barra.tabela = addButton(QStringLiteral("B_Tabela"), "&Tabela", "");
+    barra.tabela->hide();
+    barra.localizar = addMenuItem(QStringLiteral("Localizar1"), "&Localizar", QKeySequence(Qt::Key_F3));
+    addMenuSeparator(QStringLiteral("N1"));
+    barra.ok = addMenuItem(QStringLiteral("OK1"), "OK", QKeySequence(), B_OK);
+    barra.cancela = addMenuItem(QStringLiteral("Cancela1"), "Cancela", QKeySequence(Qt::Key_Escape), B_Cancela);
+    return barra;
+}
+
 TF_PesquisaPalavra::TF_PesquisaPalavra(QWidget* owner, const char* context, const QStringList& operadores)
     : ui::Window(owner, context) {
     setWindowTitle(QStringLiteral("Pesquisa "));

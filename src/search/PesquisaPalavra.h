@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -52,6 +53,19 @@ public:
 
 protected:
     TF_PesquisaPalavra(QWidget* owner, const char* context, const QStringList& operadores);
+
+    // The operators of the generation-5 dialogs' search panel.
+    static QStringList operadoresGeracao5();
+    // The generation-5 tool bar and menu: locate (F3), a hidden table button, OK and cancel items,
+    // at the generation's size with Enter navigation.
+    struct BarraGeracao5 {
+        ui::ToolButton* localiza;
+        ui::ToolButton* tabela;
+        QAction* localizar;
+        QAction* ok;
+        QAction* cancela;
+    };
+    BarraGeracao5 montaBarraGeracao5();
 
     search::ModoCaixa modoCaixa() const;
     // Rewrites the statement with the panel's search and opens the query (under the wait cursor).
