@@ -1,6 +1,7 @@
 #include "DBGrid.h"
 
 #include "ErrorRouting.h"
+#include "GridIndicator.h"
 #include "db/Field.h"
 #include "db/Query.h"
 
@@ -10,6 +11,7 @@
 namespace ui {
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
+    setVerticalHeader(new GridIndicator(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -199,6 +201,7 @@ void DBGrid::followQuery() {
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    verticalHeader()->viewport()->update();
     if (syncing_ || !query_ || !current.isValid() || !query_->isActive())
         return;
     if (current.row() == query_->recNo())

@@ -48,6 +48,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && query() != nullptr &&
         section < columnCount())
         return grid_->titleOf(section);
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return {};  // the indicator column shows no row numbers
     return db::QueryModel::headerData(section, orientation, role);
 }
 
