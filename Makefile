@@ -19,6 +19,7 @@ bench: build
 	./build/bin/quaro-bench
 	./build/bin/quaro-bench-report
 	./build/bin/quaro-bench-search
+	./build/bin/quaro-bench-registry
 
 DEMO_DB ?= build/demo.db
 POSTALCODE_PORT ?= 8089

@@ -199,6 +199,28 @@ void DBGrid::followQuery() {
     syncing_ = false;
 }
 
+void DBGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    fillViewport();
+}
+
+// Qt's view reads more rows only while the first column of the last row is on screen, which never
+// happens when that column is hidden. Rows are read here until they fill the visible area or the
+// result ends; scrolling reads the rest.
+void DBGrid::fillViewport() {
+    if (fillingViewport_ || model_ == nullptr || !isVisible())
+        return;
+    fillingViewport_ = true;
+    for (int rows = model_->rowCount(); model_->canFetchMore({}); rows = model_->rowCount()) {
+        if (rows > 0 && rowViewportPosition(rows - 1) + rowHeight(rows - 1) > viewport()->height())
+            break;
+        model_->fetchMore({});
+        if (model_->rowCount() == rows)
+            break;
+    }
+    fillingViewport_ = false;
+}
+
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     verticalHeader()->viewport()->update();

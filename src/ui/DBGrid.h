@@ -69,10 +69,12 @@ Q_SIGNALS:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
 
 private:
     void applyColumns();
     void followQuery();
+    void fillViewport();
     const GridColumn* listed(int fieldIndex) const;
 
     QPointer<db::Query> query_;
@@ -81,6 +83,7 @@ private:
     RowStyleFunction rowStyle_;
     bool readOnly_ = true;
     bool syncing_ = false;
+    bool fillingViewport_ = false;
     QList<QMetaObject::Connection> queryConnections_;
 };
 

@@ -3,7 +3,9 @@
 #include "ui/DBGrid.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -97,3 +99,30 @@ TEST_F(Grid, AnEditableGridWritesThroughTheQuery) {
 }
 
 }  // namespace
+
+// Qt's view alone reads further rows only while the last row's first column is on screen; a grid
+// whose first column is hidden must still fill its visible area, and read the rest as it scrolls.
+TEST(GridReading, FillsTheVisibleAreaWhenItsFirstColumnIsHidden) {
+    uitest::FarmDatabase database;
+    db::Query insert;
+    insert.setSql(QStringLiteral("INSERT INTO FAZENDA (ID, NOME) VALUES (:ID, :NOME)"));
+    for (int id = 4; id <= 600; ++id) {
+        insert.setParam(QStringLiteral("ID"), id);
+        insert.setParam(QStringLiteral("NOME"), QStringLiteral("FAZENDA %1").arg(id));
+        insert.execSql();
+    }
+    std::unique_ptr<db::Query> farms = database.farms();
+    ui::DBGrid grid;
+    grid.setDataSource(farms.get());
+    grid.setColumns({{QStringLiteral("ID"), {}, -1, false}, {QStringLiteral("NOME"), QStringLiteral("Nome"), 150}});
+    grid.resize(400, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QApplication::processEvents();
+
+    const int rows = grid.model()->rowCount();
+    EXPECT_GE(rows, grid.viewport()->height() / grid.rowHeight(0));
+    EXPECT_LT(rows, 600);
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    EXPECT_GT(grid.model()->rowCount(), rows);
+}
