@@ -174,6 +174,10 @@ void Query::fetchUpTo(int row) {
 
 bool Query::isEmpty() const { return rows_.empty() && (state_ != DataSetState::Insert); }
 
+int Query::insertPosition() const {
+    return state_ == DataSetState::Insert ? std::min(insertPosition_, int(rows_.size())) : -1;
+}
+
 int Query::recordCount() {
     requireActive();
     while (fetchMore(4096) > 0) {

@@ -74,11 +74,13 @@ public:
     void next();
     void prior();
     void last();
-    void moveTo(int row);  // 0-based; posts nothing, fails in edit/insert
+    void moveTo(int row);  // 0-based; posts a pending edit or insert first
     bool eof() const { return eof_; }
     bool bof() const { return bof_; }
     bool isEmpty() const;
     int recNo() const { return current_; }  // 0-based current row, -1 when empty
+    // Where the row being inserted will stand once posted (0-based), -1 outside insert state.
+    int insertPosition() const;
     int recordCount();                      // reads every row
     int fetchedCount() const { return int(rows_.size()); }
     bool allFetched() const { return cursor_ == nullptr; }

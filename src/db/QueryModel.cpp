@@ -9,21 +9,25 @@ QueryModel::QueryModel(Query* query, QObject* parent) : QAbstractTableModel(pare
     connect(query, &Query::opened, this, &QueryModel::reset);
     connect(query, &Query::closed, this, &QueryModel::reset);
     connect(query, &Query::rowsFetched, this, &QueryModel::rowsFetched);
+    connect(query, &Query::stateChanged, this, &QueryModel::stateChanged);
     connect(query, &Query::rowChanged, this, [this](int row) {
-        if (row >= 0 && row < rows_) Q_EMIT dataChanged(index(row, 0), index(row, columns_ - 1));
+        const int shown = modelRow(row);
+        if (shown >= 0 && shown < rows_) Q_EMIT dataChanged(index(shown, 0), index(shown, columns_ - 1));
     });
     connect(query, &Query::fieldChanged, this, [this](int column) {
-        const int row = query_->recNo();
+        const int row = currentModelRow();
         if (row >= 0 && row < rows_) Q_EMIT dataChanged(index(row, column), index(row, column));
     });
     connect(query, &Query::rowInserted, this, [this](int row) {
-        beginInsertRows({}, row, row);
+        const int shown = modelRow(row);
+        beginInsertRows({}, shown, shown);
         ++rows_;
         endInsertRows();
     });
     connect(query, &Query::rowRemoved, this, [this](int row) {
-        if (row < 0 || row >= rows_) return;
-        beginRemoveRows({}, row, row);
+        const int shown = modelRow(row);
+        if (shown < 0 || shown >= rows_) return;
+        beginRemoveRows({}, shown, shown);
         --rows_;
         endRemoveRows();
     });
@@ -32,16 +36,55 @@ QueryModel::QueryModel(Query* query, QObject* parent) : QAbstractTableModel(pare
 
 void QueryModel::reset() {
     beginResetModel();
+    insertRow_ = -1;
     rows_ = query_ && query_->isActive() ? query_->fetchedCount() : 0;
     columns_ = query_ && query_->isActive() ? query_->fieldCount() : 0;
     endResetModel();
 }
 
+// Entering insert state shows the new row; leaving it takes the row away again. A posted row comes
+// back at once as an ordinary row, through the query's rowInserted.
+void QueryModel::stateChanged() {
+    if (!query_) return;
+    const int position = query_->insertPosition();
+    if (position >= 0 && insertRow_ < 0) {
+        beginInsertRows({}, position, position);
+        insertRow_ = position;
+        ++rows_;
+        endInsertRows();
+    } else if (position < 0 && insertRow_ >= 0) {
+        beginRemoveRows({}, insertRow_, insertRow_);
+        insertRow_ = -1;
+        --rows_;
+        endRemoveRows();
+    }
+}
+
+int QueryModel::queryRow(int modelRow) const {
+    if (insertRow_ < 0 || modelRow < insertRow_) return modelRow;
+    return modelRow == insertRow_ ? -1 : modelRow - 1;
+}
+
+int QueryModel::modelRow(int queryRow) const {
+    return insertRow_ >= 0 && queryRow >= insertRow_ ? queryRow + 1 : queryRow;
+}
+
+int QueryModel::currentModelRow() const {
+    if (!query_) return -1;
+    return insertRow_ >= 0 ? insertRow_ : query_->recNo();
+}
+
+QVariant QueryModel::value(int modelRow, int column) const {
+    if (!query_) return {};
+    if (isInsertRow(modelRow)) return query_->field(column).value();
+    return query_->value(queryRow(modelRow), column);
+}
+
 void QueryModel::rowsFetched(int first, int last) {
     // Rows read because of the model's own fetchMore are announced there.
-    if (fetching_ || first < rows_) return;
-    beginInsertRows({}, first, last);
-    rows_ = last + 1;
+    if (fetching_ || first < queryRows()) return;
+    beginInsertRows({}, modelRow(first), modelRow(last));
+    rows_ += last - first + 1;
     endInsertRows();
 }
 
@@ -51,7 +94,7 @@ int QueryModel::columnCount(const QModelIndex& parent) const { return parent.isV
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
     if (!query_ || !index.isValid() || index.row() >= rows_ || index.column() >= columns_) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    const QVariant v = query_->value(index.row(), index.column());
+    const QVariant v = value(index.row(), index.column());
     if (role == Qt::EditRole) return v;
     Field& f = query_->field(index.column());
     return formatter_ ? QVariant(formatter_(f, v)) : QVariant(valueToText(v));
@@ -64,18 +107,19 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
 
 bool QueryModel::canFetchMore(const QModelIndex& parent) const {
     return !parent.isValid() && query_ && query_->isActive() &&
-           (rows_ < query_->fetchedCount() || !query_->allFetched());
+           (queryRows() < query_->fetchedCount() || !query_->allFetched());
 }
 
 void QueryModel::fetchMore(const QModelIndex& parent) {
     if (parent.isValid() || !query_) return;
     fetching_ = true;
-    if (rows_ == query_->fetchedCount()) query_->fetchMore(pageSize_);
+    if (queryRows() == query_->fetchedCount()) query_->fetchMore(pageSize_);
     fetching_ = false;
     const int available = query_->fetchedCount();
-    if (available <= rows_) return;
-    beginInsertRows({}, rows_, available - 1);
-    rows_ = available;
+    const int shown = queryRows();
+    if (available <= shown) return;
+    beginInsertRows({}, modelRow(shown), modelRow(available - 1));
+    rows_ += available - shown;
     endInsertRows();
 }
 

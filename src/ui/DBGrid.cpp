@@ -37,10 +37,22 @@ void DBGrid::setDataSource(db::Query* query) {
     if (query == nullptr)
         return;
     model_ = std::make_unique<GridModel>(query, this);
+    // Rows come and go because the query says so (reading, inserting, deleting); the view moving
+    // its current row meanwhile must not move the query. The guard goes up before the view takes
+    // the model, so before the view reacts, and comes down after it.
+    connect(model_.get(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { syncing_ = true; });
+    connect(model_.get(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { syncing_ = true; });
     setModel(model_.get());
+    const auto segueAConsulta = [this] {
+        syncing_ = false;
+        followQuery();
+    };
+    connect(model_.get(), &QAbstractItemModel::rowsRemoved, this, segueAConsulta);
+    connect(model_.get(), &QAbstractItemModel::rowsInserted, this, segueAConsulta);
     connect(model_.get(), &QAbstractItemModel::modelReset, this, &DBGrid::applyColumns);
     queryConnections_ << connect(query, &db::Query::currentChanged, this, &DBGrid::followQuery)
-                      << connect(query, &db::Query::opened, this, &DBGrid::followQuery);
+                      << connect(query, &db::Query::opened, this, &DBGrid::followQuery)
+                      << connect(query, &db::Query::stateChanged, this, &DBGrid::followQuery);
     applyColumns();
 }
 
@@ -158,7 +170,7 @@ void DBGrid::setSelectedIndex(int position) {
     const std::vector<int> shown = shownColumns();
     if (!model_ || position < 0 || position >= int(shown.size()))
         return;
-    const int row = currentIndex().isValid() ? currentIndex().row() : (query_ ? query_->recNo() : -1);
+    const int row = currentIndex().isValid() ? currentIndex().row() : model_->currentModelRow();
     if (row < 0 || row >= model_->rowCount())
         return;
     setCurrentIndex(model_->index(row, shown[size_t(position)]));
@@ -183,7 +195,7 @@ void DBGrid::selectNextColumn() {
 void DBGrid::followQuery() {
     if (!model_ || !query_ || syncing_)
         return;
-    const int row = query_->recNo();
+    const int row = model_->currentModelRow();
     if (row < 0 || row >= model_->rowCount())
         return;
     if (currentIndex().isValid() && currentIndex().row() == row)
@@ -226,10 +238,10 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     verticalHeader()->viewport()->update();
     if (syncing_ || !query_ || !current.isValid() || !query_->isActive())
         return;
-    if (current.row() == query_->recNo())
+    const int row = current.row();
+    if (row == model_->currentModelRow())
         return;
     syncing_ = true;
-    const int row = current.row();
     // Moving posts a pending edit; when that fails the grid goes back to the query's row.
     const bool moved = guarded([&] { query_->moveTo(row); });
     syncing_ = false;

@@ -21,7 +21,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::EditRole:
             // Edited as text: the field reads it in the module's formats.
-            return db::valueToText(q->value(index.row(), index.column()));
+            return db::valueToText(value(index.row(), index.column()));
         case Qt::TextAlignmentRole: {
             const db::FieldType type = q->field(index.column()).dataType();
             const bool numeric = type == db::FieldType::Float || type == db::FieldType::Integer;
@@ -30,11 +30,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
         case Qt::BackgroundRole: {
             const RowStyleFunction& style = grid_->rowStyle();
-            if (!style)
+            if (!style || isInsertRow(index.row()))
                 return {};
             RowStyle s;
             // A failing colour rule must not take the painting down with it.
-            if (!guarded([&] { s = style(*q, index.row()); }))
+            if (!guarded([&] { s = style(*q, queryRow(index.row())); }))
                 return {};
             const QColor& c = role == Qt::ForegroundRole ? s.text : s.background;
             return c.isValid() ? QVariant(QBrush(c)) : QVariant();
@@ -65,7 +65,8 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (q == nullptr || role != Qt::EditRole || !grid_->columnEditable(index.column()))
         return false;
     return guarded([&] {
-        if (q->recNo() != index.row())
+        // Another row than the one being inserted or edited: moving there posts that one first.
+        if (!isInsertRow(index.row()) && index.row() != currentModelRow())
             q->moveTo(index.row());
         if (db::valueToText(q->field(index.column()).value()) == value.toString() &&
             q->state() == db::DataSetState::Browse)

@@ -16,6 +16,15 @@ QString inscricaoValidaMS(int semente) {
         QStringLiteral("MS"), QStringLiteral("28%1").arg(semente, 6, 10, QLatin1Char('0')));
 }
 
+void digitaNaCelula(ui::DBGrid& grade, int coluna, const QString& texto) {
+    grade.setSelectedIndex(coluna);
+    QTest::keyClicks(&grade, texto.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, &grade) << "the cell editor opened";
+    QTest::keyClicks(editor, texto.mid(1));
+    QTest::keyClick(editor, Qt::Key_Tab);
+}
+
 void RegistryTest::SetUp() {
     escopo = std::make_unique<ui::ScriptedDesktop::Scope>(desk);
     database.session().context().company = 1;

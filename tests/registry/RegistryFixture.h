@@ -15,6 +15,9 @@
 namespace quaro {
 class TF_PropriedadeRural;
 }
+namespace ui {
+class DBGrid;
+}
 
 namespace registry_test {
 
@@ -30,6 +33,10 @@ inline constexpr double kPropriedadeB = 501;
 
 // A state registration valid for Mato Grosso do Sul.
 QString inscricaoValidaMS(int semente);
+
+// Types into a cell of an editable grid as the user does: the first key opens the cell's editor,
+// Tab commits the text and moves to the next column.
+void digitaNaCelula(ui::DBGrid& grade, int coluna, const QString& texto);
 
 class RegistryTest : public ::testing::Test {
 protected:

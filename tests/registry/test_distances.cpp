@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace quaro;
 
@@ -53,16 +54,17 @@ TEST_F(DistancesTest, EnteringTheEmptyGridStartsARowAndItsPostSavesThePropertyFi
         EXPECT_GT(chaveDistancia, 0) << "a fresh key from the sequence";
         EXPECT_EQ(d.DBGrid2->selectedField(), QStringLiteral("CODIGO_EMPRESA"));
 
-        dist.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
-        // Leaving a column (the row being inserted is not yet a row of the grid's model, so the
-        // column exit is run as the grid runs it).
-        d.DBGrid2ColExit(QStringLiteral("CODIGO_EMPRESA"));
+        // The row being inserted is the grid's current row; the user types into its cells.
+        EXPECT_EQ(d.DBGrid2->model()->rowCount(), 1);
+        EXPECT_EQ(d.DBGrid2->currentIndex().row(), 0);
+        digitaNaCelula(*d.DBGrid2, 0, QStringLiteral("1"));
         EXPECT_EQ(dist.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(),
                   QStringLiteral("FRIGORIFICO CAMPO GRANDE"));
-        dist.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(0);
-        d.DBGrid2ColExit(QStringLiteral("DISTANCIA_ASFALTO"));
-        dist.fieldByName(QStringLiteral("DISTANCIA_TERRA")).setValue(12.5);
-        d.DBGrid2ColExit(QStringLiteral("DISTANCIA_TERRA"));
+        EXPECT_EQ(d.DBGrid2->model()->index(0, d.DBGrid2->shownColumns()[1]).data().toString(),
+                  QStringLiteral("FRIGORIFICO CAMPO GRANDE"));
+        digitaNaCelula(*d.DBGrid2, 2, QStringLiteral("0"));
+        digitaNaCelula(*d.DBGrid2, 3, QStringLiteral("12,5"));
+        EXPECT_EQ(dist.state(), db::DataSetState::Insert);
         EXPECT_EQ(dist.fieldByName(QStringLiteral("DISTANCIA_TOTAL")).asFloat(), 12.5);
 
         EXPECT_TRUE(ui::guarded([&] { dist.post(); }));

@@ -26,15 +26,6 @@ void digita(QWidget* campo, const QString& texto) {
     QTest::keyClicks(campo, texto);
 }
 
-// Writes a cell of the row being inserted (as the grid's editor writes the field) and leaves
-// the column.
-void celula(ui::DBGrid& grade, const char* campo, const QString& texto) {
-    db::Query& q = *grade.dataSource();
-    if (!texto.isEmpty())
-        q.fieldByName(QString::fromLatin1(campo)).setValue(texto);
-    grade.setSelectedIndex(grade.selectedIndex() + 1);
-}
-
 TEST_F(RegistryTest, TheRoadOfANewRuralProperty) {
     auto janela = abreJanela();
     ASSERT_EQ(QApplication::focusWidget(), janela->Edit1) << "the window opens in the producer code";
@@ -72,10 +63,9 @@ TEST_F(RegistryTest, TheRoadOfANewRuralProperty) {
 
         d.PageControl1->setCurrentWidget(d.TabSheet9);
         d.SpeedButton5->click();
-        celula(*d.DBGrid2, "CODIGO_EMPRESA", QStringLiteral("1"));
-        celula(*d.DBGrid2, "DISTANCIA_ASFALTO", QStringLiteral("40"));
-        celula(*d.DBGrid2, "DISTANCIA_TERRA", QStringLiteral("8"));
-        celula(*d.DBGrid2, "DISTANCIA_TOTAL", QString());
+        digitaNaCelula(*d.DBGrid2, 0, QStringLiteral("1"));  // the plant's code
+        digitaNaCelula(*d.DBGrid2, 2, QStringLiteral("40"));  // paved road
+        digitaNaCelula(*d.DBGrid2, 3, QStringLiteral("8"));   // dirt road
         d.B_Grava->click();
         EXPECT_FALSE(d.isVisible()) << (desk.messages.empty() ? std::string()
                                                               : desk.messages.back().text.toStdString());

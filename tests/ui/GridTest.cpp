@@ -98,6 +98,45 @@ TEST_F(Grid, AnEditableGridWritesThroughTheQuery) {
     EXPECT_TRUE(farms->updatesPending());
 }
 
+
+// A row being inserted is a row of the grid where it will stand, showing what was typed; cancelling
+// takes it away, posting keeps it there as an ordinary row, and moving off it posts it.
+TEST_F(Grid, TheRowBeingInsertedIsShownWhereItWillStand) {
+    const int nome = grid.shownColumns()[1];
+    QAbstractItemModel* m = grid.model();
+    const auto nomeNaLinha = [&](int row) { return m->data(m->index(row, nome), Qt::DisplayRole).toString(); };
+    grid.setReadOnly(false);
+    for (const bool posta : {false, true}) {
+        farms->moveTo(1);
+        farms->insert();
+        ASSERT_EQ(m->rowCount(), 4);
+        EXPECT_EQ(grid.currentIndex().row(), 1) << "the grid stands on the new row";
+        EXPECT_TRUE(m->setData(m->index(1, nome), QStringLiteral("NOVA"), Qt::EditRole));
+        EXPECT_EQ(farms->state(), db::DataSetState::Insert) << "typing in the new row keeps inserting";
+        farms->fieldByName(QStringLiteral("ID")).setValue(10);
+        EXPECT_EQ(nomeNaLinha(1), QStringLiteral("NOVA"));
+        EXPECT_EQ(nomeNaLinha(2), QStringLiteral("BOA VISTA"));
+        if (posta)
+            farms->post();
+        else
+            farms->cancel();
+        ASSERT_EQ(m->rowCount(), posta ? 4 : 3);
+        EXPECT_EQ(nomeNaLinha(1), posta ? QStringLiteral("NOVA") : QStringLiteral("BOA VISTA"));
+        EXPECT_EQ(farms->recNo(), 1);
+        EXPECT_EQ(grid.currentIndex().row(), 1);
+    }
+
+    farms->append();
+    EXPECT_EQ(m->rowCount(), 5);
+    EXPECT_EQ(grid.currentIndex().row(), 4);
+    farms->fieldByName(QStringLiteral("ID")).setValue(11);
+    grid.setCurrentIndex(m->index(0, nome));  // leaving the new row posts it
+    EXPECT_EQ(farms->state(), db::DataSetState::Browse);
+    EXPECT_EQ(farms->recNo(), 0);
+    EXPECT_EQ(m->rowCount(), 5);
+    EXPECT_EQ(farms->value(4, 0).toInt(), 11);
+}
+
 }  // namespace
 
 // Qt's view alone reads further rows only while the last row's first column is on screen; a grid
