@@ -3,6 +3,9 @@
 #include "module/ModuleLifecycle.h"
 #include "productdb/RegistrationNumbers.h"
 #include "registry/U_PropriedadeRural.h"
+#include "registry/U_PropriedadeRuralDetalhe.h"
+#include "ui/DBEdit.h"
+#include "ui/ToolButton.h"
 #include "ui/DBGrid.h"
 
 #include <QApplication>
@@ -97,6 +100,7 @@ void RegistryTest::SetUp() {
 }
 
 void RegistryTest::TearDown() {
+    janela.reset();
     quaro::LibExit();
     escopo.reset();
 }
@@ -121,6 +125,26 @@ void RegistryTest::selecionaProdutor(quaro::TF_PropriedadeRural& janela, int cod
     QTest::keyClicks(janela.Edit1, QString::number(codigo));
     // Leaving the edit selects the producer.
     janela.DBGrid1->setFocus();
+    QApplication::processEvents();
+}
+
+void RegistryTest::naNova(const PassosNoDetalhe& passos, int produtor) {
+    janela = abreJanela();
+    selecionaProdutor(*janela, produtor);
+    desk.messages.clear();
+    desk.queueModal([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        passos(*janela->F_PropriedadeRuralDetalhe, *janela->MainTable);
+        return int(QDialog::Rejected);
+    });
+    janela->B_Novo->click();
+}
+
+void RegistryTest::digitaCep(quaro::TF_PropriedadeRuralDetalhe& d, const QString& cep) {
+    d.DBEdit6->setFocus();
+    QTest::keyClick(d.DBEdit6, Qt::Key_Home);
+    QTest::keyClicks(d.DBEdit6, QString(cep).remove(QLatin1Char('-')));
+    d.DBEdit8->setFocus();
     QApplication::processEvents();
 }
 

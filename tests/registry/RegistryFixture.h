@@ -10,10 +10,15 @@
 #include <gtest/gtest.h>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
+namespace db {
+class Query;
+}
 namespace quaro {
 class TF_PropriedadeRural;
+class TF_PropriedadeRuralDetalhe;
 }
 namespace ui {
 class DBGrid;
@@ -48,14 +53,21 @@ protected:
     // Types a producer code and leaves the edit, as the user does.
     void selecionaProdutor(quaro::TF_PropriedadeRural& janela, int codigo);
     void configura(const QString& coluna, const QVariant& valor);
+    // Opens the browse window on a producer and runs `passos` inside the detail window of a new
+    // property ("&Novo"), closing it without saving afterwards. The browse window stays in `janela`.
+    using PassosNoDetalhe = std::function<void(quaro::TF_PropriedadeRuralDetalhe&, db::Query&)>;
+    void naNova(const PassosNoDetalhe& passos, int produtor = kProdutor);
+    // Types a postal code into the detail window and leaves the edit.
+    static void digitaCep(quaro::TF_PropriedadeRuralDetalhe& d, const QString& cep);
 
-    QVariant scalar(const QString& sql) { return database.scalar(sql); }
+    QVariant scalar(const QString& sql, const db::ParamValues& params = {}) { return database.scalar(sql, params); }
     int conta(const QString& sql) { return database.scalar(sql).toInt(); }
     QString ultimaMensagem() const { return desk.messages.empty() ? QString() : desk.messages.back().text; }
 
     testing_support::TestDatabase database;
     ui::ScriptedDesktop desk;
     std::unique_ptr<ui::ScriptedDesktop::Scope> escopo;
+    std::unique_ptr<quaro::TF_PropriedadeRural> janela;
 };
 
 }  // namespace registry_test

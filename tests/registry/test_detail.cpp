@@ -21,31 +21,7 @@ using namespace quaro;
 namespace registry_test {
 namespace {
 
-class DetailTest : public RegistryTest {
-protected:
-    // Runs `passos` inside the detail window opened on a new property of the producer.
-    void naNova(const std::function<void(TF_PropriedadeRuralDetalhe&, db::Query&)>& passos,
-                int produtor = kProdutor) {
-        janela = abreJanela();
-        selecionaProdutor(*janela, produtor);
-        desk.messages.clear();
-        desk.queueModal([&](QDialog& d) {
-            QApplication::setActiveWindow(&d);
-            passos(*janela->F_PropriedadeRuralDetalhe, *janela->MainTable);
-            return int(QDialog::Rejected);
-        });
-        janela->B_Novo->click();
-    }
-    // Types a postal code and leaves the edit.
-    static void digitaCep(TF_PropriedadeRuralDetalhe& d, const QString& cep) {
-        d.DBEdit6->setFocus();
-        QTest::keyClick(d.DBEdit6, Qt::Key_Home);
-        QTest::keyClicks(d.DBEdit6, QString(cep).remove(QLatin1Char('-')));
-        d.DBEdit8->setFocus();
-        QApplication::processEvents();
-    }
-    std::unique_ptr<TF_PropriedadeRural> janela;
-};
+using DetailTest = RegistryTest;
 
 TEST_F(DetailTest, LocalLookupsFillCityAndStateAndTheStreetButNeverTheDistrict) {
     const struct {

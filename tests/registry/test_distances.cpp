@@ -22,29 +22,22 @@ namespace {
 
 class DistancesTest : public RegistryTest {
 protected:
-    void naNova(const std::function<void(TF_PropriedadeRuralDetalhe&, db::Query&, db::Query&)>& passos) {
-        janela = abreJanela();
-        selecionaProdutor(*janela, kProdutor);
-        desk.messages.clear();
-        desk.queueModal([&](QDialog& d) {
-            QApplication::setActiveWindow(&d);
-            TF_PropriedadeRuralDetalhe& detalhe = *janela->F_PropriedadeRuralDetalhe;
-            db::Query& linha = *janela->MainTable;
+    // A new property whose required data is filled, on the distance tab.
+    void naNovaComDistancias(
+        const std::function<void(TF_PropriedadeRuralDetalhe&, db::Query&, db::Query&)>& passos) {
+        naNova([&](TF_PropriedadeRuralDetalhe& detalhe, db::Query& linha) {
             linha.fieldByName(QStringLiteral("Nome")).setValue(QStringLiteral("FAZENDA DISTANTE"));
             linha.fieldByName(QStringLiteral("Bairro")).setValue(QStringLiteral("RURAL"));
             linha.fieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).setValue(1.2);
             linha.fieldByName(QStringLiteral("Inscrição Produtor")).setValue(QStringLiteral("ISENTO"));
             detalhe.PageControl1->setCurrentWidget(detalhe.TabSheet9);
             passos(detalhe, linha, *detalhe.Q_Propriedade_Rural_Distancia);
-            return int(QDialog::Rejected);
         });
-        janela->B_Novo->click();
     }
-    std::unique_ptr<TF_PropriedadeRural> janela;
 };
 
 TEST_F(DistancesTest, EnteringTheEmptyGridStartsARowAndItsPostSavesThePropertyFirst) {
-    naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha, db::Query& dist) {
+    naNovaComDistancias([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha, db::Query& dist) {
         const double chave = linha.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
         d.DBGrid2->setFocus();
         ASSERT_EQ(dist.state(), db::DataSetState::Insert);
@@ -87,7 +80,7 @@ TEST_F(DistancesTest, EnteringTheEmptyGridStartsARowAndItsPostSavesThePropertyFi
 }
 
 TEST_F(DistancesTest, BothDistancesOrNone) {
-    naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha, db::Query& dist) {
+    naNovaComDistancias([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha, db::Query& dist) {
         d.SpeedButton5->click();
         ASSERT_EQ(dist.state(), db::DataSetState::Insert);
         dist.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(2);
@@ -115,7 +108,7 @@ TEST_F(DistancesTest, BothDistancesOrNone) {
 }
 
 TEST_F(DistancesTest, AFailedSaveOfThePropertyCancelsTheDistancePost) {
-    naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha, db::Query& dist) {
+    naNovaComDistancias([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha, db::Query& dist) {
         linha.fieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).setValue(0);
         d.SpeedButton5->click();
         dist.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(1);

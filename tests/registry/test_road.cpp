@@ -1,8 +1,11 @@
 // The road of a new rural property, through the real widgets: a producer code typed and left,
-// "&Novo", the tabs filled, the postal code looked up, a distance row, "&Grava".
+// "&Novo", the tabs filled, the postal code looked up (in the local tables, and from the web
+// service stand-in), a distance row, "&Grava".
 
+#include "PostalCodeStandIn.h"
 #include "RegistryFixture.h"
 #include "db/Query.h"
+#include "productdb/RegistrationNumbers.h"
 #include "registry/U_PropriedadeRural.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
 #include "ui/DBCheckBox.h"
@@ -26,7 +29,24 @@ void digita(QWidget* campo, const QString& texto) {
     QTest::keyClicks(campo, texto);
 }
 
-TEST_F(RegistryTest, TheRoadOfANewRuralProperty) {
+struct Modo {
+    const char* nome;
+    bool webService;
+    QString cep, cidade, uf, endereco, bairro;  // the code typed and what the lookup gives the row
+    QString inscricao;                          // a state registration of that state
+};
+
+void PrintTo(const Modo& modo, std::ostream* os) {
+    *os << modo.nome;
+}
+
+class RoadTest : public RegistryTest, public ::testing::WithParamInterface<Modo> {};
+
+TEST_P(RoadTest, TheRoadOfANewRuralProperty) {
+    const Modo& modo = GetParam();
+    std::unique_ptr<PostalCodeStandIn> servico;
+    if (modo.webService)
+        servico = std::make_unique<PostalCodeStandIn>(database);
     auto janela = abreJanela();
     ASSERT_EQ(QApplication::focusWidget(), janela->Edit1) << "the window opens in the producer code";
     QTest::keyClicks(janela->Edit1, QString::number(kProdutor));
@@ -34,7 +54,7 @@ TEST_F(RegistryTest, TheRoadOfANewRuralProperty) {
     QApplication::processEvents();
     ASSERT_TRUE(janela->B_Novo->isEnabled());
     ASSERT_EQ(janela->MainTable->recordCount(), 2);
-    const QString inscricao = inscricaoValidaMS(4321);
+    const QString& inscricao = modo.inscricao;
 
     double chave = 0;
     desk.queueModal([&](QDialog& dialogo) {
@@ -42,14 +62,15 @@ TEST_F(RegistryTest, TheRoadOfANewRuralProperty) {
         TF_PropriedadeRuralDetalhe& d = *janela->F_PropriedadeRuralDetalhe;
         chave = janela->MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
         digita(d.DBEdit2, QStringLiteral("Fazenda Esperanca"));
+        digita(d.DBEdit8, QStringLiteral("Zona Rural"));
         d.DBEdit6->setFocus();
         QTest::keyClick(d.DBEdit6, Qt::Key_Home);
-        QTest::keyClicks(d.DBEdit6, QStringLiteral("79002100"));
+        QTest::keyClicks(d.DBEdit6, QString(modo.cep).remove(QLatin1Char('-')));
         digita(d.DBEdit10, QStringLiteral("km 12"));  // leaving the postal code looks it up
-        EXPECT_EQ(d.DBText3->text(), QStringLiteral("CAMPO GRANDE"));
-        EXPECT_EQ(d.DBText4->text(), QStringLiteral("MS"));
-        EXPECT_EQ(d.DBEdit3->text(), QStringLiteral("RUA DOM AQUINO"));
-        digita(d.DBEdit8, QStringLiteral("Zona Rural"));
+        EXPECT_EQ(d.DBText3->text(), modo.cidade);
+        EXPECT_EQ(d.DBText4->text(), modo.uf);
+        EXPECT_EQ(d.DBEdit3->text(), modo.endereco);
+        EXPECT_EQ(d.DBEdit8->text(), modo.bairro) << "the web service also gives the district";
         digita(d.DBEdit1, inscricao);
         digita(d.DBEdit4, QStringLiteral("2"));
         d.DBCheckBox1->click();
@@ -80,10 +101,16 @@ TEST_F(RegistryTest, TheRoadOfANewRuralProperty) {
     EXPECT_EQ(scalar(QStringLiteral("select descricao") + onde),
               QVariant(QStringLiteral("FAZENDA ESPERANCA")));
     EXPECT_EQ(scalar(QStringLiteral("select id_entidade") + onde).toDouble(), kIdProdutor);
-    EXPECT_EQ(scalar(QStringLiteral("select cep") + onde), QVariant(QStringLiteral("79002-100")));
-    EXPECT_EQ(scalar(QStringLiteral("select endereco") + onde), QVariant(QStringLiteral("RUA DOM AQUINO")));
+    EXPECT_EQ(scalar(QStringLiteral("select endereco") + onde), QVariant(modo.endereco));
     EXPECT_EQ(scalar(QStringLiteral("select numero") + onde), QVariant(QStringLiteral("km 12")));
-    EXPECT_EQ(scalar(QStringLiteral("select bairro") + onde), QVariant(QStringLiteral("ZONA RURAL")));
+    EXPECT_EQ(scalar(QStringLiteral("select bairro") + onde), QVariant(modo.bairro));
+    EXPECT_EQ(scalar(QStringLiteral("select cep") + onde), QVariant(modo.cep));
+    // The code and its city are rows of the local tables (the web service's synchronised them).
+    EXPECT_EQ(scalar(QStringLiteral("select c.descricao || '/' || c.uf || '/' || p.logradouro from "
+                                    "quaro_fin.cep p, quaro_fin.cidade c where c.id_cidade = p.codigo_cidade "
+                                    "and p.cep = :1"),
+                     {{QStringLiteral("1"), modo.cep}}),
+              QVariant(modo.cidade + u'/' + modo.uf + u'/' + modo.endereco));
     EXPECT_EQ(scalar(QStringLiteral("select inscricao_produtor") + onde), QVariant(inscricao));
     EXPECT_EQ(scalar(QStringLiteral("select aliquota_funrural") + onde).toDouble(), 2.0);
     EXPECT_EQ(scalar(QStringLiteral("select habilitado_ue") + onde).toInt(), 1);
@@ -101,6 +128,18 @@ TEST_F(RegistryTest, TheRoadOfANewRuralProperty) {
     janela->B_Localiza->click();
     EXPECT_EQ(janela->MainTable->recordCount(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PostalCodes, RoadTest,
+    ::testing::Values(Modo{"LocalTables", false, QStringLiteral("79002-100"), QStringLiteral("CAMPO GRANDE"),
+                           QStringLiteral("MS"), QStringLiteral("RUA DOM AQUINO"), QStringLiteral("ZONA RURAL"),
+                           inscricaoValidaMS(4321)},
+                      Modo{"WebService", true, QStringLiteral("78005-000"), QStringLiteral("CUIABÁ"),
+                           QStringLiteral("MT"), QStringLiteral("AVENIDA GETÚLIO VARGAS"),
+                           QStringLiteral("CENTRO NORTE"),
+                           productdb::numbers::completeStateRegistration(QStringLiteral("MT"),
+                                                                         QStringLiteral("0013243210"))}),
+    [](const ::testing::TestParamInfo<Modo>& info) { return std::string(info.param.nome); });
 
 }  // namespace
 }  // namespace registry_test
