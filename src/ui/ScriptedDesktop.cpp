@@ -62,7 +62,7 @@ int ScriptedDesktop::runModal(QDialog& window) {
 
 bool ScriptedDesktop::openUrl(const QUrl& url) {
     openedUrls.push_back(url);
-    return true;
+    return opensUrls;
 }
 
 }  // namespace ui

@@ -60,6 +60,7 @@ public:
     int waitCursorShown = 0;  // how many times it was pushed
     int beeps = 0;
     QString clipboard;
+    bool opensUrls = true;  // whether the desktop has an application for the files it is asked to open
 
     Answer message(const QString& text, MessageKind kind, Buttons buttons) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,

@@ -84,6 +84,18 @@ TEST_F(ExportTest, PdfExportWritesTheReportAndAsksBeforeOverwriting) {
     EXPECT_GT(QFileInfo(file).size(), 1000);
 }
 
+TEST_F(ExportTest, AWorkbookNoApplicationCanOpenIsReportedWithAWarning) {
+    const QString file = path(QStringLiteral("sem-aplicativo.xlsx"));
+    desktop.opensUrls = false;
+    desktop.queueAnswer(ui::Answer::Yes);
+    form.exportar_excel2(&query, file);
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages[1].text, QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
+                                                       "Verifique se algum destes softwares estão instalado!"));
+    EXPECT_EQ(desktop.messages[1].kind, ui::MessageKind::Warning);
+    EXPECT_TRUE(QFileInfo::exists(file)) << "the workbook itself was written";
+}
+
 TEST_F(ExportTest, SpreadsheetExportWritesTypedCellsUnderTheHeader) {
     const QString file = path(QStringLiteral("dados.xlsx"));
     desktop.queueAnswer(ui::Answer::Yes);
