@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -91,17 +93,6 @@ void FreshTranslation(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(db::sqlite::translateOracle(fixture->listing, catalogue));
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 BENCHMARK(LayerListing)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -112,17 +103,11 @@ BENCHMARK(FreshTranslation)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int size = 100000;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--size") size = QByteArray(argv[i + 1]).toInt();
+    const int size = bench::sizeArgument(argc, argv, 100000);
     Fixture f;
     fixture = &f;
     const QString file = f.dir.filePath(QStringLiteral("bench.db"));
-    std::printf("Building a product database of about %d properties...\n", size);
-    {
-        auto builder = productdb::openProductDatabase(file);
-        productdb::generateDemoData(*builder, size);
-    }
+    bench::buildDemoDatabase(file, size);
     f.session = productdb::openProductDatabase(file);
     f.session->context().company = 1;
     f.connection = std::make_unique<db::Connection>(QStringLiteral("Data_Base"));
@@ -130,7 +115,7 @@ int main(int argc, char** argv) {
     f.listing = quaro::registry::listagemPropriedades().join(QLatin1Char('\n'));
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.times;
     std::printf("\nlisting rows read: %d\n", f.rows);

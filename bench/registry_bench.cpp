@@ -15,6 +15,8 @@
 #include "ui/DBGrid.h"
 #include "ui/ScriptedDesktop.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QApplication>
@@ -60,18 +62,7 @@ int rawRun(double entidade, int limit) {
                                ->translation(quaro::registry::listagemPropriedades().join(QLatin1Char('\n')))
                                .statements.front()
                                .sql;
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), 0, &stmt, nullptr);
-    for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) sqlite3_bind_double(stmt, i, entidade);
-    int rows = 0;
-    size_t bytes = 0;
-    while ((limit < 0 || rows < limit) && sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c) bytes += size_t(sqlite3_column_bytes(stmt, c));
-        ++rows;
-    }
-    sqlite3_finalize(stmt);
-    benchmark::DoNotOptimize(bytes);
-    return rows;
+    return bench::rawRows(db, sql, limit, &entidade);
 }
 
 void rawPage(benchmark::State& state, double entidade, int limit) {
@@ -79,15 +70,6 @@ void rawPage(benchmark::State& state, double entidade, int limit) {
     for (auto _ : state) rows = rawRun(entidade, limit);
     state.counters["rows read"] = rows;
 }
-
-class Ratios : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
 
 // The first column of every row of a native statement.
 QVariantList coluna(db::sqlite::SqliteSession& s, const QString& sql) {
@@ -131,20 +113,13 @@ double produtorComMuitasPropriedades(db::sqlite::SqliteSession& s) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int size = 100000;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--size") size = QByteArray(argv[i + 1]).toInt();
+    const int size = bench::sizeArgument(argc, argv, 100000);
     benchmark::Initialize(&argc, argv);
 
     Fixture f;
     fixture = &f;
     const QString file = f.dir.filePath(QStringLiteral("bench.db"));
-    std::printf("Building a product database of about %d properties...\n", size);
-    {
-        auto builder = productdb::openProductDatabase(file);
-        productdb::generateDemoData(*builder, size);
-        f.produtor = produtorComMuitasPropriedades(*builder);
-    }
+    f.produtor = produtorComMuitasPropriedades(*bench::buildDemoDatabase(file, size));
     f.session = productdb::openProductDatabase(file);
     f.session->context().company = 1;
     ui::ScriptedDesktop desktop;
@@ -162,12 +137,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("WindowAll", abreNaJanela, 0.0)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RawAllPage", rawPage, 0.0, kPagina)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RawAllWhole", rawPage, 0.0, -1)->Unit(benchmark::kMillisecond);
-    Ratios reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const auto ratio = [&](const char* janela, const char* raw) {
-        return reporter.times[janela] / std::max(reporter.times[raw], 1e-9);
-    };
+    const auto ratio = [&](const char* janela, const char* raw) { return reporter.ratio(janela, raw); };
     std::printf("\nBrowse window opening its list, first rows painted, against raw SQLite (target at most 1.3):\n");
     std::printf("  one producer (%d properties): %.2f against the first page, %.2f against every row\n",
                 rawRun(f.produtor, -1), ratio("WindowProducer", "RawProducerPage"),

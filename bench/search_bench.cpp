@@ -13,6 +13,8 @@
 #include "ui/ScriptedDesktop.h"
 #include "ui/ToolButton.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QApplication>
@@ -45,17 +47,7 @@ int rawRun(const QStringList& oracleLines, int limit) {
     sqlite3* db = fixture->session->handle();
     const QByteArray sql =
         fixture->session->translation(oracleLines.join(QLatin1Char('\n'))).statements.front().sql;
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), 0, &stmt, nullptr);
-    int rows = 0;
-    size_t bytes = 0;
-    while ((limit < 0 || rows < limit) && sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c) bytes += size_t(sqlite3_column_bytes(stmt, c));
-        ++rows;
-    }
-    sqlite3_finalize(stmt);
-    benchmark::DoNotOptimize(bytes);
-    return rows;
+    return bench::rawRows(db, sql, limit);
 }
 
 // Opens the dialog; the script reads the first page as the grid would and cancels.
@@ -112,15 +104,6 @@ void RawSearch(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
-class Ratios : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,12 +132,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("RawOpenWhole", RawOpenWhole)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DialogSearch", DialogSearch)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RawSearch", RawSearch)->Unit(benchmark::kMillisecond);
-    Ratios reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const auto ratio = [&](const char* layer, const char* raw) {
-        return reporter.times[layer] / std::max(reporter.times[raw], 1e-9);
-    };
+    const auto ratio = [&](const char* layer, const char* raw) { return reporter.ratio(layer, raw); };
     std::printf("\nSearch dialog over %d entities, first page of %d rows, against raw SQLite:\n", kEntidades,
                 kPagina);
     std::printf("  open    ratio %.2f against the whole statement run to its end (target at most 1.3)\n",
