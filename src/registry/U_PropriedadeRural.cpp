@@ -1,5 +1,6 @@
 #include "U_PropriedadeRural.h"
 
+#include "ConsultaNomeada.h"
 #include "PropriedadeRuralSql.h"
 #include "U_PropriedadeRuralDetalhe.h"
 #include "db/Errors.h"
@@ -29,13 +30,6 @@ namespace {
 
 constexpr const char* kContexto = "TF_PropriedadeRural";
 
-db::Query* novaConsulta(QObject* dono, const char* nome, const QStringList& sql) {
-    auto* q = new db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->setSql(sql);
-    return q;
-}
-
 }  // namespace
 
 TF_PropriedadeRural::TF_PropriedadeRural(QWidget* owner) : TCF_PropriedadeRural(owner) {
@@ -46,11 +40,11 @@ TF_PropriedadeRural::TF_PropriedadeRural(QWidget* owner) : TCF_PropriedadeRural(
     MainTable->beforePost = [this](db::Query&) { MainTableBeforePost(); };
     MainTable->afterScroll = [this](db::Query&) { MainTableAfterScroll(); };
 
-    Q_Entidade = novaConsulta(this, "Q_Entidade", registry::entidadePorCodigo());
-    Q_Tipo_Entidade = novaConsulta(this, "Q_Tipo_Entidade", registry::tipoEntidade());
-    Q_ConfigQuaro = novaConsulta(this, "Q_ConfigQuaro", registry::configuracao());
+    Q_Entidade = registry::novaConsulta(this, "Q_Entidade", registry::entidadePorCodigo());
+    Q_Tipo_Entidade = registry::novaConsulta(this, "Q_Tipo_Entidade", registry::tipoEntidade());
+    Q_ConfigQuaro = registry::novaConsulta(this, "Q_ConfigQuaro", registry::configuracao());
     Q_HistoricoBloqueioPropriedade =
-        novaConsulta(this, "Q_HistoricoBloqueioPropriedade", registry::historicoBloqueio());
+        registry::novaConsulta(this, "Q_HistoricoBloqueioPropriedade", registry::historicoBloqueio());
     Q_HistoricoBloqueioPropriedade->setCachedUpdates(true);
     Q_HistoricoBloqueioPropriedade->setUpdateSql(registry::gravacaoHistoricoBloqueio());
     Q_HistoricoBloqueioPropriedade->afterInsert = [this](db::Query&) {
@@ -59,8 +53,8 @@ TF_PropriedadeRural::TF_PropriedadeRural(QWidget* owner) : TCF_PropriedadeRural(
     Q_HistoricoBloqueioPropriedade->afterPost = [this](db::Query&) {
         Q_HistoricoBloqueioPropriedadeAfterPost();
     };
-    Q_Permissao = novaConsulta(this, "Q_Permissao", registry::permissaoBloqueio());
-    Q_VerificaBloqueio = novaConsulta(this, "Q_VerificaBloqueio", registry::verificaBloqueio());
+    Q_Permissao = registry::novaConsulta(this, "Q_Permissao", registry::permissaoBloqueio());
+    Q_VerificaBloqueio = registry::novaConsulta(this, "Q_VerificaBloqueio", registry::verificaBloqueio());
 
     DBText1->setDataSource(Q_Entidade);
     DBText1->setDataField(QStringLiteral("NOME"));

@@ -1,5 +1,6 @@
 #include "U_PropriedadeRuralDetalhe.h"
 
+#include "ConsultaNomeada.h"
 #include "DetalheSql.h"
 #include "U_PropriedadeRural.h"
 #include "db/Errors.h"
@@ -27,13 +28,6 @@ constexpr const char* kContexto = "TF_PropriedadeRuralDetalhe";
 
 bool editando(const db::Query& q) {
     return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
-}
-
-db::Query* novaConsulta(QObject* dono, const char* nome, const QStringList& sql) {
-    auto* q = new db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->setSql(sql);
-    return q;
 }
 
 void mensagem(const char* texto, ui::MessageKind tipo) {
@@ -82,9 +76,9 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     for (auto* w : findChildren<ui::DBRadioGroup*>()) w->setDataSource(linha);
     for (auto* w : findChildren<ui::DBComboBox*>()) w->setDataSource(linha);
 
-    Q_Cidade = novaConsulta(this, "Q_Cidade", registry::cidadeDoCep());
+    Q_Cidade = registry::novaConsulta(this, "Q_Cidade", registry::cidadeDoCep());
     Q_Propriedade_Rural_Distancia =
-        novaConsulta(this, "Q_Propriedade_Rural_Distancia", registry::distancias());
+        registry::novaConsulta(this, "Q_Propriedade_Rural_Distancia", registry::distancias());
     Q_Propriedade_Rural_Distancia->setCachedUpdates(true);
     Q_Propriedade_Rural_Distancia->setUpdateSql(registry::gravacaoDistancias());
     Q_Propriedade_Rural_Distancia->beforeOpen = [this](db::Query&) {
@@ -105,13 +99,13 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     Q_Propriedade_Rural_Distancia->afterDelete = [this](db::Query&) {
         Q_Propriedade_Rural_DistanciaAfterDelete();
     };
-    Q_Documentos = novaConsulta(this, "Q_Documentos", registry::documentos());
+    Q_Documentos = registry::novaConsulta(this, "Q_Documentos", registry::documentos());
     Q_Documentos->setCachedUpdates(true);
     Q_Documentos->setUpdateSql(registry::gravacaoDocumentos());
-    Q_Monitoramento = novaConsulta(this, "Q_Monitoramento", registry::monitoramentos());
+    Q_Monitoramento = registry::novaConsulta(this, "Q_Monitoramento", registry::monitoramentos());
     Q_Monitoramento->setCachedUpdates(true);
     Q_Monitoramento->setUpdateSql(registry::gravacaoMonitoramentos());
-    Q_Parametro_Compra = novaConsulta(this, "Q_Parametro_Compra", registry::parametroCompra());
+    Q_Parametro_Compra = registry::novaConsulta(this, "Q_Parametro_Compra", registry::parametroCompra());
 
     CEP = new TF_CEP(this);
 
@@ -310,8 +304,6 @@ int TF_PropriedadeRuralDetalhe::ConsultaCepLocal(const QString& cep) {
     dados.Bairro = consulta.fieldByName(QStringLiteral("Bairro")).asString();
     return 0;
 }
-
-namespace {}  // namespace
 
 void TF_PropriedadeRuralDetalhe::PreencheEndereco(bool comCep) {
     db::Query& linha = *browse_.MainTable;
