@@ -4,8 +4,10 @@
 #include "RegistryFixture.h"
 #include "db/Query.h"
 #include "registry/U_PropriedadeRural.h"
+#include "ui/DBGrid.h"
 #include "ui/ToolButton.h"
 
+#include <QBrush>
 #include <QLineEdit>
 
 using namespace quaro;
@@ -69,8 +71,17 @@ TEST_F(RegistryTest, BlockThenUnblockWritesHistoryWithTheDatabaseUser) {
     EXPECT_EQ(janela->MainTable->fieldByName(QStringLiteral("Situacao_Bloqueio")).asString(),
               QStringLiteral("B"));
     EXPECT_FALSE(janela->MainTable->updatesPending()) << "the shown situation is not a change to save";
-    janela->Edit1->setFocus();
-    EXPECT_EQ(janela->DBGrid1DrawColumnCell(*janela->MainTable, linha).text, QColor(Qt::red));
+    // The grid paints the blocked row red, and white while it is the selected row of the focused list.
+    const auto corDoTexto = [&] {
+        const QModelIndex celula = janela->DBGrid1->model()->index(linha, janela->DBGrid1->shownColumns()[0]);
+        return celula.data(Qt::ForegroundRole).value<QBrush>().color();
+    };
+    janela->setFocus();
+    EXPECT_EQ(corDoTexto(), QColor(Qt::red));
+    janela->DBGrid1->setFocus();
+    ASSERT_TRUE(janela->DBGrid1->hasFocus());
+    EXPECT_EQ(corDoTexto(), QColor(Qt::white));
+    janela->setFocus();
     EXPECT_EQ(
         janela->Q_HistoricoBloqueioPropriedade->fieldByName(QStringLiteral("DESCRICAO_TIPO")).asString(),
         QStringLiteral("Bloqueada"));
