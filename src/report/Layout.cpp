@@ -204,6 +204,10 @@ LaidBand Engine::lay(const Band& band, const DataSource* row) const {
             default: {
                 p.kind = PrimitiveKind::Text;
                 p.text = valueText(*e, row);
+                if (e->kind == ElementKind::SystemValue && e->system == SystemValueKind::PageNumber) {
+                    p.pageNumber = true;
+                    p.pageNumberPrefix = e->text;
+                }
                 if (e->background.isValid()) {
                     Primitive bg;
                     bg.kind = PrimitiveKind::Rect;
@@ -262,6 +266,7 @@ void Engine::place(const LaidBand& band) {
     for (const Primitive& p : band.items) {
         Primitive q = p;
         q.rect.translate(def_.page.leftMm, y_);
+        if (q.pageNumber) q.text = q.pageNumberPrefix + QString::number(pageNumber_);
         page_.items.push_back(std::move(q));
     }
     y_ += band.height;

@@ -128,6 +128,7 @@ TEST_F(ReportEngineTest, GroupsKeptTogetherOrStartingNewPages) {
         g.header.add(dataField(QStringLiteral("Grupo"), QRectF(0, 0, 60, 6), QStringLiteral("ESPECIE")));
         g.footer.height = 4;
         g.footer.add(dataField(QStringLiteral("UltimaChave"), QRectF(0, 0, 60, 4), QStringLiteral("CHAVE")));
+        g.footer.add(systemValue(QStringLiteral("PaginaDoGrupo"), QRectF(100, 0, 40, 4), SystemValueKind::PageNumber));
         g.keepTogether = keep;
         g.newPagePerGroup = newPage;
         d.groups.push_back(g);
@@ -166,6 +167,9 @@ TEST_F(ReportEngineTest, GroupsKeptTogetherOrStartingNewPages) {
         ASSERT_EQ(keptModel.pageCount(), 2);
         EXPECT_EQ(groupsPerPage(keptModel)[1], QStringList{QStringLiteral("ESPECIE D")});
         EXPECT_EQ(keptModel.page(1).named(QStringLiteral("Chave")).size(), 15u);
+        // The group held back for the next page shows that page's number.
+        ASSERT_NE(keptModel.page(1).first(QStringLiteral("PaginaDoGrupo")), nullptr);
+        EXPECT_EQ(keptModel.page(1).first(QStringLiteral("PaginaDoGrupo"))->text, QStringLiteral("2"));
     }
 }
 
