@@ -23,18 +23,10 @@ bench: build
 
 DEMO_DB ?= build/demo.db
 POSTALCODE_PORT ?= 8089
-# quaro-host creates the demo database when it is missing. When the database takes postal codes
-# from the web service (QUARO.CONFIG_QUARO.UTILIZA_WEBSERVICE_CEP = 1), the postal code stand-in
-# runs on loopback for as long as the window is open.
+# Creates the demo database when it is missing and opens the module through quaro-host; starts the
+# postal code stand-in when the database takes postal codes from the web service (scripts/run-demo).
 run: build
-	@test -f $(DEMO_DB) || ./build/bin/quaro-productdb create $(DEMO_DB)
-	@if ./build/bin/quaro-sql --db $(DEMO_DB) "select 'MODO_WS' from quaro.config_quaro where utiliza_webservice_cep = 1" \
-	      | grep -q MODO_WS; then \
-	    ./build/bin/quaro-postalcode-service --port $(POSTALCODE_PORT) & pid=$$!; \
-	    ./build/bin/quaro-host --db $(DEMO_DB); status=$$?; kill $$pid; exit $$status; \
-	else \
-	    ./build/bin/quaro-host --db $(DEMO_DB); \
-	fi
+	scripts/run-demo $(DEMO_DB) $(POSTALCODE_PORT)
 
 test-asan: deps
 	cmake --preset asan
