@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace report {
@@ -26,6 +27,28 @@ const QImage& measureDevice() {
         return image;
     }();
     return device;
+}
+
+// How many characters of a word-wrapped text fit, in whole lines, in `heightMm` of a box
+// `widthMm` wide (0 when not even the first line fits).
+int charactersFitting(const QString& text, const QFont& font, double widthMm, double heightMm) {
+    QTextLayout layout(text, font, const_cast<QImage*>(&measureDevice()));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const double widthPx = std::max(1.0, mmToDevice(widthMm, kMeasureDpi));
+    const double heightPx = mmToDevice(heightMm, kMeasureDpi);
+    int fitting = 0;
+    double y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(widthPx);
+        y += line.height();
+        if (y > heightPx + 1e-6) break;
+        fitting = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    return fitting;
 }
 
 // The values of the fields a group footer shows, taken from the group's last row before the
@@ -62,7 +85,46 @@ std::vector<QString> fieldsOf(const Band& band) {
 struct LaidBand {
     double height = 0;
     std::vector<Primitive> items;
+
+    // Takes off the part of the band within `room` mm of its top and returns it; what is left
+    // moves up to continue on the next page. Texts are cut between lines, boxes at the cut.
+    LaidBand takeTop(double room);
 };
+
+LaidBand LaidBand::takeTop(double room) {
+    LaidBand head;
+    head.height = room;
+    std::vector<Primitive> rest;
+    double restHeight = std::max(0.0, height - room);
+    for (Primitive& p : items) {
+        const double top = p.rect.top(), bottom = p.rect.bottom();
+        if (bottom <= room + 1e-6) {
+            head.items.push_back(std::move(p));
+        } else if (top >= room - 1e-6) {
+            p.rect.translate(0, -room);
+            rest.push_back(std::move(p));
+        } else if (p.kind == PrimitiveKind::Line || p.kind == PrimitiveKind::Image) {
+            // Not cut: it goes whole to the top of the next page.
+            p.rect.moveTop(0);
+            restHeight = std::max(restHeight, p.rect.height());
+            rest.push_back(std::move(p));
+        } else {
+            Primitive upper = p;
+            upper.rect.setBottom(room);
+            p.rect = QRectF(p.rect.left(), 0, p.rect.width(), bottom - room);
+            if (p.kind == PrimitiveKind::Text) {
+                const int cut = charactersFitting(p.text, p.font, p.rect.width(), room - top);
+                upper.text = p.text.left(cut);
+                p.text = p.text.mid(cut);
+            }
+            if (upper.kind != PrimitiveKind::Text || !upper.text.isEmpty()) head.items.push_back(std::move(upper));
+            rest.push_back(std::move(p));
+        }
+    }
+    items = std::move(rest);
+    height = restHeight;
+    return head;
+}
 
 class Engine {
 public:
@@ -281,7 +343,21 @@ void Engine::emitBand(const LaidBand& band) {
         closePage(false);
         openPage();
     }
-    place(band);
+    bodyOnPage_ = true;
+    if (y_ + band.height <= bottomLimit() + 1e-6) {
+        place(band);
+        return;
+    }
+    // A band taller than a whole page continues on the pages after it.
+    LaidBand rest = band;
+    while (y_ + rest.height > bottomLimit() + 1e-6 && bottomLimit() - y_ > 1.0) {
+        const double before = rest.height;
+        place(rest.takeTop(bottomLimit() - y_));
+        closePage(false);
+        openPage();
+        if (rest.height >= before) break;  // nothing could be cut off: print what is left as it is
+    }
+    place(rest);
     bodyOnPage_ = true;
 }
 

@@ -117,6 +117,30 @@ TEST_F(ReportEngineTest, AGrowingMemoPushesWhatLiesBelowItDown) {
     EXPECT_GE(p.named(QStringLiteral("Chave"))[1]->rect.top() + 1e-6, below[0]->rect.bottom());
 }
 
+TEST_F(ReportEngineTest, ARowTallerThanAPageContinuesOnTheNextPages) {
+    // About 1 500 words in a 40 mm wide memo: several pages of text for one row.
+    addRows(1, 1, 1500);
+    ReportDefinition d = simpleReport(8);
+    d.detail.add(memo(QStringLiteral("Memo"), QRectF(30, 0, 40, 4), QStringLiteral("DESCRICAO_ERRO")));
+    d.detail.add(label(QStringLiteral("Abaixo"), QRectF(0, 4, 20, 4), QStringLiteral("fim")));
+    PageModel model;
+    run(d, model);
+    ASSERT_GE(model.pageCount(), 3);
+    QString printed;
+    const double bottom = d.page.pageHeight() - d.page.bottomMm - d.pageFooter->height;
+    for (const Page& p : model.pages()) {
+        for (const Primitive* m : p.named(QStringLiteral("Memo"))) {
+            printed += m->text;
+            EXPECT_LE(m->rect.bottom(), bottom + 1e-6) << "page " << p.number;
+        }
+        EXPECT_EQ(p.named(QStringLiteral("Pagina")).size(), 1u) << "every page keeps its footer";
+    }
+    EXPECT_EQ(printed.simplified(), query.fieldByName(QStringLiteral("DESCRICAO_ERRO")).asString().simplified())
+        << "every word printed once, in order";
+    EXPECT_EQ(model.page(model.pageCount() - 1).named(QStringLiteral("Abaixo")).size(), 1u)
+        << "what lies below the memo follows it on the last page";
+}
+
 TEST_F(ReportEngineTest, GroupsKeptTogetherOrStartingNewPages) {
     // Four groups of 15 rows of 5 mm: 85 mm each with header and footer; three fit on a page.
     addRows(60, 4);
