@@ -47,7 +47,8 @@ inline int rawRows(sqlite3* db, const QByteArray& sql, int limit, const double* 
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), 0, &stmt, nullptr);
     if (parameter != nullptr)
-        for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) sqlite3_bind_double(stmt, i, *parameter);
+        for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i)
+            sqlite3_bind_double(stmt, i, *parameter);
     int rows = 0;
     size_t bytes = 0;
     while ((limit < 0 || rows < limit) && sqlite3_step(stmt) == SQLITE_ROW) {

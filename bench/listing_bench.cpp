@@ -2,11 +2,11 @@
 // same run: the property listing of every producer over a product database of about 100 000
 // properties, every row read. Prints each figure and the ratios the layer is held to.
 
-#include "productdb/ProductDatabase.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/sqlite/OracleDialect.h"
 #include "db/sqlite/SqliteSession.h"
+#include "productdb/ProductDatabase.h"
 #include "registry/PropriedadeRuralSql.h"
 
 #include <QCoreApplication>
@@ -56,11 +56,19 @@ void RawListing(benchmark::State& state) {
             const int n = sqlite3_column_count(stmt);
             for (int c = 0; c < n; ++c) {
                 switch (sqlite3_column_type(stmt, c)) {
-                    case SQLITE_INTEGER: bytes += size_t(sqlite3_column_int64(stmt, c)); break;
-                    case SQLITE_FLOAT: bytes += size_t(sqlite3_column_double(stmt, c)); break;
+                    case SQLITE_INTEGER:
+                        bytes += size_t(sqlite3_column_int64(stmt, c));
+                        break;
+                    case SQLITE_FLOAT:
+                        bytes += size_t(sqlite3_column_double(stmt, c));
+                        break;
                     case SQLITE_TEXT:
-                    case SQLITE_BLOB: bytes += size_t(sqlite3_column_bytes(stmt, c)) + (sqlite3_column_blob(stmt, c) != nullptr); break;
-                    default: break;
+                    case SQLITE_BLOB:
+                        bytes +=
+                            size_t(sqlite3_column_bytes(stmt, c)) + (sqlite3_column_blob(stmt, c) != nullptr);
+                        break;
+                    default:
+                        break;
                 }
             }
             ++rows;
@@ -95,8 +103,16 @@ void FreshTranslation(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(LayerListing)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(RawListing)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(LayerListing)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(RawListing)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(ExecutionOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CachedTranslation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FreshTranslation)->Unit(benchmark::kMicrosecond);

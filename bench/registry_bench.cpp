@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int kPagina = 256;        // rows the grid asks for first
-constexpr int kDoProdutor = 2000;   // properties of the producer listed alone
+constexpr int kPagina = 256;       // rows the grid asks for first
+constexpr int kDoProdutor = 2000;  // properties of the producer listed alone
 
 struct Fixture {
     QTemporaryDir dir;
@@ -58,10 +58,10 @@ void abreNaJanela(benchmark::State& state, double entidade) {
 
 int rawRun(double entidade, int limit) {
     sqlite3* db = fixture->session->handle();
-    const QByteArray sql = fixture->session
-                               ->translation(quaro::registry::listagemPropriedades().join(QLatin1Char('\n')))
-                               .statements.front()
-                               .sql;
+    const QByteArray sql =
+        fixture->session->translation(quaro::registry::listagemPropriedades().join(QLatin1Char('\n')))
+            .statements.front()
+            .sql;
     return bench::rawRows(db, sql, limit, &entidade);
 }
 
@@ -94,7 +94,7 @@ double produtorComMuitasPropriedades(db::sqlite::SqliteSession& s) {
                         .toInt();
     QStringList colunas;
     for (const QVariant& c : coluna(s, QStringLiteral("SELECT name FROM pragma_table_info('QUARO_PEC."
-                                                          "PROPRIEDADE_RURAL')")))
+                                                      "PROPRIEDADE_RURAL')")))
         colunas << c.toString();
     QStringList origem = colunas;
     origem.replaceInStrings(QStringLiteral("ID_PROPRIEDADE_RURAL"),
@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     benchmark::RegisterBenchmark("WindowProducer", abreNaJanela, f.produtor)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("RawProducerPage", rawPage, f.produtor, kPagina)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("RawProducerPage", rawPage, f.produtor, kPagina)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RawProducerWhole", rawPage, f.produtor, -1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("WindowAll", abreNaJanela, 0.0)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RawAllPage", rawPage, 0.0, kPagina)->Unit(benchmark::kMillisecond);
@@ -141,7 +142,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto ratio = [&](const char* janela, const char* raw) { return reporter.ratio(janela, raw); };
-    std::printf("\nBrowse window opening its list, first rows painted, against raw SQLite (target at most 1.3):\n");
+    std::printf(
+        "\nBrowse window opening its list, first rows painted, against raw SQLite (target at most 1.3):\n");
     std::printf("  one producer (%d properties): %.2f against the first page, %.2f against every row\n",
                 rawRun(f.produtor, -1), ratio("WindowProducer", "RawProducerPage"),
                 ratio("WindowProducer", "RawProducerWhole"));

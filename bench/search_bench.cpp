@@ -140,9 +140,10 @@ int main(int argc, char** argv) {
                 kPagina);
     std::printf("  open    ratio %.2f against the whole statement run to its end (target at most 1.3)\n",
                 ratio("DialogOpen", "RawOpenWhole"));
-    std::printf("  open    ratio %.2f against reading only the first page (window shown and rows "
-                "converted for the grid)\n",
-                ratio("DialogOpen", "RawOpen"));
+    std::printf(
+        "  open    ratio %.2f against reading only the first page (window shown and rows "
+        "converted for the grid)\n",
+        ratio("DialogOpen", "RawOpen"));
     std::printf("  search  ratio %.2f (\"Contendo\")\n", ratio("DialogSearch", "RawSearch"));
     f.dialog.reset();
     f.connection.reset();

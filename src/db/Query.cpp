@@ -19,12 +19,14 @@ const QVariant& nullValue() {
 Query::Query(QObject* parent, const QString& databaseName) : QObject(parent), databaseName_(databaseName) {}
 
 Query::~Query() {
-    if (registeredWith_) registeredWith_->unregisterQuery(this);
+    if (registeredWith_)
+        registeredWith_->unregisterQuery(this);
 }
 
 Connection& Query::connection() const {
     Connection* c = Connection::byAlias(databaseName_);
-    if (c == nullptr) throw Error(QStringLiteral("Banco de dados '%1' não encontrado.").arg(databaseName_));
+    if (c == nullptr)
+        throw Error(QStringLiteral("Banco de dados '%1' não encontrado.").arg(databaseName_));
     return *c;
 }
 
@@ -54,7 +56,8 @@ void Query::reparseParams() {
     for (const QString& name : parameterNames(sqlText())) {
         Param p{name, QVariant()};
         for (const Param& old : previous)
-            if (foldName(old.name) == foldName(name)) p.value = old.value;
+            if (foldName(old.name) == foldName(name))
+                p.value = old.value;
         params_.push_back(std::move(p));
     }
 }
@@ -62,19 +65,22 @@ void Query::reparseParams() {
 Param* Query::findParam(const QString& name) {
     const QString folded = foldName(name);
     for (Param& p : params_)
-        if (p.name == name || foldName(p.name) == folded) return &p;
+        if (p.name == name || foldName(p.name) == folded)
+            return &p;
     return nullptr;
 }
 
 Param& Query::paramByName(const QString& name) {
-    if (Param* p = findParam(name)) return *p;
+    if (Param* p = findParam(name))
+        return *p;
     throw Error(QStringLiteral("Parâmetro '%1' não encontrado").arg(name), sqlText());
 }
 
 // --- opening ---------------------------------------------------------------------------------
 
 void Query::open() {
-    if (isActive()) return;
+    if (isActive())
+        return;
     fire(beforeOpen);
     Connection& c = connection();
     ParamValues values;
@@ -96,7 +102,8 @@ void Query::open() {
         for (int i = 0; i < cursor->columnCount(); ++i) {
             auto f = std::make_unique<Field>(*this, i, cursor->column(i));
             for (const auto& old : previous) {
-                if (foldName(old->fieldName()) != foldName(f->fieldName())) continue;
+                if (foldName(old->fieldName()) != foldName(f->fieldName()))
+                    continue;
                 f->displayLabel_ = old->displayLabel_;
                 f->displayFormat_ = old->displayFormat_;
                 f->editMask_ = old->editMask_;
@@ -109,7 +116,8 @@ void Query::open() {
     }
     cursor_ = std::move(cursor);
     if (registeredWith_ != &c) {
-        if (registeredWith_) registeredWith_->unregisterQuery(this);
+        if (registeredWith_)
+            registeredWith_->unregisterQuery(this);
         c.registerQuery(this);
         registeredWith_ = &c;
     }
@@ -126,7 +134,8 @@ void Query::open() {
 }
 
 void Query::close() {
-    if (!isActive()) return;
+    if (!isActive())
+        return;
     fire(beforeClose);
     cursor_.reset();
     rows_.clear();
@@ -149,7 +158,8 @@ void Query::execSql() {
 // --- rows ------------------------------------------------------------------------------------
 
 int Query::fetchMore(int count) {
-    if (!cursor_) return 0;
+    if (!cursor_)
+        return 0;
     const int first = int(rows_.size());
     int read = 0;
     QVector<QVariant> values;
@@ -164,15 +174,19 @@ int Query::fetchMore(int count) {
         rows_.push_back(std::move(row));
         ++read;
     }
-    if (read > 0) Q_EMIT rowsFetched(first, first + read - 1);
+    if (read > 0)
+        Q_EMIT rowsFetched(first, first + read - 1);
     return read;
 }
 
 void Query::fetchUpTo(int row) {
-    if (row >= int(rows_.size())) fetchMore(row + 1 - int(rows_.size()));
+    if (row >= int(rows_.size()))
+        fetchMore(row + 1 - int(rows_.size()));
 }
 
-bool Query::isEmpty() const { return rows_.empty() && (state_ != DataSetState::Insert); }
+bool Query::isEmpty() const {
+    return rows_.empty() && (state_ != DataSetState::Insert);
+}
 
 int Query::insertPosition() const {
     return state_ == DataSetState::Insert ? std::min(insertPosition_, int(rows_.size())) : -1;
@@ -186,52 +200,64 @@ int Query::recordCount() {
 }
 
 const QVariant& Query::currentValue(int field) const {
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return buffer_.values[field];
-    if (current_ < 0 || current_ >= int(rows_.size())) return nullValue();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return buffer_.values[field];
+    if (current_ < 0 || current_ >= int(rows_.size()))
+        return nullValue();
     return rows_[size_t(current_)].values[field];
 }
 
 QVariant Query::startValue(int field) const {
-    if (state_ == DataSetState::Edit) return editStart_[field];
-    if (state_ == DataSetState::Insert) return {};
+    if (state_ == DataSetState::Edit)
+        return editStart_[field];
+    if (state_ == DataSetState::Insert)
+        return {};
     return currentValue(field);
 }
 
 QVariant Query::value(int row, int column) {
-    if (row == current_ && state_ == DataSetState::Edit) return buffer_.values[column];
+    if (row == current_ && state_ == DataSetState::Edit)
+        return buffer_.values[column];
     fetchUpTo(row);
-    if (row < 0 || row >= int(rows_.size())) return {};
+    if (row < 0 || row >= int(rows_.size()))
+        return {};
     return rows_[size_t(row)].values[column];
 }
 
 Field* Query::findField(const QString& name) {
     const QString folded = foldName(name);
     for (auto& f : fields_)
-        if (f->fieldName() == name) return f.get();
+        if (f->fieldName() == name)
+            return f.get();
     for (auto& f : fields_)
-        if (foldName(f->fieldName()) == folded) return f.get();
+        if (foldName(f->fieldName()) == folded)
+            return f.get();
     return nullptr;
 }
 
 Field& Query::fieldByName(const QString& name) {
-    if (Field* f = findField(name)) return *f;
+    if (Field* f = findField(name))
+        return *f;
     throw Error(QStringLiteral("Campo '%1' não encontrado").arg(name), sqlText());
 }
 
 // --- navigation ------------------------------------------------------------------------------
 
 void Query::requireActive() const {
-    if (!isActive()) throw Error(QStringLiteral("Operação não permitida em um conjunto de dados fechado."));
+    if (!isActive())
+        throw Error(QStringLiteral("Operação não permitida em um conjunto de dados fechado."));
 }
 
 void Query::requireBrowse(const char* operation) const {
     requireActive();
     if (state_ != DataSetState::Browse)
-        throw Error(QStringLiteral("Operação '%1' não permitida durante a edição.").arg(QLatin1String(operation)));
+        throw Error(
+            QStringLiteral("Operação '%1' não permitida durante a edição.").arg(QLatin1String(operation)));
 }
 
 void Query::setCurrent(int row) {
-    if (row == current_) return;
+    if (row == current_)
+        return;
     fire(beforeScroll);
     current_ = row;
     Q_EMIT currentChanged(row);
@@ -240,7 +266,8 @@ void Query::setCurrent(int row) {
 
 void Query::first() {
     requireActive();
-    if (state_ != DataSetState::Browse) post();
+    if (state_ != DataSetState::Browse)
+        post();
     setCurrent(rows_.empty() ? -1 : 0);
     bof_ = true;
     eof_ = rows_.empty();
@@ -248,7 +275,8 @@ void Query::first() {
 
 void Query::next() {
     requireActive();
-    if (state_ != DataSetState::Browse) post();
+    if (state_ != DataSetState::Browse)
+        post();
     fetchUpTo(current_ + 1);
     if (current_ + 1 < int(rows_.size())) {
         setCurrent(current_ + 1);
@@ -261,7 +289,8 @@ void Query::next() {
 
 void Query::prior() {
     requireActive();
-    if (state_ != DataSetState::Browse) post();
+    if (state_ != DataSetState::Browse)
+        post();
     if (current_ > 0) {
         setCurrent(current_ - 1);
         bof_ = false;
@@ -273,7 +302,8 @@ void Query::prior() {
 
 void Query::last() {
     requireActive();
-    if (state_ != DataSetState::Browse) post();
+    if (state_ != DataSetState::Browse)
+        post();
     recordCount();
     setCurrent(int(rows_.size()) - 1);
     eof_ = true;
@@ -282,9 +312,11 @@ void Query::last() {
 
 void Query::moveTo(int row) {
     requireActive();
-    if (state_ != DataSetState::Browse) post();
+    if (state_ != DataSetState::Browse)
+        post();
     fetchUpTo(row);
-    if (row < 0 || row >= int(rows_.size())) return;
+    if (row < 0 || row >= int(rows_.size()))
+        return;
     setCurrent(row);
     bof_ = row == 0;
     eof_ = false;
@@ -293,20 +325,23 @@ void Query::moveTo(int row) {
 // --- editing ---------------------------------------------------------------------------------
 
 void Query::setState(DataSetState state) {
-    if (state_ == state) return;
+    if (state_ == state)
+        return;
     state_ = state;
     Q_EMIT stateChanged(state);
 }
 
 void Query::setCachedUpdates(bool on) {
-    if (on == cachedUpdates_) return;
+    if (on == cachedUpdates_)
+        return;
     if (!on && updatesPending())
         throw Error(QStringLiteral("Há alterações pendentes; aplique ou cancele antes de desligar o cache."));
     cachedUpdates_ = on;
 }
 
 void Query::startNewRow(int position) {
-    if (!canModify()) throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
+    if (!canModify())
+        throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
     fire(beforeInsert);
     buffer_ = Row{};
     buffer_.values = QVector<QVariant>(int(fields_.size()));
@@ -321,25 +356,29 @@ void Query::startNewRow(int position) {
 
 void Query::insert() {
     requireActive();
-    if (state_ != DataSetState::Browse) post();
+    if (state_ != DataSetState::Browse)
+        post();
     startNewRow(current_ < 0 ? 0 : current_);
 }
 
 void Query::append() {
     requireActive();
-    if (state_ != DataSetState::Browse) post();
+    if (state_ != DataSetState::Browse)
+        post();
     recordCount();
     startNewRow(int(rows_.size()));
 }
 
 void Query::edit() {
     requireActive();
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return;
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return;
     if (rows_.empty()) {
         insert();
         return;
     }
-    if (!canModify()) throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
+    if (!canModify())
+        throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
     fire(beforeEdit);
     buffer_ = rows_[size_t(current_)];
     editStart_ = buffer_.values;
@@ -356,7 +395,8 @@ void Query::writeValue(int field, const QVariant& value) {
 }
 
 void Query::post() {
-    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
     fire(beforePost);
     const bool inserting = state_ == DataSetState::Insert;
     if (!cachedUpdates_) {
@@ -386,13 +426,15 @@ void Query::post() {
 }
 
 void Query::cancel() {
-    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
     fire(beforeCancel);
     const bool wasEdit = state_ == DataSetState::Edit;
     buffer_ = Row{};
     for (auto& f : fields_) f->modified_ = false;
     setState(DataSetState::Browse);
-    if (wasEdit) Q_EMIT rowChanged(current_);
+    if (wasEdit)
+        Q_EMIT rowChanged(current_);
     fire(afterCancel);
 }
 
@@ -402,9 +444,12 @@ void Query::deleteRecord() {
         cancel();
         return;
     }
-    if (state_ == DataSetState::Edit) cancel();
-    if (rows_.empty()) throw Error(QStringLiteral("Não há registro para excluir."));
-    if (!canModify()) throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
+    if (state_ == DataSetState::Edit)
+        cancel();
+    if (rows_.empty())
+        throw Error(QStringLiteral("Não há registro para excluir."));
+    if (!canModify())
+        throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
     fire(beforeDelete);
     const int position = current_;
     Row& row = rows_[size_t(position)];
@@ -426,9 +471,11 @@ void Query::deleteRecord() {
 // --- cached updates --------------------------------------------------------------------------
 
 bool Query::updatesPending() const {
-    if (!deleted_.empty()) return true;
+    if (!deleted_.empty())
+        return true;
     for (const Row& r : rows_)
-        if (r.status != RowStatus::Unmodified) return true;
+        if (r.status != RowStatus::Unmodified)
+            return true;
     return false;
 }
 
@@ -441,25 +488,31 @@ void Query::writeRow(const QStringList& statement, const Row& row) {
         const QString folded = foldName(name);
         const bool old = folded.startsWith(QStringLiteral("OLD_"));
         Field* f = findField(old ? name.mid(4) : name);
-        if (f == nullptr) throw Error(QStringLiteral("Campo '%1' não encontrado").arg(name), text);
+        if (f == nullptr)
+            throw Error(QStringLiteral("Campo '%1' não encontrado").arg(name), text);
         values.push_back(ParamValue{name, old ? row.original[f->index()] : row.values[f->index()]});
     }
     std::unique_ptr<Cursor> result = connection().session().execute(text, values);
     // One statement, one row: anything else means the row is gone or the key is wrong, and
     // reporting success would lose the user's change.
     if (result->rowsAffected() != 1)
-        throw Error(QStringLiteral("Falha na atualização: %1 registros afetados em vez de 1.").arg(result->rowsAffected()),
+        throw Error(QStringLiteral("Falha na atualização: %1 registros afetados em vez de 1.")
+                        .arg(result->rowsAffected()),
                     text);
 }
 
 void Query::applyUpdates() {
     requireActive();
-    if (state_ != DataSetState::Browse) post();
-    if (!updateSql_) throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
+    if (state_ != DataSetState::Browse)
+        post();
+    if (!updateSql_)
+        throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
     for (const DeletedRow& d : deleted_) writeRow(updateSql_->deleteSql, d.row);
     for (const Row& r : rows_) {
-        if (r.status == RowStatus::Modified) writeRow(updateSql_->modifySql, r);
-        if (r.status == RowStatus::Inserted) writeRow(updateSql_->insertSql, r);
+        if (r.status == RowStatus::Modified)
+            writeRow(updateSql_->modifySql, r);
+        if (r.status == RowStatus::Inserted)
+            writeRow(updateSql_->insertSql, r);
     }
 }
 
@@ -472,7 +525,8 @@ void Query::commitUpdates() {
 }
 
 void Query::cancelUpdates() {
-    if (!isActive()) return;
+    if (!isActive())
+        return;
     cancel();
     for (int i = int(rows_.size()) - 1; i >= 0; --i) {
         Row& r = rows_[size_t(i)];

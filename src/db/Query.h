@@ -81,7 +81,7 @@ public:
     int recNo() const { return current_; }  // 0-based current row, -1 when empty
     // Where the row being inserted will stand once posted (0-based), -1 outside insert state.
     int insertPosition() const;
-    int recordCount();                      // reads every row
+    int recordCount();  // reads every row
     int fetchedCount() const { return int(rows_.size()); }
     bool allFetched() const { return cursor_ == nullptr; }
     int fetchMore(int count);  // reads up to count more rows; returns how many were read
@@ -118,11 +118,11 @@ Q_SIGNALS:
     void closed();
     void stateChanged(db::DataSetState state);
     void currentChanged(int row);
-    void rowChanged(int row);             // values of a row changed (post, cancel of an edit)
-    void rowInserted(int row);            // a row entered the visible rows
-    void rowRemoved(int row);             // a row left the visible rows
+    void rowChanged(int row);   // values of a row changed (post, cancel of an edit)
+    void rowInserted(int row);  // a row entered the visible rows
+    void rowRemoved(int row);   // a row left the visible rows
     void rowsFetched(int first, int last);
-    void fieldChanged(int fieldIndex);    // a field of the edit buffer was written
+    void fieldChanged(int fieldIndex);  // a field of the edit buffer was written
 
 private:
     friend class Field;
@@ -148,7 +148,8 @@ private:
     void writeRow(const QStringList& statement, const Row& row);
     void reparseParams();
     void fire(const Event& event) {
-        if (event) event(*this);
+        if (event)
+            event(*this);
     }
 
     QString databaseName_;
@@ -159,7 +160,7 @@ private:
     std::unique_ptr<Cursor> cursor_;
     std::vector<Row> rows_;
     std::vector<DeletedRow> deleted_;
-    Row buffer_;                 // the row being edited or inserted
+    Row buffer_;                   // the row being edited or inserted
     QVector<QVariant> editStart_;  // values when the edit began
     int current_ = -1;
     int insertPosition_ = -1;

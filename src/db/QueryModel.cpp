@@ -12,11 +12,13 @@ QueryModel::QueryModel(Query* query, QObject* parent) : QAbstractTableModel(pare
     connect(query, &Query::stateChanged, this, &QueryModel::stateChanged);
     connect(query, &Query::rowChanged, this, [this](int row) {
         const int shown = modelRow(row);
-        if (shown >= 0 && shown < rows_) Q_EMIT dataChanged(index(shown, 0), index(shown, columns_ - 1));
+        if (shown >= 0 && shown < rows_)
+            Q_EMIT dataChanged(index(shown, 0), index(shown, columns_ - 1));
     });
     connect(query, &Query::fieldChanged, this, [this](int column) {
         const int row = currentModelRow();
-        if (row >= 0 && row < rows_) Q_EMIT dataChanged(index(row, column), index(row, column));
+        if (row >= 0 && row < rows_)
+            Q_EMIT dataChanged(index(row, column), index(row, column));
     });
     connect(query, &Query::rowInserted, this, [this](int row) {
         const int shown = modelRow(row);
@@ -26,7 +28,8 @@ QueryModel::QueryModel(Query* query, QObject* parent) : QAbstractTableModel(pare
     });
     connect(query, &Query::rowRemoved, this, [this](int row) {
         const int shown = modelRow(row);
-        if (shown < 0 || shown >= rows_) return;
+        if (shown < 0 || shown >= rows_)
+            return;
         beginRemoveRows({}, shown, shown);
         --rows_;
         endRemoveRows();
@@ -45,7 +48,8 @@ void QueryModel::reset() {
 // Entering insert state shows the new row; leaving it takes the row away again. A posted row comes
 // back at once as an ordinary row, through the query's rowInserted.
 void QueryModel::stateChanged() {
-    if (!query_) return;
+    if (!query_)
+        return;
     const int position = query_->insertPosition();
     if (position >= 0 && insertRow_ < 0) {
         beginInsertRows({}, position, position);
@@ -61,7 +65,8 @@ void QueryModel::stateChanged() {
 }
 
 int QueryModel::queryRow(int modelRow) const {
-    if (insertRow_ < 0 || modelRow < insertRow_) return modelRow;
+    if (insertRow_ < 0 || modelRow < insertRow_)
+        return modelRow;
     return modelRow == insertRow_ ? -1 : modelRow - 1;
 }
 
@@ -70,38 +75,50 @@ int QueryModel::modelRow(int queryRow) const {
 }
 
 int QueryModel::currentModelRow() const {
-    if (!query_) return -1;
+    if (!query_)
+        return -1;
     return insertRow_ >= 0 ? insertRow_ : query_->recNo();
 }
 
 QVariant QueryModel::value(int modelRow, int column) const {
-    if (!query_) return {};
-    if (isInsertRow(modelRow)) return query_->field(column).value();
+    if (!query_)
+        return {};
+    if (isInsertRow(modelRow))
+        return query_->field(column).value();
     return query_->value(queryRow(modelRow), column);
 }
 
 void QueryModel::rowsFetched(int first, int last) {
     // Rows read because of the model's own fetchMore are announced there.
-    if (fetching_ || first < queryRows()) return;
+    if (fetching_ || first < queryRows())
+        return;
     beginInsertRows({}, modelRow(first), modelRow(last));
     rows_ += last - first + 1;
     endInsertRows();
 }
 
-int QueryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
-int QueryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+int QueryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+int QueryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns_;
+}
 
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
-    if (!query_ || !index.isValid() || index.row() >= rows_ || index.column() >= columns_) return {};
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (!query_ || !index.isValid() || index.row() >= rows_ || index.column() >= columns_)
+        return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
     const QVariant v = value(index.row(), index.column());
-    if (role == Qt::EditRole) return v;
+    if (role == Qt::EditRole)
+        return v;
     Field& f = query_->field(index.column());
     return formatter_ ? QVariant(formatter_(f, v)) : QVariant(valueToText(v));
 }
 
 QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (!query_ || orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= columns_) return {};
+    if (!query_ || orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= columns_)
+        return {};
     return query_->field(section).displayLabel();
 }
 
@@ -111,13 +128,16 @@ bool QueryModel::canFetchMore(const QModelIndex& parent) const {
 }
 
 void QueryModel::fetchMore(const QModelIndex& parent) {
-    if (parent.isValid() || !query_) return;
+    if (parent.isValid() || !query_)
+        return;
     fetching_ = true;
-    if (queryRows() == query_->fetchedCount()) query_->fetchMore(pageSize_);
+    if (queryRows() == query_->fetchedCount())
+        query_->fetchMore(pageSize_);
     fetching_ = false;
     const int available = query_->fetchedCount();
     const int shown = queryRows();
-    if (available <= shown) return;
+    if (available <= shown)
+        return;
     beginInsertRows({}, modelRow(shown), modelRow(available - 1));
     rows_ += available - shown;
     endInsertRows();

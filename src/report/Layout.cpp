@@ -44,7 +44,8 @@ int charactersFitting(const QString& text, const QFont& font, double widthMm, do
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(widthPx);
         y += line.height();
-        if (y > heightPx + 1e-6) break;
+        if (y > heightPx + 1e-6)
+            break;
         fitting = line.textStart() + line.textLength();
     }
     layout.endLayout();
@@ -56,7 +57,8 @@ int charactersFitting(const QString& text, const QFont& font, double widthMm, do
 class RowSnapshot final : public DataSource {
 public:
     RowSnapshot(const DataSource& from, const std::vector<QString>& fields) {
-        for (const QString& f : fields) values_.insert(f, {from.value(f), from.displayText(f), from.isNumeric(f)});
+        for (const QString& f : fields)
+            values_.insert(f, {from.value(f), from.displayText(f), from.isNumeric(f)});
     }
     bool first() override { return true; }
     bool next() override { return false; }
@@ -76,7 +78,8 @@ private:
 std::vector<QString> fieldsOf(const Band& band) {
     std::vector<QString> out;
     for (const Element& e : band.elements)
-        if (!e.fieldName.isEmpty()) out.push_back(e.fieldName);
+        if (!e.fieldName.isEmpty())
+            out.push_back(e.fieldName);
     return out;
 }
 
@@ -117,7 +120,8 @@ LaidBand LaidBand::takeTop(double room) {
                 upper.text = p.text.left(cut);
                 p.text = p.text.mid(cut);
             }
-            if (upper.kind != PrimitiveKind::Text || !upper.text.isEmpty()) head.items.push_back(std::move(upper));
+            if (upper.kind != PrimitiveKind::Text || !upper.text.isEmpty())
+                head.items.push_back(std::move(upper));
             rest.push_back(std::move(p));
         }
     }
@@ -140,11 +144,14 @@ private:
     LaidBand lay(const Band& band, const DataSource* row) const;
     void place(const LaidBand& band);
     void placeBand(const Band& band, const DataSource* row) {
-        if (band.visible) place(lay(band, row));
+        if (band.visible)
+            place(lay(band, row));
     }
     void openPage();
     void closePage(bool last);
-    double footerHeight() const { return def_.pageFooter && def_.pageFooter->visible ? def_.pageFooter->height : 0; }
+    double footerHeight() const {
+        return def_.pageFooter && def_.pageFooter->visible ? def_.pageFooter->height : 0;
+    }
     double bottomLimit() const { return def_.page.pageHeight() - def_.page.bottomMm - footerHeight(); }
     // Room on a fresh page below its header bands.
     double freshPageRoom() const { return bottomLimit() - bodyTop_; }
@@ -176,16 +183,21 @@ QString Engine::valueText(const Element& e, const DataSource* row) const {
         case ElementKind::Label:
             return e.text;
         case ElementKind::Memo:
-            if (e.fieldName.isEmpty()) return e.text;
+            if (e.fieldName.isEmpty())
+                return e.text;
             [[fallthrough]];
         case ElementKind::DataField: {
-            if (row == nullptr) return {};
+            if (row == nullptr)
+                return {};
             if (!e.format.isEmpty()) {
                 const QVariant v = row->value(e.fieldName);
-                if (v.isNull()) return {};
-                if (row->isNumeric(e.fieldName)) return ui::formatFloat(e.format, v.toDouble());
+                if (v.isNull())
+                    return {};
+                if (row->isNumeric(e.fieldName))
+                    return ui::formatFloat(e.format, v.toDouble());
                 const QDateTime dt = v.toDateTime();
-                if (dt.isValid()) return dt.toString(e.format);
+                if (dt.isValid())
+                    return dt.toString(e.format);
             }
             return row->displayText(e.fieldName);
         }
@@ -194,12 +206,14 @@ QString Engine::valueText(const Element& e, const DataSource* row) const {
                 case SystemValueKind::PageNumber:
                     return e.text + QString::number(pageNumber_);
                 case SystemValueKind::PrintDate:
-                    return e.text + printTime_.toString(e.format.isEmpty() ? db::moduleFormats().shortDateFormat : e.format);
+                    return e.text + printTime_.toString(
+                                        e.format.isEmpty() ? db::moduleFormats().shortDateFormat : e.format);
                 case SystemValueKind::PrintDateTime:
-                    return e.text + printTime_.toString(e.format.isEmpty() ? db::moduleFormats().shortDateFormat +
-                                                                                 QLatin1Char(' ') +
-                                                                                 db::moduleFormats().longTimeFormat
-                                                                           : e.format);
+                    return e.text +
+                           printTime_.toString(e.format.isEmpty()
+                                                   ? db::moduleFormats().shortDateFormat + QLatin1Char(' ') +
+                                                         db::moduleFormats().longTimeFormat
+                                                   : e.format);
             }
             return {};
         default:
@@ -227,7 +241,8 @@ LaidBand Engine::lay(const Band& band, const DataSource* row) const {
     // Elements by their top, so that every memo's own move is known before what lies below it.
     std::vector<const Element*> order;
     for (const Element& e : band.elements)
-        if (e.visible) order.push_back(&e);
+        if (e.visible)
+            order.push_back(&e);
     std::stable_sort(order.begin(), order.end(),
                      [](const Element* a, const Element* b) { return a->rect.top() < b->rect.top(); });
 
@@ -240,7 +255,8 @@ LaidBand Engine::lay(const Band& band, const DataSource* row) const {
     for (const Element* e : order) {
         double shift = 0;
         for (const Grown& m : memos)
-            if (m.originalBottom <= e->rect.top() + 0.01) shift = std::max(shift, m.pushBy);
+            if (m.originalBottom <= e->rect.top() + 0.01)
+                shift = std::max(shift, m.pushBy);
 
         Primitive p;
         p.name = e->name;
@@ -259,7 +275,8 @@ LaidBand Engine::lay(const Band& band, const DataSource* row) const {
                 p.fill = e->background;
                 break;
             case ElementKind::Image:
-                if (e->image.isNull()) continue;  // nothing to print, not even a frame
+                if (e->image.isNull())
+                    continue;  // nothing to print, not even a frame
                 p.kind = PrimitiveKind::Image;
                 p.image = e->image;
                 break;
@@ -292,7 +309,8 @@ LaidBand Engine::lay(const Band& band, const DataSource* row) const {
         out.items.push_back(std::move(p));
     }
     out.height = band.height + extra;
-    if (band.background.isValid()) out.items.front().rect.setHeight(out.height);
+    if (band.background.isValid())
+        out.items.front().rect.setHeight(out.height);
     return out;
 }
 
@@ -305,17 +323,21 @@ void Engine::openPage() {
     pageOpen_ = true;
     y_ = def_.page.topMm;
     if (def_.pageHeader && (pageNumber_ > 1 || def_.pageHeaderOnFirstPage)) {
-        if (def_.beforePageHeader) def_.beforePageHeader(def_);
+        if (def_.beforePageHeader)
+            def_.beforePageHeader(def_);
         placeBand(*def_.pageHeader, nullptr);
     }
-    if (pageNumber_ == 1 && def_.titleBand) placeBand(*def_.titleBand, nullptr);
-    if (def_.columnHeader) placeBand(*def_.columnHeader, nullptr);
+    if (pageNumber_ == 1 && def_.titleBand)
+        placeBand(*def_.titleBand, nullptr);
+    if (def_.columnHeader)
+        placeBand(*def_.columnHeader, nullptr);
     bodyTop_ = y_;
     bodyOnPage_ = false;
 }
 
 void Engine::closePage(bool last) {
-    if (!pageOpen_) return;
+    if (!pageOpen_)
+        return;
     if (def_.pageFooter && def_.pageFooter->visible && (!last || def_.pageFooterOnLastPage)) {
         y_ = bottomLimit();
         place(lay(*def_.pageFooter, nullptr));
@@ -328,7 +350,8 @@ void Engine::place(const LaidBand& band) {
     for (const Primitive& p : band.items) {
         Primitive q = p;
         q.rect.translate(def_.page.leftMm, y_);
-        if (q.pageNumber) q.text = q.pageNumberPrefix + QString::number(pageNumber_);
+        if (q.pageNumber)
+            q.text = q.pageNumberPrefix + QString::number(pageNumber_);
         page_.items.push_back(std::move(q));
     }
     y_ += band.height;
@@ -355,7 +378,8 @@ void Engine::emitBand(const LaidBand& band) {
         place(rest.takeTop(bottomLimit() - y_));
         closePage(false);
         openPage();
-        if (rest.height >= before) break;  // nothing could be cut off: print what is left as it is
+        if (rest.height >= before)
+            break;  // nothing could be cut off: print what is left as it is
     }
     place(rest);
     bodyOnPage_ = true;
@@ -383,23 +407,29 @@ void Engine::startGroups(size_t fromLevel) {
             closePage(false);
             openPage();
         }
-        if (g.keepTogether && keptLevel_ < 0) keptLevel_ = int(level);
-        if (g.header.visible) emitBand(lay(g.header, source_));
+        if (g.keepTogether && keptLevel_ < 0)
+            keptLevel_ = int(level);
+        if (g.header.visible)
+            emitBand(lay(g.header, source_));
     }
 }
 
 void Engine::endGroups(size_t fromLevel, const DataSource& lastRow) {
     for (size_t level = def_.groups.size(); level-- > fromLevel;) {
         const Group& g = def_.groups[level];
-        if (g.footer.visible) emitBand(lay(g.footer, &lastRow));
-        if (keptLevel_ == int(level)) flushKept();
+        if (g.footer.visible)
+            emitBand(lay(g.footer, &lastRow));
+        if (keptLevel_ == int(level))
+            flushKept();
     }
 }
 
 int Engine::run() {
-    if (def_.beforePrint) def_.beforePrint(def_);
+    if (def_.beforePrint)
+        def_.beforePrint(def_);
     const bool hasRows = source_ != nullptr && source_->first();
-    if (!hasRows && !def_.printIfEmpty) return 0;
+    if (!hasRows && !def_.printIfEmpty)
+        return 0;
 
     openPage();
     if (hasRows) {
@@ -425,11 +455,13 @@ int Engine::run() {
             }
             if (changed < def_.groups.size()) {
                 endGroups(changed, last);
-                if (more) startGroups(changed);
+                if (more)
+                    startGroups(changed);
             }
         }
     }
-    if (def_.summary && def_.summary->visible) emitBand(lay(*def_.summary, nullptr));
+    if (def_.summary && def_.summary->visible)
+        emitBand(lay(*def_.summary, nullptr));
     closePage(true);
     return pageNumber_;
 }
@@ -437,10 +469,12 @@ int Engine::run() {
 }  // namespace
 
 double textHeightMm(const QString& text, const QFont& font, double widthMm) {
-    if (text.isEmpty()) return 0;
+    if (text.isEmpty())
+        return 0;
     const QFontMetricsF fm(font, &measureDevice());
     const double widthPx = std::max(1.0, mmToDevice(widthMm, kMeasureDpi));
-    const QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e7), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    const QRectF r =
+        fm.boundingRect(QRectF(0, 0, widthPx, 1e7), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
     return r.height() * kMmPerInch / kMeasureDpi;
 }
 

@@ -22,7 +22,7 @@ struct Primitive {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
     QColor color = Qt::black;
-    QColor fill;  // Rect: invalid means outline only
+    QColor fill;            // Rect: invalid means outline only
     double penWidth = 0.2;  // mm; 0 draws no outline
     QImage image;
     // A page number: `text` is written when the primitive lands on its page, as this prefix and

@@ -31,7 +31,8 @@ void GridIndicator::paintSection(QPainter* painter, const QRect& rect, int logic
     if (view == nullptr || view->currentIndex().row() != logicalIndex)
         return;
     const QPoint c = rect.center();
-    const QPolygon arrow({QPoint(c.x() - 2, c.y() - 4), QPoint(c.x() + 2, c.y()), QPoint(c.x() - 2, c.y() + 4)});
+    const QPolygon arrow(
+        {QPoint(c.x() - 2, c.y() - 4), QPoint(c.x() + 2, c.y()), QPoint(c.x() - 2, c.y() + 4)});
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);

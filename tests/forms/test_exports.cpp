@@ -22,8 +22,8 @@ using namespace quaro;
 namespace {
 
 const QString kSucesso = QStringLiteral("Relatório exportado com sucesso");
-const QString kFalhaPlanilha =
-    QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.");
+const QString kFalhaPlanilha = QStringLiteral(
+    "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.");
 
 QString tool(const QString& program, const QStringList& args) {
     QProcess p;
@@ -62,7 +62,8 @@ TEST_F(ExportTest, PdfExportWritesTheReportAndAsksBeforeOverwriting) {
     const int pages = listing.pages().pageCount();
     EXPECT_TRUE(tool(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("Pages:           2")))
         << "60 rows of 4.5 mm need two pages";
-    const QString text = tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    const QString text =
+        tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Listagem de Teste")));
     EXPECT_TRUE(text.contains(QStringLiteral("NOME 60")));
     EXPECT_TRUE(text.contains(QStringLiteral("1.234,50")));
@@ -75,7 +76,8 @@ TEST_F(ExportTest, PdfExportWritesTheReportAndAsksBeforeOverwriting) {
     desktop.queueAnswer(ui::Answer::No);
     form.exportar_pdf(&listing, file);
     ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?"));
+    EXPECT_EQ(desktop.messages[0].text,
+              QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?"));
     EXPECT_EQ(desktop.messages[0].kind, ui::MessageKind::Warning);
     EXPECT_EQ(QFileInfo(file).size(), 10);
 
@@ -90,8 +92,9 @@ TEST_F(ExportTest, AWorkbookNoApplicationCanOpenIsReportedWithAWarning) {
     desktop.queueAnswer(ui::Answer::Yes);
     form.exportar_excel2(&query, file);
     ASSERT_EQ(desktop.messages.size(), 2u);
-    EXPECT_EQ(desktop.messages[1].text, QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
-                                                       "Verifique se algum destes softwares estão instalado!"));
+    EXPECT_EQ(desktop.messages[1].text,
+              QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
+                             "Verifique se algum destes softwares estão instalado!"));
     EXPECT_EQ(desktop.messages[1].kind, ui::MessageKind::Warning);
     EXPECT_TRUE(QFileInfo::exists(file)) << "the workbook itself was written";
 }
@@ -101,7 +104,8 @@ TEST_F(ExportTest, SpreadsheetExportWritesTypedCellsUnderTheHeader) {
     desktop.queueAnswer(ui::Answer::Yes);
     form.exportar_excel2(&query, file);
     ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"));
+    EXPECT_EQ(desktop.messages[0].text,
+              QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"));
     ASSERT_EQ(desktop.openedUrls.size(), 1u);
     EXPECT_EQ(desktop.openedUrls[0].toLocalFile(), file);
 
@@ -111,7 +115,7 @@ TEST_F(ExportTest, SpreadsheetExportWritesTypedCellsUnderTheHeader) {
     const test_xlsx::Sheet s = wb.sheet(0);
     EXPECT_EQ(s.rowCount(), 61);
     const QStringList header{QStringLiteral("Código"), QStringLiteral("VALOR"), QStringLiteral("PRECO"),
-                             QStringLiteral("DATA"), QStringLiteral("NOME"), QStringLiteral("OBS")};
+                             QStringLiteral("DATA"),   QStringLiteral("NOME"),  QStringLiteral("OBS")};
     for (int c = 0; c < header.size(); ++c) EXPECT_EQ(s.at(0, c)->text, header[c]);
     // Row 2 holds ID 2: integer, float, fixed decimal as its display text, date, text, memo text.
     EXPECT_FALSE(s.at(2, 0)->isText);
@@ -184,8 +188,8 @@ TEST_F(ExportTest, ExportWindowPathRules) {
     EXPECT_EQ(window.cxComboFormaExportar->currentText(), QStringLiteral("Excel"));
 
     window.B_SalvarClick();
-    EXPECT_EQ(texts(), std::vector<QString>{
-                           QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!")});
+    EXPECT_EQ(texts(), std::vector<QString>{QStringLiteral(
+                           "Não foi informado o caminho para salvar o arquivo. Por favor, verifique!")});
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), window.caminho);
 

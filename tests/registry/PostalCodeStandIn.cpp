@@ -18,11 +18,12 @@ PostalCodeStandIn::PostalCodeStandIn(testing_support::TestDatabase& database)
     : service_(services::loadPostalCodeData(services::defaultPostalCodeDataFile()), kPartes) {
     // The identification is the database name and the current company's CNPJ digits.
     database.session().context().dbName = QStringLiteral("cadastro");
-    database.exec(QStringLiteral("update quaro_fis.empresa set cgc = '12.345.678/0001-95' where codigo_empresa = 1"));
+    database.exec(
+        QStringLiteral("update quaro_fis.empresa set cgc = '12.345.678/0001-95' where codigo_empresa = 1"));
     database.exec(QStringLiteral("update quaro.config_quaro set utiliza_webservice_cep = 1"));
     // Cities the service brings take keys of the city sequence, past the ones the test inserted.
-    database.session().executeNative(QStringLiteral(
-        "UPDATE ORA_SEQUENCES SET LAST_VALUE = 700 WHERE NAME = 'QUARO_FIN.SQ_CIDADE'"));
+    database.session().executeNative(
+        QStringLiteral("UPDATE ORA_SEQUENCES SET LAST_VALUE = 700 WHERE NAME = 'QUARO_FIN.SQ_CIDADE'"));
     service_.addClient(QStringLiteral("CADASTRO12345678000195"));
     service_.start(0);
     // No settings file of the machine may interfere; everything comes from the environment.

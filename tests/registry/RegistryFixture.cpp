@@ -5,8 +5,8 @@
 #include "registry/U_PropriedadeRural.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
 #include "ui/DBEdit.h"
-#include "ui/ToolButton.h"
 #include "ui/DBGrid.h"
+#include "ui/ToolButton.h"
 
 #include <QApplication>
 #include <QLineEdit>

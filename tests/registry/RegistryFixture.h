@@ -19,7 +19,7 @@ class Query;
 namespace quaro {
 class TF_PropriedadeRural;
 class TF_PropriedadeRuralDetalhe;
-}
+}  // namespace quaro
 namespace ui {
 class DBGrid;
 }
@@ -60,7 +60,9 @@ protected:
     // Types a postal code into the detail window and leaves the edit.
     static void digitaCep(quaro::TF_PropriedadeRuralDetalhe& d, const QString& cep);
 
-    QVariant scalar(const QString& sql, const db::ParamValues& params = {}) { return database.scalar(sql, params); }
+    QVariant scalar(const QString& sql, const db::ParamValues& params = {}) {
+        return database.scalar(sql, params);
+    }
     int conta(const QString& sql) { return database.scalar(sql).toInt(); }
     QString ultimaMensagem() const { return desk.messages.empty() ? QString() : desk.messages.back().text; }
 

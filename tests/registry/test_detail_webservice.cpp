@@ -66,7 +66,8 @@ TEST_F(WebServiceDetailTest, AKnownCodeFillsTheAddressAndMovesToTheStreet) {
     naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& q) {
         digitaCep(d, QStringLiteral("78005-000"));
         EXPECT_EQ(QApplication::focusWidget(), d.DBEdit3);
-        EXPECT_EQ(q.fieldByName(QStringLiteral("Endereço")).asString(), QStringLiteral("AVENIDA GETÚLIO VARGAS"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("Endereço")).asString(),
+                  QStringLiteral("AVENIDA GETÚLIO VARGAS"));
         EXPECT_EQ(q.fieldByName(QStringLiteral("Bairro")).asString(), QStringLiteral("CENTRO NORTE"));
         EXPECT_EQ(q.fieldByName(QStringLiteral("Cidade")).asString(), QStringLiteral("CUIABÁ"));
         EXPECT_EQ(q.fieldByName(QStringLiteral("UF")).asString(), QStringLiteral("MT"));

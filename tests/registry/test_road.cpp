@@ -84,7 +84,7 @@ TEST_P(RoadTest, TheRoadOfANewRuralProperty) {
 
         d.PageControl1->setCurrentWidget(d.TabSheet9);
         d.SpeedButton5->click();
-        digitaNaCelula(*d.DBGrid2, 0, QStringLiteral("1"));  // the plant's code
+        digitaNaCelula(*d.DBGrid2, 0, QStringLiteral("1"));   // the plant's code
         digitaNaCelula(*d.DBGrid2, 2, QStringLiteral("40"));  // paved road
         digitaNaCelula(*d.DBGrid2, 3, QStringLiteral("8"));   // dirt road
         d.B_Grava->click();
@@ -132,8 +132,8 @@ TEST_P(RoadTest, TheRoadOfANewRuralProperty) {
 INSTANTIATE_TEST_SUITE_P(
     PostalCodes, RoadTest,
     ::testing::Values(Modo{"LocalTables", false, QStringLiteral("79002-100"), QStringLiteral("CAMPO GRANDE"),
-                           QStringLiteral("MS"), QStringLiteral("RUA DOM AQUINO"), QStringLiteral("ZONA RURAL"),
-                           inscricaoValidaMS(4321)},
+                           QStringLiteral("MS"), QStringLiteral("RUA DOM AQUINO"),
+                           QStringLiteral("ZONA RURAL"), inscricaoValidaMS(4321)},
                       Modo{"WebService", true, QStringLiteral("78005-000"), QStringLiteral("CUIABÁ"),
                            QStringLiteral("MT"), QStringLiteral("AVENIDA GETÚLIO VARGAS"),
                            QStringLiteral("CENTRO NORTE"),

@@ -10,10 +10,10 @@
 #include "report/Renderer.h"
 #include "report/Report.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace report;
 
@@ -26,14 +26,16 @@ protected:
     // Rows of the inconsistency table: `count` rows spread over `groups` kinds, with a description of
     // `words` words.
     void addRows(int count, int groups = 1, int words = 1) {
-        query.setSql(QStringLiteral("select * from quaro_fis.inconsistencia_contabilizacao order by id_inconsistencia"));
+        query.setSql(QStringLiteral(
+            "select * from quaro_fis.inconsistencia_contabilizacao order by id_inconsistencia"));
         if (count == 0) {
             query.open();
             return;
         }
-        QString sql = QStringLiteral("insert into quaro_fis.inconsistencia_contabilizacao "
-                                     "(id_inconsistencia, codigo_empresa, data, chave, especie, documento, "
-                                     "descricao_erro) values ");
+        QString sql = QStringLiteral(
+            "insert into quaro_fis.inconsistencia_contabilizacao "
+            "(id_inconsistencia, codigo_empresa, data, chave, especie, documento, "
+            "descricao_erro) values ");
         for (int i = 1; i <= count; ++i) {
             QStringList text;
             for (int w = 0; w < words; ++w) text << QStringLiteral("palavra%1").arg(w);
@@ -44,7 +46,8 @@ protected:
                        .arg(text.join(QLatin1Char(' ')));
         }
         database.exec(sql);
-        query.setSql(QStringLiteral("select * from quaro_fis.inconsistencia_contabilizacao order by id_inconsistencia"));
+        query.setSql(QStringLiteral(
+            "select * from quaro_fis.inconsistencia_contabilizacao order by id_inconsistencia"));
         query.open();
     }
 
@@ -59,7 +62,8 @@ protected:
         footer.add(systemValue(QStringLiteral("Pagina"), QRectF(150, 1, 40, 4), SystemValueKind::PageNumber));
         d.pageFooter = footer;
         d.detail.height = detailHeight;
-        d.detail.add(dataField(QStringLiteral("Chave"), QRectF(0, 0, 20, detailHeight), QStringLiteral("CHAVE")));
+        d.detail.add(
+            dataField(QStringLiteral("Chave"), QRectF(0, 0, 20, detailHeight), QStringLiteral("CHAVE")));
         return d;
     }
 
@@ -88,7 +92,8 @@ TEST_F(ReportEngineTest, RowsFlowOverPagesBetweenHeaderAndFooter) {
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->text, QString::number(p.number));
         EXPECT_NEAR(number->rect.top(), 297 - 10 - 6 + 1, 1e-9);  // footer at the bottom margin
-        for (const Primitive* c : p.named(QStringLiteral("Chave"))) EXPECT_LE(c->rect.bottom(), 297 - 10 - 6 + 1e-9);
+        for (const Primitive* c : p.named(QStringLiteral("Chave")))
+            EXPECT_LE(c->rect.bottom(), 297 - 10 - 6 + 1e-9);
     }
     EXPECT_EQ(model.page(1).first(QStringLiteral("Chave"))->text, QStringLiteral("53"));
 }
@@ -135,7 +140,8 @@ TEST_F(ReportEngineTest, ARowTallerThanAPageContinuesOnTheNextPages) {
         }
         EXPECT_EQ(p.named(QStringLiteral("Pagina")).size(), 1u) << "every page keeps its footer";
     }
-    EXPECT_EQ(printed.simplified(), query.fieldByName(QStringLiteral("DESCRICAO_ERRO")).asString().simplified())
+    EXPECT_EQ(printed.simplified(),
+              query.fieldByName(QStringLiteral("DESCRICAO_ERRO")).asString().simplified())
         << "every word printed once, in order";
     EXPECT_EQ(model.page(model.pageCount() - 1).named(QStringLiteral("Abaixo")).size(), 1u)
         << "what lies below the memo follows it on the last page";
@@ -152,7 +158,8 @@ TEST_F(ReportEngineTest, GroupsKeptTogetherOrStartingNewPages) {
         g.header.add(dataField(QStringLiteral("Grupo"), QRectF(0, 0, 60, 6), QStringLiteral("ESPECIE")));
         g.footer.height = 4;
         g.footer.add(dataField(QStringLiteral("UltimaChave"), QRectF(0, 0, 60, 4), QStringLiteral("CHAVE")));
-        g.footer.add(systemValue(QStringLiteral("PaginaDoGrupo"), QRectF(100, 0, 40, 4), SystemValueKind::PageNumber));
+        g.footer.add(
+            systemValue(QStringLiteral("PaginaDoGrupo"), QRectF(100, 0, 40, 4), SystemValueKind::PageNumber));
         g.keepTogether = keep;
         g.newPagePerGroup = newPage;
         d.groups.push_back(g);
@@ -174,7 +181,8 @@ TEST_F(ReportEngineTest, GroupsKeptTogetherOrStartingNewPages) {
         run(d, model);
         const auto pages = groupsPerPage(model);
         ASSERT_EQ(pages.size(), 4u);
-        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(pages[i], QStringList{QStringLiteral("ESPECIE %1").arg(QChar(u'A' + int(i)))});
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(pages[i], QStringList{QStringLiteral("ESPECIE %1").arg(QChar(u'A' + int(i)))});
         // A group footer shows the group's last row, not the next group's first.
         EXPECT_EQ(model.page(0).first(QStringLiteral("UltimaChave"))->text, QStringLiteral("15"));
     }
@@ -184,7 +192,8 @@ TEST_F(ReportEngineTest, GroupsKeptTogetherOrStartingNewPages) {
         PageModel splitModel;
         run(split, splitModel);
         ASSERT_EQ(splitModel.pageCount(), 2);
-        EXPECT_EQ(groupsPerPage(splitModel)[0].size(), 4) << "without keep-together the fourth group is split";
+        EXPECT_EQ(groupsPerPage(splitModel)[0].size(), 4)
+            << "without keep-together the fourth group is split";
         ReportDefinition kept = groupedReport(true, false);
         PageModel keptModel;
         run(kept, keptModel);
@@ -214,14 +223,16 @@ TEST_F(ReportEngineTest, SystemValuesUseThePrintTimeAndTheModuleDateFormat) {
     addRows(1);
     ReportDefinition d = simpleReport(5);
     d.pageFooter->add(systemValue(QStringLiteral("Data"), QRectF(0, 1, 40, 4), SystemValueKind::PrintDate));
-    Element emissao = systemValue(QStringLiteral("Emissao"), QRectF(50, 1, 40, 4), SystemValueKind::PrintDateTime);
+    Element emissao =
+        systemValue(QStringLiteral("Emissao"), QRectF(50, 1, 40, 4), SystemValueKind::PrintDateTime);
     emissao.text = QStringLiteral("Emissão: ");
     d.pageFooter->add(emissao);
     PageModel model;
     QueryDataSource source(query);
     produce(d, &source, model, ProduceOptions{QDateTime(QDate(2024, 2, 1), QTime(14, 5, 9))});
     EXPECT_EQ(model.page(0).first(QStringLiteral("Data"))->text, QStringLiteral("01/02/2024"));
-    EXPECT_EQ(model.page(0).first(QStringLiteral("Emissao"))->text, QStringLiteral("Emissão: 01/02/2024 14:05:09"));
+    EXPECT_EQ(model.page(0).first(QStringLiteral("Emissao"))->text,
+              QStringLiteral("Emissão: 01/02/2024 14:05:09"));
 }
 
 QString runTool(const QString& program, const QStringList& args) {
@@ -246,11 +257,12 @@ TEST_F(ReportEngineTest, PdfFileHasThePagesAndTextsOfThePageModel) {
     const QString info = runTool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Relação de teste")));
-    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"),
-                                                              QStringLiteral("-l"), QStringLiteral("2"), path,
-                                                              QStringLiteral("-")});
+    const QString text =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                              QStringLiteral("2"), path, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Relação")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\n53\n")) || text.contains(QStringLiteral("53\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n53\n")) || text.contains(QStringLiteral("53\n")))
+        << text.toStdString();
 
     // A file that cannot be written is an error, not a success.
     report.setFileName(dir.filePath(QStringLiteral("sem/pasta/saida.pdf")));

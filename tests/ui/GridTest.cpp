@@ -98,13 +98,14 @@ TEST_F(Grid, AnEditableGridWritesThroughTheQuery) {
     EXPECT_TRUE(farms->updatesPending());
 }
 
-
 // A row being inserted is a row of the grid where it will stand, showing what was typed; cancelling
 // takes it away, posting keeps it there as an ordinary row, and moving off it posts it.
 TEST_F(Grid, TheRowBeingInsertedIsShownWhereItWillStand) {
     const int nome = grid.shownColumns()[1];
     QAbstractItemModel* m = grid.model();
-    const auto nomeNaLinha = [&](int row) { return m->data(m->index(row, nome), Qt::DisplayRole).toString(); };
+    const auto nomeNaLinha = [&](int row) {
+        return m->data(m->index(row, nome), Qt::DisplayRole).toString();
+    };
     grid.setReadOnly(false);
     for (const bool posta : {false, true}) {
         farms->moveTo(1);
@@ -153,7 +154,8 @@ TEST(GridReading, FillsTheVisibleAreaWhenItsFirstColumnIsHidden) {
     std::unique_ptr<db::Query> farms = database.farms();
     ui::DBGrid grid;
     grid.setDataSource(farms.get());
-    grid.setColumns({{QStringLiteral("ID"), {}, -1, false}, {QStringLiteral("NOME"), QStringLiteral("Nome"), 150}});
+    grid.setColumns(
+        {{QStringLiteral("ID"), {}, -1, false}, {QStringLiteral("NOME"), QStringLiteral("Nome"), 150}});
     grid.resize(400, 300);
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
