@@ -47,7 +47,8 @@ struct FlagReset {
 TF_Print_Form5::TF_Print_Form5(QWidget* owner, const char* context) : TF_Global_Form5(owner, context) {
     setObjectName(QStringLiteral("F_Print_Form5"));
     setWindowTitle(text(QT_TRANSLATE_NOOP("TF_Print_Form5", "Relatorio")));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     B_Visualiza = addButton(QStringLiteral("B_Visualiza"), QT_TRANSLATE_NOOP("TF_Print_Form5", "&Visualiza"),
                             QT_TRANSLATE_NOOP("TF_Print_Form5", "Exibir o relatório em vídeo"));
     B_Imprime = addButton(QStringLiteral("B_Imprime"), QT_TRANSLATE_NOOP("TF_Print_Form5", "&Imprime"),
@@ -75,14 +76,20 @@ TF_Print_Form5::~TF_Print_Form5() = default;
 
 void TF_Print_Form5::runGuarded(const Evento& handler, QObject* sender) {
     tiraFoco(this);
-    if (BotaoClicado) return;
+    if (BotaoClicado)
+        return;
     BotaoClicado = true;
     const FlagReset reset{BotaoClicado};
-    if (handler) handler(sender);
+    if (handler)
+        handler(sender);
 }
 
-void TF_Print_Form5::B_VisualizaClick(QObject* Sender) { runGuarded(EventoVisualizaFilho, Sender); }
-void TF_Print_Form5::B_ImprimeClick(QObject* Sender) { runGuarded(EventoImprimeFilho, Sender); }
+void TF_Print_Form5::B_VisualizaClick(QObject* Sender) {
+    runGuarded(EventoVisualizaFilho, Sender);
+}
+void TF_Print_Form5::B_ImprimeClick(QObject* Sender) {
+    runGuarded(EventoImprimeFilho, Sender);
+}
 
 void TF_Print_Form5::Preview(QObject*, report::Report* Report) {
     const auto preview = std::make_unique<TF_Preview>(this);
@@ -90,7 +97,8 @@ void TF_Print_Form5::Preview(QObject*, report::Report* Report) {
     preview->Execute(Report);
 }
 
-void TF_Print_Form5::exportar_relatorio(db::Query* Q_Registro, report::Report* ppRelatorio, int NumeroTotalColunas) {
+void TF_Print_Form5::exportar_relatorio(db::Query* Q_Registro, report::Report* ppRelatorio,
+                                        int NumeroTotalColunas) {
     const auto window = std::make_unique<TF_RelatorioExportar>(this);
     F_RelatorioExportar = window.get();
     window->Q_Registro = Q_Registro;
@@ -100,12 +108,15 @@ void TF_Print_Form5::exportar_relatorio(db::Query* Q_Registro, report::Report* p
 }
 
 bool TF_Print_Form5::podeSobrescrever(const QString& caminho) {
-    if (!QFileInfo::exists(caminho)) return true;
-    return ui::desktop().message(msgSobrescrever(), ui::MessageKind::Warning, ui::Buttons::YesNo) == ui::Answer::Yes;
+    if (!QFileInfo::exists(caminho))
+        return true;
+    return ui::desktop().message(msgSobrescrever(), ui::MessageKind::Warning, ui::Buttons::YesNo) ==
+           ui::Answer::Yes;
 }
 
 void TF_Print_Form5::exportar_pdf(report::Report* ppRelatorio, const QString& caminho) {
-    if (!podeSobrescrever(caminho)) return;
+    if (!podeSobrescrever(caminho))
+        return;
     ppRelatorio->setDeviceType(QStringLiteral("PDFFile"));
     ppRelatorio->setFileName(caminho);
     ppRelatorio->setShowPrintDialog(false);
@@ -146,7 +157,8 @@ void TF_Print_Form5::exportar_excel2(db::Query* Q_Registro, const QString& camin
         xls.save();
         const QString pergunta = QStringLiteral("Exportação concluída! ") + QLatin1Char('\n') +
                                  QStringLiteral("Deseja visualizar a planilha?");
-        if (ui::desktop().message(pergunta, ui::MessageKind::Confirmation, ui::Buttons::YesNo) == ui::Answer::Yes)
+        if (ui::desktop().message(pergunta, ui::MessageKind::Confirmation, ui::Buttons::YesNo,
+                                  QStringLiteral(".:: Processo Concluído ::.")) == ui::Answer::Yes)
             AbrePlanilha(caminho);
     } catch (...) {
         // Every failure of the spreadsheet export ends in this one message.
@@ -157,9 +169,11 @@ void TF_Print_Form5::exportar_excel2(db::Query* Q_Registro, const QString& camin
 }
 
 void TF_Print_Form5::exportar_excel(db::Query* Q_Registro, const QString& caminho, int NumeroTotalColunas) {
-    if (!podeSobrescrever(caminho)) return;
+    if (!podeSobrescrever(caminho))
+        return;
     db::Query& q = *Q_Registro;
-    if (NumeroTotalColunas == 0) NumeroTotalColunas = q.fieldCount();
+    if (NumeroTotalColunas == 0)
+        NumeroTotalColunas = q.fieldCount();
     NumeroTotalColunas = std::min(NumeroTotalColunas, q.fieldCount());
     // The workbook is complete before the file is replaced, so a failure leaves the old one.
     const QString temporario = caminho + QStringLiteral(".tmp");
@@ -175,12 +189,15 @@ void TF_Print_Form5::exportar_excel(db::Query* Q_Registro, const QString& caminh
                 double& largura = larguras[size_t(c)];
                 if (r == 1) {
                     const QString titulo = f.displayLabel();
-                    if (largura < titulo.length()) largura = titulo.length() + 3;
+                    if (largura < titulo.length())
+                        largura = titulo.length() + 3;
                     xls.writeText(sheet, 0, c, titulo);
                 }
-                if (f.isNull()) continue;
+                if (f.isNull())
+                    continue;
                 const QString texto = f.asString();
-                if (largura < texto.length()) largura = texto.length() + 5;
+                if (largura < texto.length())
+                    largura = texto.length() + 5;
                 if (const std::optional<double> n = db::parseNumber(texto))
                     xls.writeFloat(sheet, r, c, *n);
                 else if (const std::optional<QDateTime> d = db::parseDateTime(texto))
@@ -201,10 +218,12 @@ void TF_Print_Form5::exportar_excel(db::Query* Q_Registro, const QString& caminh
 }
 
 void TF_Print_Form5::AbrePlanilha(const QString& caminho) {
-    if (ui::desktop().openUrl(QUrl::fromLocalFile(caminho))) return;
+    if (ui::desktop().openUrl(QUrl::fromLocalFile(caminho)))
+        return;
     ui::desktop().message(QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.") +
-                              QLatin1Char('\n') + QStringLiteral("Verifique se algum destes softwares estão instalado!"),
-                          ui::MessageKind::Warning, ui::Buttons::Ok);
+                              QLatin1Char('\n') +
+                              QStringLiteral("Verifique se algum destes softwares estão instalado!"),
+                          ui::MessageKind::Warning, ui::Buttons::Ok, QStringLiteral(".:: Advertência ::."));
 }
 
 }  // namespace quaro

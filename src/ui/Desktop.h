@@ -22,7 +22,11 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    virtual Answer message(const QString& text, MessageKind kind, Buttons buttons) = 0;
+    // A message box under the standard title of its kind, or under `title` when one is given.
+    virtual Answer message(const QString& text, MessageKind kind, Buttons buttons, const QString& title) = 0;
+    Answer message(const QString& text, MessageKind kind, Buttons buttons) {
+        return message(text, kind, buttons, QString());
+    }
     // The input box: the typed text, or nothing when the user cancelled.
     virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                             const QString& defaultValue) = 0;

@@ -82,8 +82,10 @@ std::unique_ptr<QMessageBox> QtDesktop::buildMessageBox(const QString& text, Mes
     return box;
 }
 
-Answer QtDesktop::message(const QString& text, MessageKind kind, Buttons buttons) {
+Answer QtDesktop::message(const QString& text, MessageKind kind, Buttons buttons, const QString& title) {
     const auto box = buildMessageBox(text, kind, buttons, dialogParent());
+    if (!title.isEmpty())
+        box->setWindowTitle(title);
     switch (box->exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;

@@ -12,7 +12,8 @@ namespace ui {
 
 class QtDesktop final : public Desktop {
 public:
-    Answer message(const QString& text, MessageKind kind, Buttons buttons) override;
+    using Desktop::message;
+    Answer message(const QString& text, MessageKind kind, Buttons buttons, const QString& title) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultValue) override;
     std::optional<QString> openFileName(const QString& caption, const QString& directory,

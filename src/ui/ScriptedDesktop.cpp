@@ -4,8 +4,9 @@
 
 namespace ui {
 
-Answer ScriptedDesktop::message(const QString& text, MessageKind kind, Buttons buttons) {
-    messages.push_back(Message{text, kind, buttons});
+Answer ScriptedDesktop::message(const QString& text, MessageKind kind, Buttons buttons,
+                                const QString& title) {
+    messages.push_back(Message{text, kind, buttons, title});
     if (!answers_.empty()) {
         const Answer answer = answers_.front();
         answers_.pop_front();

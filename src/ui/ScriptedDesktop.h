@@ -22,6 +22,7 @@ public:
         QString text;
         MessageKind kind;
         Buttons buttons;
+        QString title;  // empty: the kind's standard title
     };
     struct Input {
         QString caption, prompt, defaultValue;
@@ -62,7 +63,8 @@ public:
     QString clipboard;
     bool opensUrls = true;  // whether the desktop has an application for the files it is asked to open
 
-    Answer message(const QString& text, MessageKind kind, Buttons buttons) override;
+    using Desktop::message;
+    Answer message(const QString& text, MessageKind kind, Buttons buttons, const QString& title) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultValue) override;
     std::optional<QString> openFileName(const QString& caption, const QString& directory,

@@ -96,6 +96,7 @@ TEST_F(ExportTest, AWorkbookNoApplicationCanOpenIsReportedWithAWarning) {
               QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
                              "Verifique se algum destes softwares estão instalado!"));
     EXPECT_EQ(desktop.messages[1].kind, ui::MessageKind::Warning);
+    EXPECT_EQ(desktop.messages[1].title, QStringLiteral(".:: Advertência ::."));
     EXPECT_TRUE(QFileInfo::exists(file)) << "the workbook itself was written";
 }
 
@@ -106,6 +107,7 @@ TEST_F(ExportTest, SpreadsheetExportWritesTypedCellsUnderTheHeader) {
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text,
               QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"));
+    EXPECT_EQ(desktop.messages[0].title, QStringLiteral(".:: Processo Concluído ::."));
     ASSERT_EQ(desktop.openedUrls.size(), 1u);
     EXPECT_EQ(desktop.openedUrls[0].toLocalFile(), file);
 
