@@ -40,18 +40,31 @@ struct Fixture {
 
 Fixture* fixture = nullptr;
 
-// Opens the window's list of a producer (0: every producer) and paints the grid's visible rows.
+// Counts the paintings of a widget.
+class PaintWatch : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Opens the window's list of a producer (0: every producer) and runs the event loop until the
+// grid has painted its first rows.
 void abreNaJanela(benchmark::State& state, double entidade) {
     quaro::TF_PropriedadeRural& w = *fixture->janela;
+    PaintWatch pinturas;
+    w.DBGrid1->viewport()->installEventFilter(&pinturas);
     for (auto _ : state) {
         w.MainTable->close();
         w.MainTable->setParam(QStringLiteral("ENTIDADE"), entidade);
         w.MainTable->open();
-        // The grid lays its rows out, then asks for the rows it can show (two turns of the loop).
-        QApplication::processEvents();
-        QApplication::processEvents();
-        w.DBGrid1->viewport()->repaint();
+        const int antes = pinturas.paints;
+        for (int volta = 0; pinturas.paints == antes && volta < 100; ++volta) QApplication::processEvents();
     }
+    w.DBGrid1->viewport()->removeEventFilter(&pinturas);
     fixture->lidas = w.MainTable->fetchedCount();
     state.counters["rows read"] = fixture->lidas;
 }
