@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolButton>
 
 namespace quaro {
 namespace {
@@ -146,6 +147,11 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     DBEdit6->installEventFilter(this);
     DBGrid2->installEventFilter(this);
     DBMemo6->setVisible(false);
+    // Buttons whose windows the module does not have yet stay disabled instead of doing nothing:
+    // the postal code registry, the property's documents and the monitoring request.
+    for (QToolButton* semJanela : {sbCadastroCep, btnInserirDocumento, btnExcluirDocumento,
+                                   btnAlterarDocumentos, btnIntegracaoNicePlanet})
+        semJanela->setEnabled(false);
 }
 
 TF_PropriedadeRuralDetalhe::~TF_PropriedadeRuralDetalhe() = default;

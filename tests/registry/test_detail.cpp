@@ -10,6 +10,7 @@
 #include "ui/DBRadioGroup.h"
 #include "ui/ToolButton.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
@@ -127,6 +128,11 @@ TEST_F(DetailTest, ShowsTheProducerLabelByTheRowAndOpensOnGeneralData) {
                                    QStringLiteral("C&aracterização do Sistema Produtivo"),
                                    QStringLiteral("&Histórico Bloqueio"),
                                    QStringLiteral("Histórico Monitoramento")}));
+            // Buttons whose windows the module does not have yet cannot be pressed.
+            for (const QAbstractButton* semJanela :
+                 {d.sbCadastroCep, d.btnInserirDocumento, d.btnExcluirDocumento, d.btnAlterarDocumentos,
+                  d.btnIntegracaoNicePlanet})
+                EXPECT_FALSE(semJanela->isEnabled()) << semJanela->objectName().toStdString();
         },
         kProdutorCnpj);
     database.exec(QStringLiteral(
