@@ -141,8 +141,9 @@ TEST_F(Grid, TheRowBeingInsertedIsShownWhereItWillStand) {
 }  // namespace
 
 // Qt's view alone reads further rows only while the last row's first column is on screen; a grid
-// whose first column is hidden must still fill its visible area, and read the rest as it scrolls.
-TEST(GridReading, FillsTheVisibleAreaWhenItsFirstColumnIsHidden) {
+// whose first column is hidden must still fill its visible area, and read the rest as it scrolls,
+// also around a row being inserted.
+TEST(GridReading, FillsTheVisibleAreaWithItsFirstColumnHiddenAndReadsOnAroundANewRow) {
     uitest::FarmDatabase database;
     db::Query insert;
     insert.setSql(QStringLiteral("INSERT INTO FAZENDA (ID, NOME) VALUES (:ID, :NOME)"));
@@ -164,6 +165,21 @@ TEST(GridReading, FillsTheVisibleAreaWhenItsFirstColumnIsHidden) {
     const int rows = grid.model()->rowCount();
     EXPECT_GE(rows, grid.viewport()->height() / grid.rowHeight(0));
     EXPECT_LT(rows, 600);
+
+    // Rows read while a row is being inserted come after it, and the new row keeps its place.
+    QAbstractItemModel* m = grid.model();
+    const auto nome = [&](int row) { return m->data(m->index(row, 1), Qt::DisplayRole).toString(); };
+    farms->moveTo(2);
+    farms->insert();
+    farms->fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("NOVA"));
+    ASSERT_EQ(m->rowCount(), rows + 1);
     grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-    EXPECT_GT(grid.model()->rowCount(), rows);
+    ASSERT_GT(m->rowCount(), rows + 1);
+    EXPECT_EQ(m->rowCount(), farms->fetchedCount() + 1);
+    EXPECT_EQ(nome(2), QStringLiteral("NOVA"));
+    EXPECT_EQ(nome(3), QStringLiteral("AGUA LIMPA"));
+    EXPECT_EQ(nome(m->rowCount() - 1), farms->value(farms->fetchedCount() - 1, 1).toString());
+    farms->cancel();
+    EXPECT_EQ(m->rowCount(), farms->fetchedCount());
+    EXPECT_EQ(nome(2), QStringLiteral("AGUA LIMPA"));
 }
