@@ -1,8 +1,5 @@
 #include "DBCheckBox.h"
 
-#include "Desktop.h"
-#include "ErrorRouting.h"
-#include "db/Errors.h"
 #include "db/Field.h"
 
 namespace ui {
@@ -33,15 +30,8 @@ void DBCheckBox::refresh() {
 
 void DBCheckBox::toggledByUser(bool on) {
     const QString value = (on ? checked_ : unchecked_).section(QLatin1Char(';'), 0, 0);
-    const bool ok = guarded([this, &value] {
-        if (!link_.canModify())
-            throw db::Abort();
-        link_.write(value);
-    });
-    if (!ok) {
-        desktop().beep();
+    if (!link_.writeFromUser(value))
         refresh();
-    }
 }
 
 }  // namespace ui

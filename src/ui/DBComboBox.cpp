@@ -1,8 +1,5 @@
 #include "DBComboBox.h"
 
-#include "Desktop.h"
-#include "ErrorRouting.h"
-#include "db/Errors.h"
 #include "db/Field.h"
 
 #include <QLineEdit>
@@ -38,15 +35,8 @@ void DBComboBox::refresh() {
 }
 
 void DBComboBox::write(const QString& text) {
-    const bool ok = guarded([this, &text] {
-        if (!link_.canModify())
-            throw db::Abort();
-        link_.write(text);
-    });
-    if (!ok) {
-        desktop().beep();
+    if (!link_.writeFromUser(text))
         refresh();
-    }
 }
 
 }  // namespace ui

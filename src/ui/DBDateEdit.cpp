@@ -1,7 +1,5 @@
 #include "DBDateEdit.h"
 
-#include "Desktop.h"
-#include "ErrorRouting.h"
 #include "db/Errors.h"
 #include "db/Field.h"
 #include "db/Formats.h"
@@ -50,15 +48,8 @@ void DBDateEdit::changedByUser(const QDate&) {
     if (updating_)
         return;
     const QDate value = this->value();
-    const bool ok = guarded([this, &value] {
-        if (link_.field() == nullptr)
-            return;
-        if (!link_.canModify())
-            throw db::Abort();
-        link_.write(value.isValid() ? QVariant(value.startOfDay()) : QVariant());
-    });
-    if (!ok) {
-        desktop().beep();
+    if (link_.field() != nullptr &&
+        !link_.writeFromUser(value.isValid() ? QVariant(value.startOfDay()) : QVariant())) {
         refresh();
         return;
     }

@@ -1,8 +1,5 @@
 #include "DBLookupComboBox.h"
 
-#include "Desktop.h"
-#include "ErrorRouting.h"
-#include "db/Errors.h"
 #include "db/Field.h"
 #include "db/Query.h"
 
@@ -96,15 +93,7 @@ void DBLookupComboBox::refresh() {
 
 void DBLookupComboBox::chosen(int index) {
     const QVariant key = index >= 0 ? itemData(index) : QVariant();
-    const bool ok = guarded([this, &key] {
-        if (link_.field() == nullptr)
-            return;
-        if (!link_.canModify())
-            throw db::Abort();
-        link_.write(key);
-    });
-    if (!ok) {
-        desktop().beep();
+    if (link_.field() != nullptr && !link_.writeFromUser(key)) {
         refresh();
         return;
     }

@@ -1,8 +1,5 @@
 #include "DBMemo.h"
 
-#include "Desktop.h"
-#include "ErrorRouting.h"
-#include "db/Errors.h"
 #include "db/Field.h"
 
 #include <QTextBlock>
@@ -47,13 +44,7 @@ void DBMemo::edited() {
         updating_ = false;
         text = toPlainText();
     }
-    const bool ok = guarded([this, &text] {
-        if (!link_.canModify())
-            throw db::Abort();
-        link_.write(text);
-    });
-    if (!ok) {
-        desktop().beep();
+    if (!link_.writeFromUser(text)) {
         updating_ = true;
         const db::Field* f = link_.field();
         setPlainText(f != nullptr ? f->asString() : QString());

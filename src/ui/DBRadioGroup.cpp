@@ -1,8 +1,6 @@
 #include "DBRadioGroup.h"
 
-#include "Desktop.h"
 #include "ErrorRouting.h"
-#include "db/Errors.h"
 #include "db/Field.h"
 
 #include <QGridLayout>
@@ -102,15 +100,7 @@ void DBRadioGroup::refresh() {
 void DBRadioGroup::choose(int index) {
     if (index < 0 || index >= items_.size())
         return;
-    const bool ok = guarded([this, index] {
-        if (link_.field() != nullptr) {
-            if (!link_.canModify())
-                throw db::Abort();
-            link_.write(valueOf(index));
-        }
-    });
-    if (!ok) {
-        desktop().beep();
+    if (link_.field() != nullptr && !link_.writeFromUser(valueOf(index))) {
         shown_ = -2;  // force the old choice back on screen
         refresh();
         return;

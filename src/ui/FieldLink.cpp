@@ -1,5 +1,9 @@
 #include "FieldLink.h"
 
+#include "Desktop.h"
+#include "ErrorRouting.h"
+#include "db/Errors.h"
+
 #include "db/Field.h"
 #include "db/Query.h"
 
@@ -92,6 +96,17 @@ void FieldLink::write(const QVariant& value) {
         return;
     BusyScope busy(busy_);
     f->setValue(value);
+}
+
+bool FieldLink::writeFromUser(const QVariant& value) {
+    const bool written = guarded([this, &value] {
+        if (!canModify())
+            throw db::Abort();
+        write(value);
+    });
+    if (!written)
+        desktop().beep();
+    return written;
 }
 
 }  // namespace ui

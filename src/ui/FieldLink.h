@@ -38,6 +38,10 @@ public:
     bool edit();
     // edit() and then writes the value. Throws db::Error (for example text that is not a number).
     void write(const QVariant& value);
+    // A value the user put into the widget. Written when the field can be modified; otherwise, or
+    // when the field refuses it (the error is reported), the desktop beeps and false comes back so
+    // the widget shows the field again.
+    bool writeFromUser(const QVariant& value);
 
     // Set while the link itself changes the query, so the widget ignores the echo.
     bool busy() const { return busy_ > 0; }
