@@ -171,4 +171,22 @@ private:
     qint64 rowsAffected_ = 0;
 };
 
+// Closes a query when the scope ends, however it ends (a close failing then has nothing left to
+// undo and is not reported over the failure that may be unwinding).
+class ClosesAtEnd {
+public:
+    explicit ClosesAtEnd(Query& query) : query_(query) {}
+    ~ClosesAtEnd() {
+        try {
+            query_.close();
+        } catch (...) {
+        }
+    }
+    ClosesAtEnd(const ClosesAtEnd&) = delete;
+    ClosesAtEnd& operator=(const ClosesAtEnd&) = delete;
+
+private:
+    Query& query_;
+};
+
 }  // namespace db

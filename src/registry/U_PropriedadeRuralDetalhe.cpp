@@ -347,10 +347,7 @@ void TF_PropriedadeRuralDetalhe::DBEdit6Exit() {
     if (!UsaWebServiceCep()) {
         Q_Cidade->close();
         Q_Cidade->setParam(QStringLiteral("CEP"), cep);
-        struct Fecha {
-            db::Query& q;
-            ~Fecha() { q.close(); }
-        } fecha{*Q_Cidade};
+        const db::ClosesAtEnd fecha(*Q_Cidade);
         Q_Cidade->open();
         if (!Q_Cidade->isEmpty()) {
             if (!editando(linha))

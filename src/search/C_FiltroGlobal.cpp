@@ -243,7 +243,9 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     if (valor.isEmpty())
         return {};
     const QString p = QStringLiteral("%");
-    const QString padrao = opcao == 1 ? QString(valor + p) : opcao == 3 ? QString(p + valor) : QString(p + valor + p);
+    const QString padrao = opcao == 1   ? QString(valor + p)
+                           : opcao == 3 ? QString(p + valor)
+                                        : QString(p + valor + p);
     return QLatin1Char(' ') + search::identificadorSql(campo) + QStringLiteral(" like ") +
            search::literalSql(padrao);
 }

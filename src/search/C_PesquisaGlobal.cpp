@@ -128,10 +128,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner) : ui::Window(owner, "TF_Pes
 }
 
 QVariant TF_PesquisaGlobal::Open() {
-    struct FechaNoFim {
-        db::Query* q;
-        ~FechaNoFim() { q->close(); }
-    } fim{Query};
+    const db::ClosesAtEnd fim(*Query);
     if (showModal() != QDialog::Accepted || !Query->isActive() || Query->isEmpty())
         return QVariant();
     Results.clear();

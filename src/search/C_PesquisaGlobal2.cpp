@@ -42,27 +42,15 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* owner)
 
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   search::pgStyle Style) {
-    Query->close();
-    Query->setSql(search::embrulhaPesquisa(SQL));
-    struct FechaNoFim {
-        db::Query* q;
-        ~FechaNoFim() { q->close(); }
-    } fim{Query};
-    Query->open();
+    const db::ClosesAtEnd fim(*Query);
+    abreConsulta(search::embrulhaPesquisa(SQL));
 
     const bool palavra = Style == search::pgWordSearch;
     Panel1->setVisible(palavra);
     Pesquisar1->setEnabled(palavra);
-    if (palavra) {
-        ComboBox1->clear();
-        for (int i = 0; i < Query->fieldCount(); ++i) ComboBox1->addItem(Query->field(i).fieldName());
-        ComboBox1->setCurrentIndex(DefaultField - 1);
-        ComboBox2->setCurrentIndex(DefaultOperator - 1);
-    }
-
-    if (executaModal() != QDialog::Accepted || Query->isEmpty())
-        return QVariant();
-    return Query->field(ResultField - 1).value();
+    if (palavra)
+        listaCampos(DefaultField, DefaultOperator);
+    return escolhe(ResultField);
 }
 
 void TF_PesquisaGlobal2::B_PesquisaClick() {

@@ -13,9 +13,7 @@
 namespace quaro {
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
-    : TF_PesquisaPalavra(
-          owner, "TF_PesquisaGlobal5",
-          operadoresGeracao5()) {
+    : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5", operadoresGeracao5()) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     const BarraGeracao5 barra = montaBarraGeracao5();
     B_Localiza = barra.localiza;
@@ -34,36 +32,22 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   search::pgStyle Style, const QString& OrderField) {
-    Query->close();
-    Query->setSql(search::embrulhaPesquisa(SQL, OrderField));
-    struct FechaNoFim {
-        db::Query* q;
-        ~FechaNoFim() { q->close(); }
-    } fim{Query};
-    Query->open();
+    const db::ClosesAtEnd fim(*Query);
+    abreConsulta(search::embrulhaPesquisa(SQL, OrderField));
 
     const bool palavra = Style == search::pgWordSearch;
     B_Localiza->setVisible(palavra);
     Panel1->setVisible(palavra);
     Localizar1->setEnabled(palavra);
     if (palavra) {
-        ComboBox1->clear();
-        int rowid = -1;
-        for (int i = 0; i < Query->fieldCount(); ++i) {
-            ComboBox1->addItem(Query->field(i).fieldName());
-            if (Query->field(i).fieldName().toUpper() == QLatin1String("ROWID"))
-                rowid = i;
-        }
-        ComboBox1->setCurrentIndex(DefaultField - 1);
+        // The default field counts ROWID; the list offers every field but it.
+        listaCampos(DefaultField, DefaultOperator);
+        const int rowid = ComboBox1->findText(QStringLiteral("ROWID"), Qt::MatchFixedString);
         if (rowid >= 0)
             ComboBox1->removeItem(rowid);
-        ComboBox2->setCurrentIndex(DefaultOperator - 1);
     }
     Tag = palavra ? 1 : 0;
-
-    if (executaModal() != QDialog::Accepted || Query->isEmpty())
-        return QVariant();
-    return Query->field(ResultField - 1).value();
+    return escolhe(ResultField);
 }
 
 void TF_PesquisaGlobal5::QueryAfterOpen() {

@@ -23,9 +23,7 @@ constexpr int kColunasDeDados = 9;
 }
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
-    : TF_PesquisaPalavra(
-          owner, "TF_PesquisaGlobal5Report",
-          operadoresGeracao5()) {
+    : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5Report", operadoresGeracao5()) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
     const BarraGeracao5 barra = montaBarraGeracao5();
     B_Localiza = barra.localiza;
@@ -114,9 +112,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
             campoAtivo_ = QStringLiteral("ATIVO");
         pnlAtivo->setVisible(!campoAtivo_.isEmpty());
 
-        Query->close();
-        Query->setSql(sqlBase());
-        Query->open();
+        abreConsulta(sqlBase());
         B_Localiza->setVisible(true);
         Panel1->setVisible(true);
         Localizar1->setEnabled(true);

@@ -33,7 +33,8 @@ TF_PesquisaPalavra::BarraGeracao5 TF_PesquisaPalavra::montaBarraGeracao5() {
     barra.localizar = addMenuItem(QStringLiteral("Localizar1"), "&Localizar", QKeySequence(Qt::Key_F3));
     addMenuSeparator(QStringLiteral("N1"));
     barra.ok = addMenuItem(QStringLiteral("OK1"), "OK", QKeySequence(), B_OK);
-    barra.cancela = addMenuItem(QStringLiteral("Cancela1"), "Cancela", QKeySequence(Qt::Key_Escape), B_Cancela);
+    barra.cancela =
+        addMenuItem(QStringLiteral("Cancela1"), "Cancela", QKeySequence(Qt::Key_Escape), B_Cancela);
     return barra;
 }
 
@@ -147,6 +148,25 @@ int TF_PesquisaPalavra::executaModal() {
         return QDialog::Accepted;
     }
     return showModal();
+}
+
+void TF_PesquisaPalavra::abreConsulta(const QStringList& sql) {
+    Query->close();
+    Query->setSql(sql);
+    Query->open();
+}
+
+void TF_PesquisaPalavra::listaCampos(int DefaultField, int DefaultOperator) {
+    ComboBox1->clear();
+    for (int i = 0; i < Query->fieldCount(); ++i) ComboBox1->addItem(Query->field(i).fieldName());
+    ComboBox1->setCurrentIndex(DefaultField - 1);
+    ComboBox2->setCurrentIndex(DefaultOperator - 1);
+}
+
+QVariant TF_PesquisaPalavra::escolhe(int ResultField) {
+    if (executaModal() != QDialog::Accepted || Query->isEmpty())
+        return QVariant();
+    return Query->field(ResultField - 1).value();
 }
 
 void TF_PesquisaPalavra::DBGrid1TitleClick(const QString& campo) {

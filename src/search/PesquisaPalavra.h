@@ -78,6 +78,13 @@ protected:
     void confirma();
     // Runs the window modally, unless it was confirmed before it showed.
     int executaModal();
+    // Opens the query on the wrapped statement of a search.
+    void abreConsulta(const QStringList& sql);
+    // Lists the result's fields for the search panel and selects the default field and operator
+    // (both 1-based).
+    void listaCampos(int DefaultField, int DefaultOperator);
+    // Runs the dialog: the chosen row's field (1-based), or null when cancelled or empty.
+    QVariant escolhe(int ResultField);
 
     QHBoxLayout* painelLayout_ = nullptr;  // Panel1's row, for dialogs that add to it
     QVBoxLayout* conteudo_ = nullptr;
