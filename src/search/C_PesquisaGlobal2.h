@@ -26,10 +26,7 @@ public:
     void FormShow();
 
     QPushButton* B_Pesquisa = nullptr;
-    ui::ToolButton* B_Tabela = nullptr;
     QAction* Pesquisar1 = nullptr;
-    QAction* OK1 = nullptr;
-    QAction* Cancela1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -15,18 +15,11 @@ namespace quaro {
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
     : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5", operadoresGeracao5()) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    const BarraGeracao5 barra = montaBarraGeracao5();
-    B_Localiza = barra.localiza;
-    B_Tabela = barra.tabela;
-    Localizar1 = barra.localizar;
-    OK1 = barra.ok;
-    Cancela1 = barra.cancela;
+    montaBarraGeracao5(B_Localiza, Localizar1);
 
     Query->afterOpen = [this](db::Query&) { QueryAfterOpen(); };
     ui::onClick(B_Localiza, this, &TF_PesquisaGlobal5::B_LocalizaClick);
     ui::onTriggered(Localizar1, this, &TF_PesquisaGlobal5::B_LocalizaClick);
-    connect(Word_Search, &QLineEdit::textChanged, this,
-            [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OK->click(); });
 }
 

@@ -28,10 +28,7 @@ public:
     void QueryAfterOpen();
 
     ui::ToolButton* B_Localiza = nullptr;
-    ui::ToolButton* B_Tabela = nullptr;
     QAction* Localizar1 = nullptr;
-    QAction* OK1 = nullptr;
-    QAction* Cancela1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -25,12 +25,7 @@ constexpr int kColunasDeDados = 9;
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
     : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5Report", operadoresGeracao5()) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
-    const BarraGeracao5 barra = montaBarraGeracao5();
-    B_Localiza = barra.localiza;
-    B_Tabela = barra.tabela;
-    Localizar1 = barra.localizar;
-    OK1 = barra.ok;
-    Cancela1 = barra.cancela;
+    montaBarraGeracao5(B_Localiza, Localizar1);
 
     // The activity panel sits between the search text and the case radios.
     pnlAtivo = new QWidget(Panel1);
@@ -84,8 +79,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
     ui::onClick(B_SelecionarTodos, this, &TF_PesquisaGlobal5Report::SelecionarTodosClick);
     ui::onClick(B_DesmarcarTodos, this, &TF_PesquisaGlobal5Report::DesmarcarTodosClick);
     ui::onClick(B_InverterSelecao, this, &TF_PesquisaGlobal5Report::InverterSelecaoClick);
-    connect(Word_Search, &QLineEdit::textChanged, this,
-            [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guardedSlot([this] { DBGrid1DblClick(); }));
 }
 

@@ -44,7 +44,6 @@ public:
     TParametrosPesquisa parametrosPesquisa;
 
     ui::ToolButton* B_Localiza = nullptr;
-    ui::ToolButton* B_Tabela = nullptr;
     QWidget* pnlAtivo = nullptr;
     QCheckBox* chkAtivos = nullptr;
     QCheckBox* chkInativos = nullptr;
@@ -53,8 +52,6 @@ public:
     QPushButton* B_DesmarcarTodos = nullptr;
     QPushButton* B_InverterSelecao = nullptr;
     QAction* Localizar1 = nullptr;
-    QAction* OK1 = nullptr;
-    QAction* Cancela1 = nullptr;
 
 protected:
     bool enterPressed(QWidget* focus) override;

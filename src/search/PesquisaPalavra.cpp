@@ -21,21 +21,20 @@ QStringList TF_PesquisaPalavra::operadoresGeracao5() {
             QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
 }
 
-TF_PesquisaPalavra::BarraGeracao5 TF_PesquisaPalavra::montaBarraGeracao5() {
+void TF_PesquisaPalavra::montaBarraGeracao5(ui::ToolButton*& localiza, QAction*& localizar) {
     resize(540, 438);
     setEnterNavigation(true);
     addSeparator(QStringLiteral("ToolButton1"), 8);
-    BarraGeracao5 barra{};
-    barra.localiza = addButton(QStringLiteral("B_Localiza"), "&Localizar", "Localiza um registro");
-    barra.localiza->setEnabled(false);
-    barra.tabela = addButton(QStringLiteral("B_Tabela"), "&Tabela", "");
-    barra.tabela->hide();
-    barra.localizar = addMenuItem(QStringLiteral("Localizar1"), "&Localizar", QKeySequence(Qt::Key_F3));
+    localiza = addButton(QStringLiteral("B_Localiza"), "&Localizar", "Localiza um registro");
+    localiza->setEnabled(false);
+    connect(Word_Search, &QLineEdit::textChanged, localiza,
+            [localiza](const QString& texto) { localiza->setEnabled(!texto.isEmpty()); });
+    B_Tabela = addButton(QStringLiteral("B_Tabela"), "&Tabela", "");
+    B_Tabela->hide();
+    localizar = addMenuItem(QStringLiteral("Localizar1"), "&Localizar", QKeySequence(Qt::Key_F3));
     addMenuSeparator(QStringLiteral("N1"));
-    barra.ok = addMenuItem(QStringLiteral("OK1"), "OK", QKeySequence(), B_OK);
-    barra.cancela =
-        addMenuItem(QStringLiteral("Cancela1"), "Cancela", QKeySequence(Qt::Key_Escape), B_Cancela);
-    return barra;
+    OK1 = addMenuItem(QStringLiteral("OK1"), "OK", QKeySequence(), B_OK);
+    Cancela1 = addMenuItem(QStringLiteral("Cancela1"), "Cancela", QKeySequence(Qt::Key_Escape), B_Cancela);
 }
 
 TF_PesquisaPalavra::TF_PesquisaPalavra(QWidget* owner, const char* context, const QStringList& operadores)

@@ -49,6 +49,9 @@ public:
     QRadioButton* RadioMaiuscula = nullptr;
     QRadioButton* RadioMinuscula = nullptr;
     QRadioButton* RadioIdentico = nullptr;
+    ui::ToolButton* B_Tabela = nullptr;  // hidden, without action
+    QAction* OK1 = nullptr;
+    QAction* Cancela1 = nullptr;
     int Tag = 0;
 
 protected:
@@ -56,16 +59,10 @@ protected:
 
     // The operators of the generation-5 dialogs' search panel.
     static QStringList operadoresGeracao5();
-    // The generation-5 tool bar and menu: locate (F3), a hidden table button, OK and cancel items,
-    // at the generation's size with Enter navigation.
-    struct BarraGeracao5 {
-        ui::ToolButton* localiza;
-        ui::ToolButton* tabela;
-        QAction* localizar;
-        QAction* ok;
-        QAction* cancela;
-    };
-    BarraGeracao5 montaBarraGeracao5();
+    // The generation-5 tool bar and menu, at the generation's size with Enter navigation: locate
+    // (button and F3 item, the button enabled while the search text is not empty), the hidden table
+    // button, OK and cancel items.
+    void montaBarraGeracao5(ui::ToolButton*& localiza, QAction*& localizar);
 
     search::ModoCaixa modoCaixa() const;
     // Rewrites the statement with the panel's search and opens the query (under the wait cursor).
