@@ -101,4 +101,21 @@ private:
     bool done_ = false;
 };
 
+// A transaction of its own unless the connection is already in one, which it then joins:
+// commit() and the rollback of an unfinished one touch only a transaction it started.
+class JoinedTransaction {
+public:
+    explicit JoinedTransaction(Connection& connection) {
+        if (!connection.inTransaction())
+            own_.emplace(connection);
+    }
+    void commit() {
+        if (own_)
+            own_->commit();
+    }
+
+private:
+    std::optional<Transaction> own_;
+};
+
 }  // namespace db

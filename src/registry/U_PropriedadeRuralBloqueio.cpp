@@ -50,14 +50,9 @@ void TF_PropriedadeRural::Q_HistoricoBloqueioPropriedadeAfterInsert() {
 
 void TF_PropriedadeRural::Q_HistoricoBloqueioPropriedadeAfterPost() {
     db::Query& h = *Q_HistoricoBloqueioPropriedade;
-    db::Connection& conexao = h.connection();
-    if (conexao.inTransaction()) {
-        h.applyUpdates();
-    } else {
-        db::Transaction transacao(conexao);
-        h.applyUpdates();
-        transacao.commit();
-    }
+    db::JoinedTransaction transacao(h.connection());
+    h.applyUpdates();
+    transacao.commit();
     h.commitUpdates();
 }
 

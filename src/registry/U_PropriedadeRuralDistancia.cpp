@@ -116,15 +116,10 @@ void TF_PropriedadeRuralDetalhe::Q_Propriedade_Rural_DistanciaBeforePost() {
 
 void TF_PropriedadeRuralDetalhe::Q_Propriedade_Rural_DistanciaAfterPost() {
     db::Query& d = *Q_Propriedade_Rural_Distancia;
-    db::Connection& conexao = d.connection();
     try {
-        if (conexao.inTransaction()) {
-            d.applyUpdates();
-        } else {
-            db::Transaction transacao(conexao);
-            d.applyUpdates();
-            transacao.commit();
-        }
+        db::JoinedTransaction transacao(d.connection());
+        d.applyUpdates();
+        transacao.commit();
     } catch (...) {
         // A row the database refused goes back to edit with what the user typed.
         d.edit();
@@ -158,14 +153,12 @@ void TF_PropriedadeRuralDetalhe::SpeedButton7Click() {
     if (d.isEmpty())
         return;
     db::Connection& conexao = d.connection();
-    const bool propria = !conexao.inTransaction();
-    if (propria)
-        conexao.startTransaction();
     try {
+        db::JoinedTransaction transacao(conexao);
         d.deleteRecord();
-        if (propria)
-            conexao.commit();
+        transacao.commit();
     } catch (...) {
+        // A transaction the delete joined is undone too.
         if (conexao.inTransaction())
             conexao.rollback();
         // The row comes back: nothing was deleted.
