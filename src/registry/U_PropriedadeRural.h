@@ -85,6 +85,13 @@ private:
     void NovoAlteraExclui(QObject* sender);
     // Puts the detail window's "Dados Gerais" page forward and focuses `edit` when it can.
     void PaginaEFoco(QWidget* edit);
+    // Blocking: the database user's permission, the history row, the latest kind by date, and
+    // the situation shown on the button and on the list row.
+    bool PodeBloquear();
+    void GravaHistoricoBloqueio(bool bloqueando, const QString& motivo);
+    QVariant UltimoTipoBloqueio();
+    void MostraSituacaoNoBotao(bool propriedadeBloqueada);
+    void MostraSituacaoNaLista(const QVariant& tipo);
     bool saindoDoCodigo_ = false;
 };
 

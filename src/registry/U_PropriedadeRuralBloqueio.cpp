@@ -17,11 +17,12 @@ namespace quaro {
 namespace {
 
 constexpr const char* kContexto = "TF_PropriedadeRural";
-const QString kBloquear = QStringLiteral("&Bloquear");
-const QString kDesbloquear = QStringLiteral("&Desbloquear");
-
 bool temPropriedade(db::Query& q) {
     return q.isActive() && !q.isEmpty() && q.recNo() >= 0;
+}
+
+bool bloqueada(const QVariant& tipo) {
+    return !tipo.isNull() && tipo.toString() == QLatin1String("B");
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ void TF_PropriedadeRural::MainTableAfterScroll() {
     const bool linha = temPropriedade(*MainTable);
     const QString situacao =
         linha ? MainTable->fieldByName(QStringLiteral("Situacao_Bloqueio")).asString() : QString();
-    B_Bloquear->setText(ui::tr(kContexto, situacao == QLatin1String("B") ? "&Desbloquear" : "&Bloquear"));
+    MostraSituacaoNoBotao(bloqueada(situacao));
     Q_HistoricoBloqueioPropriedade->close();
     Q_HistoricoBloqueioPropriedade->setParam(
         QStringLiteral("id_propriedade_rural"),
@@ -56,27 +57,20 @@ void TF_PropriedadeRural::Q_HistoricoBloqueioPropriedadeAfterPost() {
     h.commitUpdates();
 }
 
-void TF_PropriedadeRural::B_BloquearClick() {
-    if (!temPropriedade(*MainTable))
-        return;
+void TF_PropriedadeRural::MostraSituacaoNoBotao(bool propriedadeBloqueada) {
+    B_Bloquear->setText(ui::tr(kContexto, propriedadeBloqueada ? "&Desbloquear" : "&Bloquear"));
+}
+
+bool TF_PropriedadeRural::PodeBloquear() {
     Q_Permissao->close();
     Q_Permissao->open();
-    const bool permitido =
-        !Q_Permissao->isEmpty() &&
-        !Q_Permissao->fieldByName(QStringLiteral("PERMITE_BLOQUEAR_PROPRIEDADE")).isNull() &&
-        Q_Permissao->fieldByName(QStringLiteral("PERMITE_BLOQUEAR_PROPRIEDADE")).asFloat() != 0;
-    if (!permitido) {
-        ui::desktop().message(
-            ui::tr(kContexto, "Atenção! Você não tem permissão para Bloquear/Desbloquear Propriedade Rural."),
-            ui::MessageKind::Warning, ui::Buttons::Ok);
-        return;
-    }
-    const std::optional<QString> motivo =
-        ui::desktop().inputBox(ui::tr(kContexto, "Motivo"), ui::tr(kContexto, "Motivo: "), QString());
-    if (!motivo)
-        return;
+    const db::Field* permite =
+        Q_Permissao->isEmpty() ? nullptr
+                               : &Q_Permissao->fieldByName(QStringLiteral("PERMITE_BLOQUEAR_PROPRIEDADE"));
+    return permite != nullptr && !permite->isNull() && permite->asFloat() != 0;
+}
 
-    const bool bloqueando = B_Bloquear->text() == ui::tr(kContexto, "&Bloquear");
+void TF_PropriedadeRural::GravaHistoricoBloqueio(bool bloqueando, const QString& motivo) {
     db::Query& h = *Q_HistoricoBloqueioPropriedade;
     if (!h.isActive())
         h.open();
@@ -84,24 +78,25 @@ void TF_PropriedadeRural::B_BloquearClick() {
     try {
         h.fieldByName(QStringLiteral("TIPO"))
             .setValue(bloqueando ? QStringLiteral("B") : QStringLiteral("D"));
-        h.fieldByName(QStringLiteral("MOTIVO")).setValue(*motivo);
+        h.fieldByName(QStringLiteral("MOTIVO")).setValue(motivo);
         h.post();
     } catch (...) {
         // A refused history row leaves nothing behind in the list of the tab.
         h.cancelUpdates();
         throw;
     }
+}
 
-    const double id = MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
+QVariant TF_PropriedadeRural::UltimoTipoBloqueio() {
     Q_VerificaBloqueio->close();
-    Q_VerificaBloqueio->setParam(QStringLiteral("id_propriedade_rural"), id);
+    Q_VerificaBloqueio->setParam(QStringLiteral("id_propriedade_rural"),
+                                 MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat());
     Q_VerificaBloqueio->open();
-    const QVariant tipo = Q_VerificaBloqueio->isEmpty()
-                              ? QVariant()
-                              : Q_VerificaBloqueio->fieldByName(QStringLiteral("TIPO")).value();
-    B_Bloquear->setText(ui::tr(
-        kContexto, !tipo.isNull() && tipo.toString() == QLatin1String("B") ? "&Desbloquear" : "&Bloquear"));
+    return Q_VerificaBloqueio->isEmpty() ? QVariant()
+                                         : Q_VerificaBloqueio->fieldByName(QStringLiteral("TIPO")).value();
+}
 
+void TF_PropriedadeRural::MostraSituacaoNaLista(const QVariant& tipo) {
     // The situation is shown on the list row only; it is not part of the property's update
     // statement, so the display-only post must not leave a pending change behind either.
     db::Field& situacao = MainTable->fieldByName(QStringLiteral("Situacao_Bloqueio"));
@@ -115,10 +110,30 @@ void TF_PropriedadeRural::B_BloquearClick() {
         if (!pendentes)
             MainTable->commitUpdates();
     }
+    DBGrid1->viewport()->update();
+}
+
+void TF_PropriedadeRural::B_BloquearClick() {
+    if (!temPropriedade(*MainTable))
+        return;
+    if (!PodeBloquear()) {
+        ui::desktop().message(
+            ui::tr(kContexto, "Atenção! Você não tem permissão para Bloquear/Desbloquear Propriedade Rural."),
+            ui::MessageKind::Warning, ui::Buttons::Ok);
+        return;
+    }
+    const std::optional<QString> motivo =
+        ui::desktop().inputBox(ui::tr(kContexto, "Motivo"), ui::tr(kContexto, "Motivo: "), QString());
+    if (!motivo)
+        return;
+
+    GravaHistoricoBloqueio(B_Bloquear->text() == ui::tr(kContexto, "&Bloquear"), *motivo);
+    const QVariant tipo = UltimoTipoBloqueio();
+    MostraSituacaoNoBotao(bloqueada(tipo));
+    MostraSituacaoNaLista(tipo);
     // Shows the new row with its kind description at once.
     Q_HistoricoBloqueioPropriedade->close();
     Q_HistoricoBloqueioPropriedade->open();
-    DBGrid1->viewport()->update();
 }
 
 }  // namespace quaro

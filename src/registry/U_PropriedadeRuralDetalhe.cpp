@@ -345,30 +345,7 @@ void TF_PropriedadeRuralDetalhe::DBEdit6Exit() {
     const QString cep = cepCampo.asString();
 
     if (!UsaWebServiceCep()) {
-        Q_Cidade->close();
-        Q_Cidade->setParam(QStringLiteral("CEP"), cep);
-        const db::ClosesAtEnd fecha(*Q_Cidade);
-        Q_Cidade->open();
-        if (!Q_Cidade->isEmpty()) {
-            if (!editando(linha))
-                linha.edit();
-            linha.fieldByName(QStringLiteral("Cidade"))
-                .setValue(Q_Cidade->fieldByName(QStringLiteral("DESCRICAO")).value());
-            linha.fieldByName(QStringLiteral("UF"))
-                .setValue(Q_Cidade->fieldByName(QStringLiteral("UF")).value());
-            const QVariant rua = BuscaCampo(QStringLiteral("QUARO_FIN.CEP"), QStringLiteral("Logradouro"),
-                                            QStringLiteral("CEP"), QString(), cep);
-            linha.fieldByName(QStringLiteral("Endereço")).setValue(rua.isNull() ? QVariant(QString()) : rua);
-            ExibeNumeroADEPARA();
-        }
-        if (!cep.isEmpty()) {
-            db::Query validade;
-            validade.setSql(registry::validadeCep());
-            validade.setParam(QStringLiteral("CEP"), cep);
-            validade.open();
-            if (validade.isEmpty())
-                mensagem("CEP Inválido!!", ui::MessageKind::Warning);
-        }
+        PreencheCidadeLocal(cep);
         return;
     }
 
@@ -381,6 +358,33 @@ void TF_PropriedadeRuralDetalhe::DBEdit6Exit() {
         VoltaAoCep();
     } else {
         PreencheEndereco(false);
+    }
+}
+
+void TF_PropriedadeRuralDetalhe::PreencheCidadeLocal(const QString& cep) {
+    db::Query& linha = *browse_.MainTable;
+    Q_Cidade->close();
+    Q_Cidade->setParam(QStringLiteral("CEP"), cep);
+    const db::ClosesAtEnd fecha(*Q_Cidade);
+    Q_Cidade->open();
+    if (!Q_Cidade->isEmpty()) {
+        if (!editando(linha))
+            linha.edit();
+        linha.fieldByName(QStringLiteral("Cidade"))
+            .setValue(Q_Cidade->fieldByName(QStringLiteral("DESCRICAO")).value());
+        linha.fieldByName(QStringLiteral("UF")).setValue(Q_Cidade->fieldByName(QStringLiteral("UF")).value());
+        const QVariant rua = BuscaCampo(QStringLiteral("QUARO_FIN.CEP"), QStringLiteral("Logradouro"),
+                                        QStringLiteral("CEP"), QString(), cep);
+        linha.fieldByName(QStringLiteral("Endereço")).setValue(rua.isNull() ? QVariant(QString()) : rua);
+        ExibeNumeroADEPARA();
+    }
+    if (!cep.isEmpty()) {
+        db::Query validade;
+        validade.setSql(registry::validadeCep());
+        validade.setParam(QStringLiteral("CEP"), cep);
+        validade.open();
+        if (validade.isEmpty())
+            mensagem("CEP Inválido!!", ui::MessageKind::Warning);
     }
 }
 

@@ -74,6 +74,8 @@ private:
     void configuraGrades();
     // Posts the distance row when it is being edited.
     void PostaDistancia();
+    // The lookup in the local tables: city, state and street of the code, then its validity.
+    void PreencheCidadeLocal(const QString& cep);
     // Fills the row's address from a postal code found at the service or locally.
     void PreencheEndereco(bool comCep);
     // Keeps the user in the postal code edit after a refused lookup.

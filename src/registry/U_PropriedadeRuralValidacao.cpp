@@ -39,38 +39,30 @@ void TF_PropriedadeRural::MainTableBeforePost() {
     db::Query& q = *MainTable;
     TF_PropriedadeRuralDetalhe* detalhe = F_PropriedadeRuralDetalhe;
     const bool novo = q.state() == db::DataSetState::Insert;
+    // A refusal about an edit of "Dados Gerais": that tab comes forward on the edit.
+    const auto recusaNaPagina = [this](const char* texto, QWidget* edit) {
+        ui::desktop().message(ui::tr(kContexto, texto), ui::MessageKind::Error, ui::Buttons::Ok);
+        PaginaEFoco(edit);
+        throw db::Abort();
+    };
 
     // 1. Address length, only while the detail window shows the address.
-    if (detalhe != nullptr && detalhe->isVisible() && detalhe->DBEdit3->text().size() > 60) {
-        ui::desktop().message(
-            ui::tr(kContexto, "É necessário informar o Endereço com no máximo 60 caracteres !"),
-            ui::MessageKind::Error, ui::Buttons::Ok);
-        PaginaEFoco(detalhe->DBEdit3);
-        throw db::Abort();
-    }
+    if (detalhe != nullptr && detalhe->isVisible() && detalhe->DBEdit3->text().size() > 60)
+        recusaNaPagina("É necessário informar o Endereço com no máximo 60 caracteres !", detalhe->DBEdit3);
 
     // 2. State registration, Brazil only.
     const db::Field& inscricao = q.fieldByName(QStringLiteral("Inscrição Produtor"));
     const bool brasil = Q_ConfigQuaro->isActive() && !Q_ConfigQuaro->isEmpty() &&
                         Q_ConfigQuaro->fieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).asFloat() == 55;
     if (brasil) {
-        if (novo || inscricao.value() != inscricao.oldValue()) {
-            if (ConsisteInscricao(inscricao.asString(), q.fieldByName(QStringLiteral("UF")).asString()) ==
-                1) {
-                // The checker's answer has its own caption ("Atenção") on the real desktop.
-                ui::desktop().message(ui::tr(kContexto, "Inscrição Estadual Inválida!"),
-                                      ui::MessageKind::Error, ui::Buttons::Ok);
-                PaginaEFoco(detalhe != nullptr ? detalhe->DBEdit1 : nullptr);
-                throw db::Abort();
-            }
-        }
-        if (!ValidaTotalDigitosIE(inscricao.asString().trimmed())) {
-            ui::desktop().message(
-                ui::tr(kContexto, "É necessário informar a Inscição Estadual com no máximo 14 números !"),
-                ui::MessageKind::Error, ui::Buttons::Ok);
-            PaginaEFoco(detalhe != nullptr ? detalhe->DBEdit1 : nullptr);
-            throw db::Abort();
-        }
+        QWidget* editInscricao = detalhe != nullptr ? detalhe->DBEdit1 : nullptr;
+        // The checker's answer has its own caption ("Atenção") on the real desktop.
+        if ((novo || inscricao.value() != inscricao.oldValue()) &&
+            ConsisteInscricao(inscricao.asString(), q.fieldByName(QStringLiteral("UF")).asString()) == 1)
+            recusaNaPagina("Inscrição Estadual Inválida!", editInscricao);
+        if (!ValidaTotalDigitosIE(inscricao.asString().trimmed()))
+            recusaNaPagina("É necessário informar a Inscição Estadual com no máximo 14 números !",
+                           editInscricao);
     }
 
     // 3. CNPJ of the property.
