@@ -1,6 +1,7 @@
 // The list and record window templates, exercised through a small derived pair (ExemploAnimais.h)
 // on a real product database, with real widgets offscreen and scripted desktop answers.
 
+#include "CapturedErrors.h"
 #include "ExemploAnimais.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
@@ -28,9 +29,7 @@ protected:
     TemplatesTest() {
         connection.attach(&database.session());
         exemplo::criaTabela(database);
-        previousHandler = ui::setErrorHandler([this](const QString& m) { errors << m; });
     }
-    ~TemplatesTest() override { ui::setErrorHandler(previousHandler); }
 
     void animais(int quantos) {
         for (int i = 1; i <= quantos; ++i)
@@ -55,8 +54,7 @@ protected:
     db::Connection connection{QStringLiteral("Data_Base")};
     ui::ScriptedDesktop desktop;
     ui::ScriptedDesktop::Scope scope{desktop};
-    QStringList errors;
-    ui::ErrorHandler previousHandler;
+    testing_support::CapturedErrors errors;
 };
 
 struct Estado {

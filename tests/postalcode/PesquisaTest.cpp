@@ -1,6 +1,7 @@
 // The address search window "Pesquisa CEP" on real widgets offscreen, run modally through the
 // scripted desktop, against the postal code stand-in.
 
+#include "CapturedErrors.h"
 #include "PostalCodeFixture.h"
 #include "postalcode/U_CEP.h"
 #include "postalcode/U_CEP_Resultados.h"
@@ -200,8 +201,7 @@ TEST_F(PesquisaCep, F3InTheGridSearches) {
 }
 
 TEST_F(PesquisaCep, SearchFailureReachesTheErrorDialogAndTheListKeepsItsRows) {
-    QStringList erros;
-    const ui::ErrorHandler anterior = ui::setErrorHandler([&](const QString& m) { erros << m; });
+    const testing_support::CapturedErrors erros;
     busca("campo grande", "", "", "");
     ASSERT_EQ(linhas(), 30);
 
@@ -209,7 +209,6 @@ TEST_F(PesquisaCep, SearchFailureReachesTheErrorDialogAndTheListKeepsItsRows) {
     busca("dourados", "", "", "");
     service().setBehaviour(services::PostalCodeBehaviour::EntityExpansion);
     busca("dourados", "", "", "");
-    ui::setErrorHandler(anterior);
 
     ASSERT_EQ(erros.size(), 2);
     EXPECT_TRUE(erros[0].startsWith(q("Serviço de CEP: "))) << erros[0].toStdString();

@@ -1,6 +1,7 @@
 // The search dialogs and filter builders on a real product database, offscreen, with scripted
 // desktop answers.
 
+#include "CapturedErrors.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -88,16 +89,13 @@ protected:
                     "insert into quaro_fis.empresa (codigo_empresa, razao_social, uf) values (%1, :n, 'MS')")
                     .arg(id++),
                 {{QStringLiteral("n"), QString::fromUtf8(n)}});
-        previousHandler = ui::setErrorHandler([this](const QString& m) { errors << m; });
     }
-    ~SearchTest() override { ui::setErrorHandler(previousHandler); }
 
     testing_support::TestDatabase database;
     db::Connection connection{QStringLiteral("Data_Base")};
     ui::ScriptedDesktop desktop;
     ui::ScriptedDesktop::Scope scope{desktop};
-    QStringList errors;
-    ui::ErrorHandler previousHandler;
+    testing_support::CapturedErrors errors;
 };
 
 const QString kEmpresas =

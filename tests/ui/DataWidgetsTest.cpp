@@ -1,3 +1,4 @@
+#include "CapturedErrors.h"
 #include "UiTestSupport.h"
 #include "db/Field.h"
 #include "ui/DBCheckBox.h"
@@ -84,8 +85,7 @@ TEST_F(DataWidgets, AMaskThatDropsLiteralsStoresOnlyTheTypedCharacters) {
 }
 
 TEST_F(DataWidgets, ANumberTheFieldRefusesIsReportedOnLeavingTheEdit) {
-    QStringList errors;
-    ui::setErrorHandler([&errors](const QString& m) { errors << m; });
+    testing_support::CapturedErrors errors;
     auto* valor = add<ui::DBEdit>(QStringLiteral("VALOR"));
     auto* other = add<ui::DBEdit>(QStringLiteral("NOME"));
     ASSERT_TRUE(uitest::showActive(form));
@@ -98,7 +98,6 @@ TEST_F(DataWidgets, ANumberTheFieldRefusesIsReportedOnLeavingTheEdit) {
     other->setFocus();
     EXPECT_EQ(errors.size(), 1);
     EXPECT_DOUBLE_EQ(farms->fieldByName(QStringLiteral("VALOR")).asFloat(), 12.5);
-    ui::setErrorHandler({});
 }
 
 TEST_F(DataWidgets, EditOfAReadOnlyQueryRefusesTheKey) {
