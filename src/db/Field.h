@@ -28,6 +28,9 @@ public:
     QByteArray asBytes() const;
     // Value of the row as it was when the current edit began (or as fetched when not editing).
     QVariant oldValue() const;
+    // Value of the current row as the database holds it: as read or last written, whatever edits
+    // are cached since; null for a row not yet written.
+    QVariant storedValue() const;
 
     // Writes the current row's value; the query must be in edit or insert state.
     void setValue(const QVariant& value);

@@ -215,6 +215,17 @@ QVariant Query::startValue(int field) const {
     return currentValue(field);
 }
 
+QVariant Query::storedValue(int field) const {
+    const Row* row = nullptr;
+    if (state_ == DataSetState::Edit)
+        row = &buffer_;
+    else if (state_ == DataSetState::Browse && current_ >= 0 && current_ < int(rows_.size()))
+        row = &rows_[size_t(current_)];
+    if (row == nullptr || row->status == RowStatus::Inserted || field >= row->original.size())
+        return {};
+    return row->original[field];
+}
+
 QVariant Query::value(int row, int column) {
     if (row == current_ && state_ == DataSetState::Edit)
         return buffer_.values[column];

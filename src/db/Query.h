@@ -138,6 +138,7 @@ private:
 
     const QVariant& currentValue(int field) const;
     QVariant startValue(int field) const;
+    QVariant storedValue(int field) const;
     void writeValue(int field, const QVariant& value);
     void requireBrowse(const char* operation) const;
     void requireActive() const;

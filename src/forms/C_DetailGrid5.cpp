@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "module/SharedHelpers.h"
+#include "ui/ControlHelpers.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
@@ -420,10 +421,8 @@ bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event) {
     // The exit check runs when the focus moves on inside the window, not when the window itself
     // is hidden or deactivated.
     const auto saida = [&] {
-        if (event->type() != QEvent::FocusOut || !watched->isWidgetType() || !isVisible())
-            return false;
-        const Qt::FocusReason razao = static_cast<QFocusEvent*>(event)->reason();
-        return razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason;
+        return event->type() == QEvent::FocusOut && watched->isWidgetType() && isVisible() &&
+               ui::focusMovesWithinWindow(*static_cast<QFocusEvent*>(event));
     };
     if (saida()) {
         auto* w = static_cast<QWidget*>(watched);

@@ -1,6 +1,7 @@
 #include "NumEdit.h"
 
 #include "db/Formats.h"
+#include "ui/ControlHelpers.h"
 #include "ui/Desktop.h"
 #include "ui/FormatFloat.h"
 
@@ -15,7 +16,9 @@
 namespace quaro {
 
 namespace {
-QChar separator() { return db::moduleFormats().decimalSeparator; }
+QChar separator() {
+    return db::moduleFormats().decimalSeparator;
+}
 }  // namespace
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
@@ -35,24 +38,28 @@ double TNumEdit::parse(const QString& text) {
         }
     }
     double value = collected.toDouble();
-    if (collected != QLatin1String("0") && text.startsWith(QLatin1Char('-'))) value = -value;
+    if (collected != QLatin1String("0") && text.startsWith(QLatin1Char('-')))
+        value = -value;
     return value;
 }
 
 QString TNumEdit::fixed(double value, int decimals) {
     QString s = QString::number(value, 'f', decimals);
-    if (s.startsWith(QLatin1Char('-')) && parse(s) == 0) s.remove(0, 1);  // no "-0,00"
+    if (s.startsWith(QLatin1Char('-')) && parse(s) == 0)
+        s.remove(0, 1);  // no "-0,00"
     return s.replace(QLatin1Char('.'), separator());
 }
 
 double TNumEdit::Value() const {
-    if (!objectName().isEmpty() && text() == objectName()) return 0;
+    if (!objectName().isEmpty() && text() == objectName())
+        return 0;
     return parse(text());
 }
 
 void TNumEdit::setValue(double value) {
     setText(fixed(value, decimals_));
-    if (hasFocus()) selectAll();
+    if (hasFocus())
+        selectAll();
     update();
 }
 
@@ -70,29 +77,38 @@ void TNumEdit::setShowSeparator(bool on) {
 void TNumEdit::setAlignmentKind(Qt::Alignment alignment) {
     alignment_ = alignment & Qt::AlignHorizontal_Mask;
     QLineEdit::setAlignment(alignment_ | Qt::AlignVCenter);
-    if (hasFocus()) selectAll();
+    if (hasFocus())
+        selectAll();
     update();
 }
 
 QString TNumEdit::formattedText() const {
     QString pattern = showSeparator_ ? QStringLiteral("#,##0") : QStringLiteral("0");
-    if (decimals_ > 0) pattern += QLatin1Char('.') + QString(decimals_, QLatin1Char('0'));
+    if (decimals_ > 0)
+        pattern += QLatin1Char('.') + QString(decimals_, QLatin1Char('0'));
     return ui::formatFloat(pattern, Value());
 }
 
 bool TNumEdit::inRange(double value) const {
-    if (MinValue == 0 && MaxValue == 0) return true;
+    if (MinValue == 0 && MaxValue == 0)
+        return true;
     return value <= MaxValue && value >= MinValue;
 }
 
 void TNumEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    if (!ui::focusMovesWithinWindow(*event))
+        return;
     setText(fixed(Value(), decimals_));
     selectAll();
 }
 
 void TNumEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    if (!ui::focusMovesWithinWindow(*event)) {
+        update();
+        return;
+    }
     if (inRange(Value())) {
         update();
         Q_EMIT exited();
@@ -113,14 +129,18 @@ void TNumEdit::focusOutEvent(QFocusEvent* event) {
 void TNumEdit::mousePressEvent(QMouseEvent* event) {
     const bool hadFocus = hasFocus();
     QLineEdit::mousePressEvent(event);
-    if (!hadFocus && event->button() == Qt::LeftButton) selectAll();
+    if (!hadFocus && event->button() == Qt::LeftButton)
+        selectAll();
 }
 
-void TNumEdit::refuse() { ui::desktop().beep(); }
+void TNumEdit::refuse() {
+    ui::desktop().beep();
+}
 
 bool TNumEdit::filterCharacter(QChar ch) {
     const QChar sep = separator();
-    if (ch == QLatin1Char(',') || ch == QLatin1Char('.')) ch = sep;
+    if (ch == QLatin1Char(',') || ch == QLatin1Char('.'))
+        ch = sep;
     const bool minus = ch == QLatin1Char('-');
     if (!ch.isDigit() && ch != sep && !minus && ch != QChar(8)) {
         refuse();
@@ -129,7 +149,8 @@ bool TNumEdit::filterCharacter(QChar ch) {
     QString t = text();
     const int caret = cursorPosition();
     const bool wholeSelected = !t.isEmpty() && selectedText().length() == t.length();
-    if (Value() < 0 && caret == 0 && !hasSelectedText() && !minus) return true;
+    if (Value() < 0 && caret == 0 && !hasSelectedText() && !minus)
+        return true;
     if (ch == sep && decimals_ == 0) {
         refuse();
         return true;
@@ -158,7 +179,8 @@ bool TNumEdit::filterCharacter(QChar ch) {
             setCursorPosition(at + 1);
             return true;
         }
-        if (t.length() - caret > decimals_) t.truncate(caret + decimals_);
+        if (t.length() - caret > decimals_)
+            t.truncate(caret + decimals_);
         t.insert(caret, sep);
         setText(t);
         setCursorPosition(caret + 1);
@@ -196,8 +218,8 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
     // Enter, Tab and Esc belong to the window; other control keys (arrows, Delete) edit as usual.
     if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QLatin1Char('\t') || ch == QChar(27) ||
         ch == QChar(127) || (ch.unicode() < 32 && ch != QChar(8))) {
-        if (ch.unicode() < 32 && ch != QLatin1Char('\r') && ch != QLatin1Char('\n') && ch != QLatin1Char('\t') &&
-            ch != QChar(27)) {
+        if (ch.unicode() < 32 && ch != QLatin1Char('\r') && ch != QLatin1Char('\n') &&
+            ch != QLatin1Char('\t') && ch != QChar(27)) {
             refuse();
             return;
         }
@@ -224,7 +246,8 @@ void TNumEdit::paintEvent(QPaintEvent* event) {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
-    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
                            .marginsRemoved(textMargins())
                            .adjusted(2, 0, -3, 0);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));

@@ -9,6 +9,7 @@
 #include "module/ModuleLifecycle.h"
 #include "module/SharedHelpers.h"
 #include "search/C_PesquisaGlobal5.h"
+#include "ui/ControlHelpers.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLabel.h"
 #include "ui/Desktop.h"
@@ -243,7 +244,8 @@ void TF_PropriedadeRural::Edit1Exit() {
 
 bool TF_PropriedadeRural::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1) {
-        if (event->type() == QEvent::FocusOut && !saindoDoCodigo_) {
+        if (event->type() == QEvent::FocusOut && !saindoDoCodigo_ &&
+            ui::focusMovesWithinWindow(*static_cast<QFocusEvent*>(event))) {
             ui::guarded([this] { Edit1Exit(); });
         } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
             ui::guarded([this] { SpeedButton12Click(); });

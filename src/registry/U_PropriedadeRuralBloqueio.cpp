@@ -119,7 +119,7 @@ void TF_PropriedadeRural::B_BloquearClick() {
     if (!PodeBloquear()) {
         ui::desktop().message(
             ui::tr(kContexto, "Atenção! Você não tem permissão para Bloquear/Desbloquear Propriedade Rural."),
-            ui::MessageKind::Warning, ui::Buttons::Ok);
+            ui::MessageKind::Warning, ui::Buttons::Ok, ui::tr(kContexto, "Atenção"));
         return;
     }
     const std::optional<QString> motivo =

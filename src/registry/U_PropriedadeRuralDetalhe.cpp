@@ -340,7 +340,7 @@ void TF_PropriedadeRuralDetalhe::DBEdit6Exit() {
         return;
     const db::Field& cepCampo = linha.fieldByName(QStringLiteral("CEP"));
     const bool novo = linha.state() == db::DataSetState::Insert;
-    if (!novo && cepCampo.value() == cepCampo.oldValue())
+    if (!novo && cepCampo.value() == cepCampo.storedValue())
         return;
     const QString cep = cepCampo.asString();
 

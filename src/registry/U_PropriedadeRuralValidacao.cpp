@@ -40,8 +40,8 @@ void TF_PropriedadeRural::MainTableBeforePost() {
     TF_PropriedadeRuralDetalhe* detalhe = F_PropriedadeRuralDetalhe;
     const bool novo = q.state() == db::DataSetState::Insert;
     // A refusal about an edit of "Dados Gerais": that tab comes forward on the edit.
-    const auto recusaNaPagina = [this](const char* texto, QWidget* edit) {
-        ui::desktop().message(ui::tr(kContexto, texto), ui::MessageKind::Error, ui::Buttons::Ok);
+    const auto recusaNaPagina = [this](const char* texto, QWidget* edit, const QString& titulo = QString()) {
+        ui::desktop().message(ui::tr(kContexto, texto), ui::MessageKind::Error, ui::Buttons::Ok, titulo);
         PaginaEFoco(edit);
         throw db::Abort();
     };
@@ -56,10 +56,9 @@ void TF_PropriedadeRural::MainTableBeforePost() {
                         Q_ConfigQuaro->fieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).asFloat() == 55;
     if (brasil) {
         QWidget* editInscricao = detalhe != nullptr ? detalhe->DBEdit1 : nullptr;
-        // The checker's answer has its own caption ("Atenção") on the real desktop.
-        if ((novo || inscricao.value() != inscricao.oldValue()) &&
+        if ((novo || inscricao.value() != inscricao.storedValue()) &&
             ConsisteInscricao(inscricao.asString(), q.fieldByName(QStringLiteral("UF")).asString()) == 1)
-            recusaNaPagina("Inscrição Estadual Inválida!", editInscricao);
+            recusaNaPagina("Inscrição Estadual Inválida!", editInscricao, ui::tr(kContexto, "Atenção"));
         if (!ValidaTotalDigitosIE(inscricao.asString().trimmed()))
             recusaNaPagina("É necessário informar a Inscição Estadual com no máximo 14 números !",
                            editInscricao);

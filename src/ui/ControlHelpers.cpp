@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTabBar>
@@ -76,6 +77,10 @@ void ReordenaBotoes(QWidget* toolbar) {
             break;
         }
     }
+}
+
+bool focusMovesWithinWindow(const QFocusEvent& event) {
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
 }  // namespace ui

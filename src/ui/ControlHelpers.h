@@ -1,6 +1,7 @@
 #pragma once
-// The two shared helpers that work on controls.
+// Shared helpers that work on controls.
 
+class QFocusEvent;
 class QWidget;
 
 namespace ui {
@@ -19,5 +20,10 @@ void HabilitaControles(QWidget* container, bool enable);
 // free position. Hidden children, children with no tag in range and second children with a used
 // tag keep their position.
 void ReordenaBotoes(QWidget* toolbar);
+
+// True when the focus moves between controls of a window; false when the window itself loses or
+// regains activation or a popup opens over it. Enter and exit handlers run only for the first:
+// a message box raised by a tool bar button must not run the exit check of the focused edit.
+bool focusMovesWithinWindow(const QFocusEvent& event);
 
 }  // namespace ui

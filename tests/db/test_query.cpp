@@ -8,9 +8,9 @@
 #include "db/SqlLexer.h"
 #include "db/sqlite/SqliteSession.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using db::Query;
 
@@ -20,9 +20,10 @@ class QueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         session = db::sqlite::SqliteSession::open(QStringLiteral(":memory:"));
-        session->executeNative(QStringLiteral(
-            "CREATE TABLE \"QUARO_PEC.ITEM\" (ID NUMERIC PRIMARY KEY, NOME VARCHAR2(40) NOT NULL, VALOR NUMERIC);"
-            "INSERT INTO \"QUARO_PEC.ITEM\" VALUES (1,'UM',10),(2,'DOIS',20),(3,'TRES',30);"));
+        session->executeNative(
+            QStringLiteral("CREATE TABLE \"QUARO_PEC.ITEM\" (ID NUMERIC PRIMARY KEY, NOME VARCHAR2(40) NOT "
+                           "NULL, VALOR NUMERIC);"
+                           "INSERT INTO \"QUARO_PEC.ITEM\" VALUES (1,'UM',10),(2,'DOIS',20),(3,'TRES',30);"));
         connection.attach(session.get());
     }
 
@@ -39,8 +40,8 @@ protected:
 
     // A main query as the list windows keep it: cached, with its three update statements.
     void prepareCached(Query& q) {
-        q.setSql(QStringList{QStringLiteral("select ID, NOME, VALOR"), QStringLiteral("  from quaro_pec.item"),
-                             QStringLiteral(" order by id")});
+        q.setSql(QStringList{QStringLiteral("select ID, NOME, VALOR"),
+                             QStringLiteral("  from quaro_pec.item"), QStringLiteral(" order by id")});
         q.setCachedUpdates(true);
         q.setUpdateSql(db::UpdateSql{
             {QStringLiteral("insert into quaro_pec.item (ID, NOME, VALOR) values (:ID, :NOME, :VALOR)")},
@@ -58,8 +59,8 @@ TEST(SqlLexer, FindsOracleParametersOnceAndNeverInsideLiteralsOrComments) {
         "select ':nao', a /* :comentario */ from t -- :linha\n"
         " where x = :Empresa and y = :1 and z = :\"Inscrição Produtor\" and w = :Endereço and v = :EMPRESA");
     EXPECT_EQ(db::parameterNames(sql),
-              (QStringList{QStringLiteral("Empresa"), QStringLiteral("1"), QStringLiteral("Inscrição Produtor"),
-                           QStringLiteral("Endereço")}));
+              (QStringList{QStringLiteral("Empresa"), QStringLiteral("1"),
+                           QStringLiteral("Inscrição Produtor"), QStringLiteral("Endereço")}));
     EXPECT_TRUE(db::parameterNames(QStringLiteral("begin x := 1; end;")).isEmpty());
 }
 
@@ -115,21 +116,29 @@ TEST_F(QueryTest, CachedEditsReachTheDatabaseOnlyWhenApplied) {
     q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("DOIS B"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).oldValue().toString(), QStringLiteral("DOIS"));
     q.post();
+    q.edit();  // a second edit of the cached change: it starts from it, the database still holds DOIS
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).oldValue().toString(), QStringLiteral("DOIS B"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).storedValue().toString(), QStringLiteral("DOIS"));
+    q.post();
     q.first();
     q.deleteRecord();  // UM
     q.append();
     q.fieldByName(QStringLiteral("ID")).setValue(4.0);
     q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("QUATRO"));
     q.post();
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("NOME")).storedValue().isNull()) << "not written yet";
     EXPECT_TRUE(q.updatesPending());
-    EXPECT_EQ(rows(), (QStringList{QStringLiteral("1:UM:10"), QStringLiteral("2:DOIS:20"), QStringLiteral("3:TRES:30")}));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("1:UM:10"), QStringLiteral("2:DOIS:20"),
+                                   QStringLiteral("3:TRES:30")}));
 
     db::Transaction t(connection);
     q.applyUpdates();
     t.commit();
     q.commitUpdates();
     EXPECT_FALSE(q.updatesPending());
-    EXPECT_EQ(rows(), (QStringList{QStringLiteral("2:DOIS B:20"), QStringLiteral("3:TRES:30"), QStringLiteral("4:QUATRO:")}));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).storedValue().toString(), QStringLiteral("QUATRO"));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("2:DOIS B:20"), QStringLiteral("3:TRES:30"),
+                                   QStringLiteral("4:QUATRO:")}));
 }
 
 TEST_F(QueryTest, AFailingApplyRollsBackAndKeepsTheCacheForARetry) {
@@ -158,8 +167,8 @@ TEST_F(QueryTest, AFailingApplyRollsBackAndKeepsTheCacheForARetry) {
     q.applyUpdates();
     retry.commit();
     q.commitUpdates();
-    EXPECT_EQ(rows(), (QStringList{QStringLiteral("1:UM:11"), QStringLiteral("2:DOIS:20"), QStringLiteral("3:TRES:30"),
-                                   QStringLiteral("5:CINCO:")}));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("1:UM:11"), QStringLiteral("2:DOIS:20"),
+                                   QStringLiteral("3:TRES:30"), QStringLiteral("5:CINCO:")}));
 }
 
 TEST_F(QueryTest, CancellingTheCacheRestoresTheRowsAsFetched) {
@@ -279,9 +288,9 @@ TEST(Durability, ACommittedSaveSurvivesAndAFailedOneLeavesNothing) {
 }
 
 TEST_F(QueryTest, TheGridModelReadsInPagesAndFollowsTheCache) {
-    session->executeNative(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 1009)"
-        " INSERT INTO \"QUARO_PEC.ITEM\" SELECT i, 'N' || i, i FROM n;"));
+    session->executeNative(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 1009)"
+                       " INSERT INTO \"QUARO_PEC.ITEM\" SELECT i, 'N' || i, i FROM n;"));
     Query q;
     prepareCached(q);
     db::QueryModel model(&q);
@@ -298,9 +307,9 @@ TEST_F(QueryTest, TheGridModelReadsInPagesAndFollowsTheCache) {
 }
 
 TEST_F(QueryTest, ARollbackKeepsTheRowsAnOpenGridIsShowing) {
-    session->executeNative(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 2009)"
-        " INSERT INTO \"QUARO_PEC.ITEM\" SELECT i, 'N' || i, i FROM n;"));
+    session->executeNative(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 2009)"
+                       " INSERT INTO \"QUARO_PEC.ITEM\" SELECT i, 'N' || i, i FROM n;"));
     Query list;
     list.setSql(QStringLiteral("select * from quaro_pec.item order by id"));
     list.open();

@@ -37,6 +37,7 @@ TEST_F(RegistryTest, WithoutPermissionOrReasonNothingIsWritten) {
             desk.messages[0].text,
             QStringLiteral("Atenção! Você não tem permissão para Bloquear/Desbloquear Propriedade Rural."));
         EXPECT_EQ(desk.messages[0].kind, ui::MessageKind::Warning);
+        EXPECT_EQ(desk.messages[0].title, QStringLiteral("Atenção"));
         EXPECT_TRUE(desk.inputs.empty());
     }
     database.session().context().user = QStringLiteral("QUARO");

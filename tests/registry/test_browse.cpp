@@ -85,6 +85,33 @@ TEST_F(RegistryTest, LeavingTheCodeEditChoosesTheProducer) {
     }
 }
 
+// A dialog raised by a tool bar button (which takes no focus) deactivates the window while the code
+// edit keeps its focus: that is not leaving the edit, so the list and its current row stay put.
+TEST_F(RegistryTest, TheWindowLosingActivationDoesNotLeaveTheCodeEdit) {
+    auto janela = abreJanela();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    selecionaProdutor(*janela, kProdutor);
+    janela->MainTable->last();
+    janela->Edit1->setFocus();
+    QTest::keyClick(janela->Edit1, Qt::Key_Backspace);
+    QTest::keyClicks(janela->Edit1, QString::number(kProdutorInativo).right(1));
+    ASSERT_EQ(janela->Edit1->text(), QString::number(kProdutorInativo));
+
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    QApplication::processEvents();
+    EXPECT_EQ(janela->MainTable->recNo(), 1) << "the list was not read again";
+    EXPECT_EQ(janela->MainTable->recordCount(), 2);
+    EXPECT_TRUE(desk.messages.empty());
+
+    QApplication::setActiveWindow(janela.get());
+    janela->DBGrid1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(janela->MainTable->recordCount(), 1) << "moving to the list leaves the edit";
+}
+
 TEST_F(RegistryTest, InactiveProducerListsButRefusesNovo) {
     auto janela = abreJanela();
     selecionaProdutor(*janela, kProdutorInativo);

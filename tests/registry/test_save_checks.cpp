@@ -47,6 +47,7 @@ struct Resultado {
     ui::MessageKind tipo = ui::MessageKind::Information;
     QString pagina;  // object names: the window is gone when the result is read
     QString foco;
+    QString titulo;  // empty: the kind's standard title
 };
 
 class SaveChecksTest : public RegistryTest {
@@ -77,6 +78,7 @@ protected:
         if (!desk.messages.empty()) {
             r.mensagem = desk.messages.back().text;
             r.tipo = desk.messages.back().kind;
+            r.titulo = desk.messages.back().title;
             EXPECT_EQ(desk.messages.size(), 1u) << "a row failing several checks shows only the first";
         }
         return r;
@@ -91,6 +93,7 @@ TEST_F(SaveChecksTest, EachCheckInItsOrderWithItsMessagePageAndFocus) {
         QString mensagem;
         ui::MessageKind tipo;
         const char* foco;  // the edit the check focuses on "Dados Gerais"; empty: the page is left alone
+        const char* titulo = "";
     } casos[] = {
         {"address over 60, also an empty district",
          [&](db::Query& q) {
@@ -104,7 +107,7 @@ TEST_F(SaveChecksTest, EachCheckInItsOrderWithItsMessagePageAndFocus) {
              valor(q, "Inscrição Produtor", QStringLiteral("280000001"));
              valor(q, "ALIQUOTA_FUNRURAL", 0);
          },
-         QStringLiteral("Inscrição Estadual Inválida!"), ui::MessageKind::Error, "DBEdit1"},
+         QStringLiteral("Inscrição Estadual Inválida!"), ui::MessageKind::Error, "DBEdit1", "Atenção"},
         {"CNPJ of the placeholder",
          [](db::Query& q) { valor(q, "CNPJ_PROPRIEDADE", QStringLiteral("99.999.999/9999-99")); },
          QStringLiteral("CNPJ inválido! "), ui::MessageKind::Information, ""},
@@ -139,6 +142,7 @@ TEST_F(SaveChecksTest, EachCheckInItsOrderWithItsMessagePageAndFocus) {
         EXPECT_FALSE(r.gravou);
         EXPECT_EQ(r.mensagem, c.mensagem);
         EXPECT_EQ(r.tipo, c.tipo);
+        EXPECT_EQ(r.titulo, QString::fromUtf8(c.titulo));
         if (*c.foco != '\0') {
             EXPECT_EQ(r.pagina, QStringLiteral("TabSheet1"));
             EXPECT_EQ(r.foco, QString::fromLatin1(c.foco));
