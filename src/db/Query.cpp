@@ -354,6 +354,7 @@ void Query::startNewRow(int position) {
     if (!canModify())
         throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
     fire(beforeInsert);
+    fire(beforeScroll);
     buffer_ = Row{};
     buffer_.values = QVector<QVariant>(int(fields_.size()));
     buffer_.status = RowStatus::Inserted;
@@ -363,6 +364,7 @@ void Query::startNewRow(int position) {
     setState(DataSetState::Insert);
     fire(onNewRecord);
     fire(afterInsert);
+    fire(afterScroll);  // the new row is the current one
 }
 
 void Query::insert() {
@@ -447,6 +449,8 @@ void Query::cancel() {
     if (wasEdit)
         Q_EMIT rowChanged(current_);
     fire(afterCancel);
+    if (!wasEdit)
+        fire(afterScroll);  // back on the row that was current before the insert
 }
 
 void Query::deleteRecord() {
@@ -462,6 +466,7 @@ void Query::deleteRecord() {
     if (!canModify())
         throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
     fire(beforeDelete);
+    fire(beforeScroll);
     const int position = current_;
     Row& row = rows_[size_t(position)];
     if (!cachedUpdates_)

@@ -109,6 +109,29 @@ TEST_F(RegistryTest, BlockThenUnblockWritesHistoryWithTheDatabaseUser) {
               1);
 }
 
+// A new property is the current row at once: no history, nothing to unblock, and cancelling it
+// goes back to the blocked row it started from.
+TEST_F(RegistryTest, ANewPropertyLeavesTheBlockedRowsHistoryAndCaptionBehind) {
+    auto janela = abreJanela();
+    selecionaProdutor(*janela, kProdutor);
+    vaiPara(*janela, kPropriedadeA);
+    desk.queueInput(QStringLiteral("GTA irregular"));
+    janela->B_Bloquear->click();
+    ASSERT_EQ(janela->B_Bloquear->text(), QStringLiteral("&Desbloquear"));
+    ASSERT_FALSE(janela->Q_HistoricoBloqueioPropriedade->isEmpty());
+
+    desk.queueModal([&](QDialog&) {
+        EXPECT_EQ(janela->B_Bloquear->text(), QStringLiteral("&Bloquear"));
+        EXPECT_TRUE(janela->Q_HistoricoBloqueioPropriedade->isEmpty());
+        return int(QDialog::Rejected);
+    });
+    janela->B_Novo->click();
+    EXPECT_EQ(janela->MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat(),
+              kPropriedadeA);
+    EXPECT_EQ(janela->B_Bloquear->text(), QStringLiteral("&Desbloquear"));
+    EXPECT_FALSE(janela->Q_HistoricoBloqueioPropriedade->isEmpty());
+}
+
 TEST_F(RegistryTest, TheButtonFollowsTheLatestDateWhileTheListFollowsTheHighestSequence) {
     // An unblock recorded by a workstation whose clock ran a day ahead.
     database.exec(QStringLiteral(
