@@ -9,8 +9,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -19,9 +22,15 @@ namespace quaro {
 
 namespace {
 const char* const kContext = "TF_Preview";
-const char* const kZoomItems[] = {
-    QT_TRANSLATE_NOOP("TF_Preview", "Largura da Página"), QT_TRANSLATE_NOOP("TF_Preview", "Página Inteira"),
-    QT_TRANSLATE_NOOP("TF_Preview", "Tamanho Normal"), "10%", "25%", "50%", "75%", "100%", "150%"};
+const char* const kZoomItems[] = {QT_TRANSLATE_NOOP("TF_Preview", "Largura da Página"),
+                                  QT_TRANSLATE_NOOP("TF_Preview", "Página Inteira"),
+                                  QT_TRANSLATE_NOOP("TF_Preview", "Tamanho Normal"),
+                                  "10%",
+                                  "25%",
+                                  "50%",
+                                  "75%",
+                                  "100%",
+                                  "150%"};
 }  // namespace
 
 TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
@@ -34,30 +43,55 @@ TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
                        QT_TRANSLATE_NOOP("TF_Preview", "Fechar a janela"));
     B_Imprime = addButton(QStringLiteral("B_Imprime"), QT_TRANSLATE_NOOP("TF_Preview", "&Imprime"),
                           QT_TRANSLATE_NOOP("TF_Preview", "Imprimir o relatório"));
-    addSeparator(QStringLiteral("ToolButton1"), 8);
+    const QWidget* divisor = addSeparator(QStringLiteral("ToolButton1"), 8);
+
+    // The paging and zoom groups carry captions, so they stand on the tool bar strip itself, which
+    // grows to hold them; the caption buttons keep their place on the button bar.
     const int small = 26;
-    B_Primeira = addButton(QStringLiteral("B_Primeira"), "", QT_TRANSLATE_NOOP("TF_Preview", "Primeira página"), small,
-                           style()->standardIcon(QStyle::SP_MediaSkipBackward));
-    B_Anterior = addButton(QStringLiteral("B_Anterior"), "", QT_TRANSLATE_NOOP("TF_Preview", "Página anterior"), small,
-                           style()->standardIcon(QStyle::SP_MediaSeekBackward));
-    NumEdit1 = new TNumEdit(toolBar());
+    GB_Paginacao = grupo(QStringLiteral("GB_Paginacao"), QT_TRANSLATE_NOOP("TF_Preview", "Paginação"));
+    B_Primeira =
+        addButton(QStringLiteral("B_Primeira"), "", QT_TRANSLATE_NOOP("TF_Preview", "Primeira página"), small,
+                  style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    B_Anterior =
+        addButton(QStringLiteral("B_Anterior"), "", QT_TRANSLATE_NOOP("TF_Preview", "Página anterior"), small,
+                  style()->standardIcon(QStyle::SP_MediaSeekBackward));
+    NumEdit1 = new TNumEdit(GB_Paginacao);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
     ui::bindText(NumEdit1, "toolTip", kContext, QT_TRANSLATE_NOOP("TF_Preview", "Ir para a página ..."));
     NumEdit1->setDecimals(0);
     NumEdit1->setAlignmentKind(Qt::AlignHCenter);
     NumEdit1->setShowSeparator(true);
     NumEdit1->setValue(1);
-    NumEdit1->setGeometry(B_Anterior->x() + B_Anterior->width() + 2, B_Anterior->y(), 60, B_Anterior->height());
-    B_Proxima = addButton(QStringLiteral("B_Proxima"), "", QT_TRANSLATE_NOOP("TF_Preview", "Próxima página"), small,
-                          style()->standardIcon(QStyle::SP_MediaSeekForward));
-    B_Ultima = addButton(QStringLiteral("B_Ultima"), "", QT_TRANSLATE_NOOP("TF_Preview", "Última página"), small,
-                         style()->standardIcon(QStyle::SP_MediaSkipForward));
-    addSeparator(QStringLiteral("ToolButton2"), 8);
-    cbZoom = new QComboBox(toolBar());
+    NumEdit1->setFixedSize(60, small);
+    B_Proxima = addButton(QStringLiteral("B_Proxima"), "", QT_TRANSLATE_NOOP("TF_Preview", "Próxima página"),
+                          small, style()->standardIcon(QStyle::SP_MediaSeekForward));
+    B_Ultima = addButton(QStringLiteral("B_Ultima"), "", QT_TRANSLATE_NOOP("TF_Preview", "Última página"),
+                         small, style()->standardIcon(QStyle::SP_MediaSkipForward));
+    for (ui::ToolButton* b : {B_Primeira, B_Anterior, B_Proxima, B_Ultima}) b->setFixedSize(small, small);
+    for (QWidget* w :
+         {static_cast<QWidget*>(B_Primeira), static_cast<QWidget*>(B_Anterior),
+          static_cast<QWidget*>(NumEdit1), static_cast<QWidget*>(B_Proxima), static_cast<QWidget*>(B_Ultima)})
+        GB_Paginacao->layout()->addWidget(w);
+
+    GB_Zoom = grupo(QStringLiteral("GB_Zoom"), QT_TRANSLATE_NOOP("TF_Preview", "Zoom"));
+    cbZoom = new QComboBox(GB_Zoom);
     cbZoom->setObjectName(QStringLiteral("cbZoom"));
     ui::bindText(cbZoom, "toolTip", kContext, QT_TRANSLATE_NOOP("TF_Preview", "Zoom"));
     for (const char* item : kZoomItems) cbZoom->addItem(ui::tr(kContext, item));
-    cbZoom->setGeometry(B_Ultima->x() + B_Ultima->width() + 10, B_Ultima->y(), 140, B_Ultima->height());
+    cbZoom->setFixedSize(140, small);
+    GB_Zoom->layout()->addWidget(cbZoom);
+
+    const int topo = 1;
+    const int x = divisor->x() + divisor->width();
+    const QSize paginacao = GB_Paginacao->sizeHint();
+    const QSize zoom = GB_Zoom->sizeHint();
+    const int altura = std::max(paginacao.height(), zoom.height());
+    GB_Paginacao->setGeometry(x, topo, paginacao.width(), altura);
+    GB_Zoom->setGeometry(GB_Paginacao->geometry().right() + 1 + 8, topo, zoom.width(), altura);
+    // Room for the groups above the strip's bottom line (3 px).
+    toolBarPanel()->setFixedHeight(std::max(toolBarPanel()->height(), topo + altura + 4));
+    GB_Paginacao->raise();
+    GB_Zoom->raise();
 
     ppViewer1 = new report::PreviewViewer(content());
     L_Status = new QLabel(QStringLiteral("..."), content());
@@ -71,13 +105,14 @@ TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
     Imprime1 = addMenuItem(QStringLiteral("Imprime1"), QT_TRANSLATE_NOOP("TF_Preview", "Imprime"),
                            QKeySequence(Qt::CTRL | Qt::Key_P), B_Imprime);
     addMenuSeparator(QStringLiteral("N1"));
-    IrPagina1 = addMenuItem(QStringLiteral("IrPagina1"), QT_TRANSLATE_NOOP("TF_Preview", "Ir para página ..."),
-                            QKeySequence(Qt::CTRL | Qt::Key_G));
+    IrPagina1 =
+        addMenuItem(QStringLiteral("IrPagina1"), QT_TRANSLATE_NOOP("TF_Preview", "Ir para página ..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_G));
     Zoom1 = addMenuItem(QStringLiteral("Zoom1"), QT_TRANSLATE_NOOP("TF_Preview", "Zoom"),
                         QKeySequence(Qt::CTRL | Qt::Key_Z));
     addMenuSeparator(QStringLiteral("N2"));
-    Sair1 = addMenuItem(QStringLiteral("Sair1"), QT_TRANSLATE_NOOP("TF_Preview", "Sair"), QKeySequence(Qt::Key_Escape),
-                        B_Sair);
+    Sair1 = addMenuItem(QStringLiteral("Sair1"), QT_TRANSLATE_NOOP("TF_Preview", "Sair"),
+                        QKeySequence(Qt::Key_Escape), B_Sair);
 
     ui::onClick(B_Sair, this, [this] { close(); });
     ui::onClick(B_Imprime, this, [this] { ppViewer1->print(); });
@@ -88,7 +123,8 @@ TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
     ui::onTriggered(IrPagina1, this, [this] { NumEdit1->setFocus(Qt::ShortcutFocusReason); });
     ui::onTriggered(Zoom1, this, [this] { cbZoom->setFocus(Qt::ShortcutFocusReason); });
     connect(cbZoom, &QComboBox::activated, this, ui::guardedSlot([this](int item) { cbZoomChange(item); }));
-    connect(ppViewer1, &report::PreviewViewer::pageChanged, this, [this](int page) { NumEdit1->setValue(page); });
+    connect(ppViewer1, &report::PreviewViewer::pageChanged, this,
+            [this](int page) { NumEdit1->setValue(page); });
     connect(ppViewer1, &report::PreviewViewer::statusChanged, L_Status, &QLabel::setText);
     connect(NumEdit1, &TNumEdit::exited, this, ui::guardedSlot([this] { NumEdit1Exit(); }));
     NumEdit1->installEventFilter(this);
@@ -97,6 +133,16 @@ TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
 
 TF_Preview::~TF_Preview() = default;
 
+QGroupBox* TF_Preview::grupo(const QString& objectName, const char* caption) {
+    auto* g = new QGroupBox(toolBarPanel());
+    g->setObjectName(objectName);
+    ui::bindText(g, "title", kContext, caption);
+    auto* layout = new QHBoxLayout(g);
+    layout->setContentsMargins(4, 0, 4, 2);
+    layout->setSpacing(2);
+    return g;
+}
+
 void TF_Preview::Execute(report::Report* Report) {
     ppViewer1->setReport(Report);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -104,13 +150,42 @@ void TF_Preview::Execute(report::Report* Report) {
 }
 
 void TF_Preview::showEvent(QShowEvent* event) {
+    if (event->spontaneous()) {
+        // The window system shows it again (restored from minimized): the same showing goes on.
+        ui::Window::showEvent(event);
+        return;
+    }
     Executed = false;
     {
+        // The list shows the zoom the viewer starts with (page width unless the caller chose
+        // another one, as the listings' whole page).
         const QSignalBlocker quiet(cbZoom);
-        cbZoom->setCurrentIndex(0);
+        cbZoom->setCurrentIndex(zoomItem());
     }
     ui::Window::showEvent(event);
     NumEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+int TF_Preview::zoomItem() const {
+    using Z = report::PreviewViewer::ZoomSetting;
+    switch (ppViewer1->zoomSetting()) {
+        case Z::PageWidth:
+            return 0;
+        case Z::WholePage:
+            return 1;
+        case Z::Percentage:
+            break;
+    }
+    return cbZoom->findText(QString::number(qRound(ppViewer1->zoomPercentage())) + QLatin1Char('%'));
+}
+
+bool TF_Preview::menuShortcut(const QKeyEvent* key) const {
+    const QKeySequence typed(key->keyCombination());
+    const QList<QAction*> items = popupMenu()->actions();
+    for (const QAction* item : items)
+        if (item->shortcuts().contains(typed))
+            return true;
+    return false;
 }
 
 void TF_Preview::cbZoomChange(int item) {
@@ -126,13 +201,15 @@ void TF_Preview::cbZoomChange(int item) {
     NumEdit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TF_Preview::NumEdit1Exit() { ppViewer1->gotoPage(int(NumEdit1->Value())); }
+void TF_Preview::NumEdit1Exit() {
+    ppViewer1->gotoPage(int(NumEdit1->Value()));
+}
 
 bool TF_Preview::pageKey(int key, Qt::KeyboardModifiers modifiers) {
     QScrollBar* v = ppViewer1->verticalScrollBar();
     QScrollBar* h = ppViewer1->horizontalScrollBar();
-    const bool ctrlAlone = (modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
-                           Qt::ControlModifier;
+    const bool ctrlAlone =
+        (modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier;
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -190,11 +267,19 @@ bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
             // The report is produced once per showing, when the page field first gets the focus.
             Executed = true;
             ui::guarded([this] { ppViewer1->produce(); });
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            // The window's menu keys win over the field's own editing keys: Ctrl+Z goes to the
+            // zoom list, it is no undo here.
+            if (menuShortcut(static_cast<QKeyEvent*>(event))) {
+                event->ignore();
+                return true;
+            }
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             bool used = false;
             ui::guarded([&] { used = pageKey(key->key(), key->modifiers()); });
-            if (used) return true;
+            if (used)
+                return true;
         }
     }
     return ui::Window::eventFilter(watched, event);

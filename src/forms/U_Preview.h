@@ -1,17 +1,21 @@
 #pragma once
 // TF_Preview: the preview window of the designed reports. A viewer fills the window; the tool bar
-// holds leave and print, the paging group (first, prior, page number field, next, last) and the
-// zoom list; a status line runs along the bottom. The report is produced the first time the page
-// number field gets the focus in each showing. In the page number field Page Up / Page Down
-// scroll by ten steps and turn the page at the top / bottom, Ctrl+Home / Ctrl+End go to the first
-// / last page, Home / End scroll to the top / bottom, the arrows scroll by one step, and Enter
-// (or leaving the field) goes to the page it holds.
+// holds leave and print, the paging group "Paginação" (first, prior, page number field, next,
+// last) and the zoom group "Zoom"; a status line runs along the bottom. The report is produced the
+// first time the page number field gets the focus in each showing; the window system showing it
+// again (restored from minimized) is no new showing. Ctrl+G and Ctrl+Z put the focus on the page
+// number field and on the zoom list, from the page number field too. In the page number field
+// Page Up / Page Down scroll by ten steps and turn the page at the top / bottom, Ctrl+Home /
+// Ctrl+End go to the first / last page, Home / End scroll to the top / bottom, the arrows scroll
+// by one step, and Enter (or leaving the field) goes to the page it holds.
 
 #include "ui/Window.h"
 
 #include <QPointer>
 
 class QComboBox;
+class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QAction;
 
@@ -46,7 +50,9 @@ public:
     ui::ToolButton* B_Anterior = nullptr;
     ui::ToolButton* B_Proxima = nullptr;
     ui::ToolButton* B_Ultima = nullptr;
+    QGroupBox* GB_Paginacao = nullptr;  // "Paginação": first, prior, page number, next, last
     TNumEdit* NumEdit1 = nullptr;
+    QGroupBox* GB_Zoom = nullptr;  // "Zoom": the zoom list
     QComboBox* cbZoom = nullptr;
     QLabel* L_Status = nullptr;
     QAction* Imprime1 = nullptr;
@@ -63,6 +69,12 @@ protected:
 
 private:
     bool pageKey(int key, Qt::KeyboardModifiers modifiers);
+    // A captioned group of the tool bar strip, its controls in a row.
+    QGroupBox* grupo(const QString& objectName, const char* caption);
+    // The zoom list's item for the viewer's current zoom (-1 when none matches).
+    int zoomItem() const;
+    // Whether the key is the shortcut of an item of the window's menu.
+    bool menuShortcut(const QKeyEvent* key) const;
 };
 
 }  // namespace quaro

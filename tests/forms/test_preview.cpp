@@ -7,9 +7,11 @@
 #include "forms/U_Preview.h"
 #include "report/PreviewViewer.h"
 #include "ui/DBGrid.h"
+#include "ui/ToolButton.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -63,7 +65,8 @@ TEST_F(PreviewTest, ProducesTheReportOncePerShowing) {
         });
         EXPECT_EQ(productions, showing);
     }
-    EXPECT_EQ(desktop.modalRuns, (std::vector<QString>{QStringLiteral("F_Preview"), QStringLiteral("F_Preview")}));
+    EXPECT_EQ(desktop.modalRuns,
+              (std::vector<QString>{QStringLiteral("F_Preview"), QStringLiteral("F_Preview")}));
 }
 
 TEST_F(PreviewTest, PagingKeysTurnPagesAtTheEdgesAndScrollInBetween) {
@@ -128,6 +131,101 @@ TEST_F(PreviewTest, EnterGoesToThePageNumberTyped) {
         p.cbZoom->setFocus();
         QApplication::processEvents();
         EXPECT_EQ(p.ppViewer1->absolutePageNo(), 2);
+    });
+}
+
+TEST_F(PreviewTest, CtrlGAndCtrlZMoveTheFocusAlsoFromThePageNumberField) {
+    run([&](TF_Preview& p) {
+        ASSERT_TRUE(p.NumEdit1->hasFocus());
+        QTest::keyClicks(p.NumEdit1, QStringLiteral("2"));
+        const QString typed = p.NumEdit1->text();
+        // Ctrl+Z is the zoom item of the menu, not the field's undo.
+        QTest::keyClick(p.NumEdit1, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(p.cbZoom->hasFocus());
+        EXPECT_EQ(p.NumEdit1->text(), typed);
+        EXPECT_EQ(desktop.beeps, 0);
+        QTest::keyClick(p.cbZoom, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(p.NumEdit1->hasFocus());
+        QTest::keyClick(p.NumEdit1, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(p.cbZoom->hasFocus());
+    });
+}
+
+TEST_F(PreviewTest, RestoringTheMinimizedWindowIsNoNewShowing) {
+    // Counts the show events the window system sends (restoring from minimized sends one).
+    struct Spontaneous : QObject {
+        int shows = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show && e->spontaneous())
+                ++shows;
+            return false;
+        }
+    } spontaneous;
+    preview.installEventFilter(&spontaneous);
+    run([&](TF_Preview& p) {
+        p.cbZoom->setCurrentIndex(5);
+        p.cbZoomChange(5);  // 50%
+        p.ppViewer1->lastPage();
+        const Qt::WindowStates state = p.windowState();
+        p.setWindowState(state | Qt::WindowMinimized);
+        QApplication::processEvents();
+        p.setWindowState(state);
+        QApplication::processEvents();
+        ASSERT_GT(spontaneous.shows, 0);
+        EXPECT_EQ(p.ppViewer1->absolutePageNo(), 3);
+        EXPECT_EQ(p.cbZoom->currentIndex(), 5);
+        EXPECT_DOUBLE_EQ(p.ppViewer1->zoomPercentage(), 50);
+        EXPECT_TRUE(p.Executed);
+    });
+    EXPECT_EQ(productions, 1);
+}
+
+TEST_F(PreviewTest, TheZoomListShowsTheZoomTheViewerStartsWith) {
+    // A designed report starts at page width; a listing's own preview at the whole page.
+    run([&](TF_Preview& p) {
+        EXPECT_EQ(p.ppViewer1->zoomSetting(), report::PreviewViewer::ZoomSetting::PageWidth);
+        EXPECT_EQ(p.cbZoom->currentText(), QStringLiteral("Largura da Página"));
+    });
+    desktop.queueModal([&](QDialog& w) {
+        auto& p = static_cast<TF_Preview&>(w);
+        EXPECT_EQ(p.ppViewer1->zoomSetting(), report::PreviewViewer::ZoomSetting::WholePage);
+        EXPECT_EQ(p.cbZoom->currentText(), QStringLiteral("Página Inteira"));
+        return int(QDialog::Accepted);
+    });
+    listing.Preview();
+    EXPECT_EQ(desktop.modalRuns.size(), 2u);
+}
+
+TEST_F(PreviewTest, PagingAndZoomSitInTheirCaptionedGroupsOnTheToolBar) {
+    run([&](TF_Preview& p) {
+        const QWidget* faixa = p.toolBarPanel();
+        const struct {
+            QGroupBox* grupo;
+            const char* titulo;
+            std::vector<QWidget*> controles;
+        } grupos[] = {
+            {p.GB_Paginacao, "Paginação", {p.B_Primeira, p.B_Anterior, p.NumEdit1, p.B_Proxima, p.B_Ultima}},
+            {p.GB_Zoom, "Zoom", {p.cbZoom}},
+        };
+        int direita = p.B_Imprime->geometry().right();
+        for (const auto& g : grupos) {
+            ASSERT_NE(g.grupo, nullptr);
+            EXPECT_EQ(g.grupo->title(), QString::fromUtf8(g.titulo));
+            EXPECT_TRUE(g.grupo->isVisible());
+            // Side by side after the caption buttons, inside the strip above its bottom line.
+            const QRect r = g.grupo->geometry();
+            EXPECT_EQ(g.grupo->parentWidget(), faixa);
+            EXPECT_GT(r.left(), direita) << g.titulo;
+            EXPECT_GE(r.top(), 0);
+            EXPECT_LE(r.bottom(), faixa->height() - 3) << g.titulo;
+            direita = r.right();
+            for (QWidget* c : g.controles) {
+                EXPECT_EQ(c->parentWidget(), g.grupo) << c->objectName().toStdString();
+                EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
+                EXPECT_TRUE(g.grupo->contentsRect().contains(c->geometry())) << c->objectName().toStdString();
+            }
+        }
+        EXPECT_LT(direita, p.width());
     });
 }
 
