@@ -64,7 +64,7 @@ void TF_RelatorioExportar::showEvent(QShowEvent* event) {
 void TF_RelatorioExportar::b_arquivoClick() {
     if (const std::optional<QString> escolhido = ui::desktop().saveFileName(
             text(QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Salvar")), caminho->text(),
-            QStringLiteral("Planilha (*.xlsx);;PDF (*.pdf);;Todos (*)")))
+            QStringLiteral("Planilha (*.xlsx);;PDF (*.pdf);;Todos (*)"), QStringLiteral("xlsx")))
         caminho->setText(*escolhido);
 }
 

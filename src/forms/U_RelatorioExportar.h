@@ -1,7 +1,8 @@
 #pragma once
 // TF_RelatorioExportar: asks for the format (Excel or PDF) and the path of an export and runs it
 // through a hidden report parameter window. PDF appends ".pdf" to the path; Excel uses the path
-// as typed. The window stays open after an export.
+// as typed. The file button's save dialog offers "xlsx" as default extension for both formats.
+// The window stays open after an export.
 
 #include "C_Consult_Form5.h"
 

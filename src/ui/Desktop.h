@@ -34,8 +34,13 @@ public:
     // ("Planilhas (*.xlsx);;Todos (*)").
     virtual std::optional<QString> openFileName(const QString& caption, const QString& directory,
                                                 const QString& filter) = 0;
+    // A name chosen without an extension comes back with `defaultSuffix` ("xlsx", no dot) appended.
     virtual std::optional<QString> saveFileName(const QString& caption, const QString& fileName,
-                                                const QString& filter) = 0;
+                                                const QString& filter, const QString& defaultSuffix) = 0;
+    std::optional<QString> saveFileName(const QString& caption, const QString& fileName,
+                                        const QString& filter) {
+        return saveFileName(caption, fileName, filter, QString());
+    }
     // Shows a window modally and returns its result (QDialog::Accepted / Rejected or what done()
     // was given).
     virtual int runModal(QDialog& window) = 0;

@@ -123,8 +123,13 @@ std::optional<QString> QtDesktop::openFileName(const QString& caption, const QSt
 }
 
 std::optional<QString> QtDesktop::saveFileName(const QString& caption, const QString& fileName,
-                                               const QString& filter) {
-    const QString path = QFileDialog::getSaveFileName(dialogParent(), caption, fileName, filter);
+                                               const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(dialogParent(), caption, fileName, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -18,8 +18,9 @@ public:
                                     const QString& defaultValue) override;
     std::optional<QString> openFileName(const QString& caption, const QString& directory,
                                         const QString& filter) override;
+    using Desktop::saveFileName;
     std::optional<QString> saveFileName(const QString& caption, const QString& fileName,
-                                        const QString& filter) override;
+                                        const QString& filter, const QString& defaultSuffix) override;
     int runModal(QDialog& window) override;
     bool openUrl(const QUrl& url) override;
     void setClipboardText(const QString& text) override;

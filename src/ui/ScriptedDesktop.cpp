@@ -1,6 +1,7 @@
 #include "ScriptedDesktop.h"
 
 #include <QDialog>
+#include <QFileInfo>
 
 namespace ui {
 
@@ -43,8 +44,13 @@ std::optional<QString> ScriptedDesktop::openFileName(const QString& caption, con
     return nextFile(caption);
 }
 
-std::optional<QString> ScriptedDesktop::saveFileName(const QString& caption, const QString&, const QString&) {
-    return nextFile(caption);
+std::optional<QString> ScriptedDesktop::saveFileName(const QString& caption, const QString&, const QString&,
+                                                     const QString& defaultSuffix) {
+    std::optional<QString> path = nextFile(caption);
+    // As the real dialog: a file name without any dot gets the default suffix.
+    if (path && !defaultSuffix.isEmpty() && !QFileInfo(*path).fileName().contains(QLatin1Char('.')))
+        *path += QLatin1Char('.') + defaultSuffix;
+    return path;
 }
 
 int ScriptedDesktop::runModal(QDialog& window) {

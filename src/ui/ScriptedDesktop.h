@@ -5,7 +5,8 @@
 // Unscripted answers: a message box with only OK answers Ok; a question answers No (Yes/No) or
 // Cancel (Yes/No/Cancel) and counts in unscriptedQuestions, so a test can tell that the code
 // asked something nobody expected. Input and file dialogs answer "cancelled"; a modal run
-// without a script answers QDialog::Rejected.
+// without a script answers QDialog::Rejected. A scripted save-file name without an extension gets
+// the dialog's default suffix, as the real dialog adds it.
 
 #include "Desktop.h"
 
@@ -69,8 +70,9 @@ public:
                                     const QString& defaultValue) override;
     std::optional<QString> openFileName(const QString& caption, const QString& directory,
                                         const QString& filter) override;
+    using Desktop::saveFileName;
     std::optional<QString> saveFileName(const QString& caption, const QString& fileName,
-                                        const QString& filter) override;
+                                        const QString& filter, const QString& defaultSuffix) override;
     int runModal(QDialog& window) override;
     bool openUrl(const QUrl& url) override;
     void setClipboardText(const QString& text) override { clipboard = text; }

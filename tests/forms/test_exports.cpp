@@ -210,9 +210,20 @@ TEST_F(ExportTest, ExportWindowPathRules) {
         window.B_SalvarClick();
         EXPECT_TRUE(QFileInfo::exists(c.written)) << c.written.toStdString();
     }
-    desktop.queueFileName(path(QStringLiteral("escolhido.xlsx")));
-    window.b_arquivo->click();
-    EXPECT_EQ(window.caminho->text(), path(QStringLiteral("escolhido.xlsx")));
+    // The file dialog's default extension is xlsx: a name chosen without one comes back with it.
+    const struct {
+        QString chosen;
+        QString shown;
+    } chosen[] = {
+        {path(QStringLiteral("escolhido.xlsx")), path(QStringLiteral("escolhido.xlsx"))},
+        {path(QStringLiteral("relatorio.pdf")), path(QStringLiteral("relatorio.pdf"))},
+        {path(QStringLiteral("sem_extensao")), path(QStringLiteral("sem_extensao.xlsx"))},
+    };
+    for (const auto& c : chosen) {
+        desktop.queueFileName(c.chosen);
+        window.b_arquivo->click();
+        EXPECT_EQ(window.caminho->text(), c.shown) << c.chosen.toStdString();
+    }
 }
 
 }  // namespace
