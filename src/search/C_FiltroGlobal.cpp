@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -36,6 +37,36 @@ QString itemComma(const QString& item) {
         if (c == QLatin1Char(' ') || c < QLatin1Char(' ') || c == QLatin1Char(',') || c == QLatin1Char('"'))
             citar = true;
     return citar ? search::identificadorSql(item) : item;
+}
+
+// The field type a parameter's value stands for (a parameter has no declared type of its own).
+db::FieldType tipoDoValor(const QVariant& valor) {
+    if (valor.isNull())
+        return db::FieldType::Unknown;
+    switch (valor.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return db::FieldType::Float;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Bool:
+            return db::FieldType::Integer;
+        case QMetaType::QString:
+        case QMetaType::QChar:
+            return db::FieldType::Text;
+        case QMetaType::QByteArray:
+            return db::FieldType::Blob;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+        case QMetaType::QTime:
+            return db::FieldType::DateTime;
+        default:
+            return db::FieldType::Unknown;
+    }
 }
 
 QStringList itens(const QListWidget* lista) {
@@ -88,8 +119,9 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* owner) : ui::Window(owner, "TF_FiltroG
     botoesMemo->addWidget(limpar);
     botoesMemo->addWidget(restaurar);
     grade->addLayout(botoesMemo, 2, 1);
-    auto* operadores = new QWidget(criterio);
+    auto* operadores = new QGroupBox(criterio);
     operadores->setObjectName(QStringLiteral("Operadores"));
+    ui::bindText(operadores, "title", translationContext(), "Operadores");
     auto* gradeOperadores = new QGridLayout(operadores);
     struct Operador {
         const char* legenda;
@@ -173,9 +205,8 @@ QString TF_FiltroGlobal::Filtro(db::Query* MainTable, bool Oculto) {
     MTable = MainTable;
     ParametersValues.clear();
     ParametersCount = int(MainTable->params().size());
-    for (const db::Param& p : MainTable->params()) {
-        ParametersValues.push_back(QVariantList{p.value, p.name, int(p.value.typeId())});
-    }
+    for (const db::Param& p : MainTable->params())
+        ParametersValues.push_back(QVariantList{p.value, p.name, int(tipoDoValor(p.value))});
     const QStringList escolhidos = itens(ListFieldOrderSelect);
     ListFieldWhere->clear();
     ListFieldOrder->clear();

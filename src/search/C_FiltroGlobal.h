@@ -60,7 +60,7 @@ public:
     QString CONDICAO_EXTRA;
     QString ResultCommand;
     int ParametersCount = 0;
-    // Per parameter: value, name, data type (as the number of the field type).
+    // Per parameter: value, name, data type (as the number of db::FieldType).
     std::vector<QVariantList> ParametersValues;
     db::Query* MTable = nullptr;
     QString StrWhere;

@@ -58,8 +58,8 @@ QString condicao(db::Query& tipos, const CriterioFiltro& c) {
         return QStringLiteral("LIKE ") + formata(tipos, c.campo, p + v1);
     if (c.operador == QLatin1String("CONTENDO"))
         return QStringLiteral("LIKE ") + formata(tipos, c.campo, p + v1 + p);
-    if (c.operador == QLatin1String("ENTRE"))
-        return QStringLiteral("BETWEEN ") + formata(tipos, c.campo, v1) + QStringLiteral(" AND ") +
+    if (c.operador == QLatin1String("ENTRE"))  // only the second value is trimmed
+        return QStringLiteral("BETWEEN ") + formata(tipos, c.campo, c.valor1) + QStringLiteral(" AND ") +
                formata(tipos, c.campo, c.valor2.trimmed());
     if (c.operador == QLatin1String("DENTRO")) {
         // The typed list is split into values; it can carry nothing but values.

@@ -133,12 +133,15 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
             if (!flag)
                 ComboBox1->addItem(nome);
         }
+        // The dialog is reused: each call sets the column sizing again, from resizable columns.
+        QHeaderView* titulos = DBGrid1->horizontalHeader();
+        titulos->setSectionResizeMode(QHeaderView::Interactive);
         DBGrid1->setColumns(colunas);
         DBGrid1->setReadOnly(!multipla);
         if (ComboBox1->count() > 3)
             DBGrid1->resizeColumnsToContents();
         else
-            DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            titulos->setSectionResizeMode(QHeaderView::Stretch);
         ComboBox1->setCurrentIndex(p.DefaultField.toInt() - 1);
         ComboBox2->setCurrentIndex(p.DefaultOperator.toInt() - 1);
         Tag = 1;

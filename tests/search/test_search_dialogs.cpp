@@ -20,6 +20,9 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -283,6 +286,38 @@ TEST_F(SearchTest, ReportDialogSelectionRulesAndReset) {
     EXPECT_FALSE(dlg.Open().has_value());
 }
 
+TEST_F(SearchTest, ReportDialogSizesItsColumnsAgainOnEveryCall) {
+    // One dialog for every call: few search columns spread over the grid, more take their content's
+    // width and stay resizable, whatever the call before did.
+    TF_PesquisaGlobal5Report dlg;
+    const QString poucas =
+        QStringLiteral("select codigo_empresa \"Código\", razao_social \"Nome\" from quaro_fis.empresa");
+    const QString muitas = QStringLiteral(
+        "select codigo_empresa \"Código\", razao_social \"Nome\", uf \"UF\", cidade \"Cidade\" "
+        "from quaro_fis.empresa");
+    const struct {
+        QString sql;
+        QHeaderView::ResizeMode modo;
+    } chamadas[] = {
+        {poucas, QHeaderView::Stretch},
+        {muitas, QHeaderView::Interactive},
+        {poucas, QHeaderView::Stretch},
+        {muitas, QHeaderView::Interactive},
+    };
+    for (const auto& c : chamadas) {
+        dlg.parametrosPesquisa.Sql = c.sql;
+        std::vector<QHeaderView::ResizeMode> modos;
+        desktop.queueModal([&](QDialog&) {
+            const QHeaderView* titulos = dlg.DBGrid1->horizontalHeader();
+            for (int i = 0; i < titulos->count(); ++i) modos.push_back(titulos->sectionResizeMode(i));
+            return int(QDialog::Rejected);
+        });
+        EXPECT_FALSE(dlg.Open().has_value());
+        ASSERT_FALSE(modos.empty()) << c.sql.toStdString();
+        for (const QHeaderView::ResizeMode m : modos) EXPECT_EQ(m, c.modo) << c.sql.toStdString();
+    }
+}
+
 TEST_F(SearchTest, ReportDialogActivityPanel) {
     database.exec(QStringLiteral("update quaro_fis.empresa set uf = 'SP' where codigo_empresa in (3, 4)"));
     TF_PesquisaGlobal5Report dlg;
@@ -374,6 +409,10 @@ TEST_F(FiltroTest, FiltroGlobal2WritesValuesByTypeAndKeepsTheOrderBlock) {
         {"null",
          {QStringLiteral("E"), QStringLiteral("CIDADE"), QStringLiteral("NULO"), {}, {}},
          QStringLiteral("  \"CIDADE\" IS NULL ")},
+        {"between keeps the first value as typed and trims the second",
+         {QStringLiteral("E"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("ENTRE"), QStringLiteral(" A "),
+          QStringLiteral(" M ")},
+         QStringLiteral("  \"RAZAO_SOCIAL\" BETWEEN ' A ' AND 'M'")},
         {"a percent sign stays a wildcard",
          {QStringLiteral("E"),
           QStringLiteral("RAZAO_SOCIAL"),
@@ -506,6 +545,45 @@ TEST_F(FiltroTest, FiltroGlobalBuildsProvesAndReturnsTheStatement) {
     q.setSql(resultado);
     q.open();
     EXPECT_EQ(q.recordCount(), 2) << "codes 1 and 2 (D'AVILA is code 2)";
+}
+
+TEST_F(FiltroTest, FiltroGlobalGroupsItsOperatorsAndStoresTheParameterTypes) {
+    TF_FiltroGlobal dlg;
+    const auto* grupo = dlg.findChild<QGroupBox*>(QStringLiteral("Operadores"));
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_EQ(grupo->title(), QStringLiteral("Operadores"));
+    for (const char* legenda : {"=", "(", "Iniciado por", "OU", "Período", ">"})
+        EXPECT_EQ(dlg.botao(QString::fromUtf8(legenda))->parentWidget(), grupo) << legenda;
+
+    // Column 2 of the stored parameters is the database layer's field type of each value.
+    dlg.SQL_MAINTABLE = QStringLiteral(
+        "select codigo_empresa from quaro_fis.empresa where uf = :uf and codigo_empresa > :n "
+        "and codigo_empresa < :x and (:d is null or :d is not null)");
+    db::Query q;
+    q.setSql(dlg.SQL_MAINTABLE);
+    const struct {
+        const char* nome;
+        QVariant valor;
+        db::FieldType tipo;
+    } parametros[] = {
+        {"uf", QStringLiteral("MS"), db::FieldType::Text},
+        {"n", 1, db::FieldType::Integer},
+        {"x", 3.5, db::FieldType::Float},
+        {"d", QDateTime(QDate(2024, 2, 1), QTime(0, 0)), db::FieldType::DateTime},
+    };
+    for (const auto& p : parametros) q.setParam(QString::fromLatin1(p.nome), p.valor);
+    q.open();
+    EXPECT_EQ(dlg.Filtro(&q, true),
+              QStringLiteral("SELECT * FROM ( ") + dlg.SQL_MAINTABLE + QStringLiteral(") X"));
+    ASSERT_EQ(dlg.ParametersCount, 4);
+    ASSERT_EQ(dlg.ParametersValues.size(), 4u);
+    for (size_t i = 0; i < dlg.ParametersValues.size(); ++i) {
+        const QVariantList& guardado = dlg.ParametersValues[i];
+        EXPECT_EQ(guardado.value(1).toString().toLower(), QString::fromLatin1(parametros[i].nome));
+        EXPECT_EQ(guardado.value(0), parametros[i].valor) << parametros[i].nome;
+        EXPECT_EQ(guardado.value(2).toInt(), int(parametros[i].tipo)) << parametros[i].nome;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 TEST_F(FiltroTest, FiltroGlobalOrderingMovesFieldsAndStripsDesc) {
