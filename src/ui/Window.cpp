@@ -251,14 +251,13 @@ void Window::contextMenuEvent(QContextMenuEvent* event) {
 
 void Window::showEvent(QShowEvent* event) {
     if (!placed_) {
-        // Centred on the screen the first time it shows, as the templates are.
+        // Centred on the screen the first time it shows, as the templates are, also when it has
+        // an owner (QDialog would centre it on the owner, even a hidden one).
         placed_ = true;
-        if (parentWidget() == nullptr) {
-            if (const QScreen* screen = this->screen()) {
-                QRect frame = frameGeometry();
-                frame.moveCenter(screen->availableGeometry().center());
-                move(frame.topLeft());
-            }
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
         }
     }
     QDialog::showEvent(event);

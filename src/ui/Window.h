@@ -2,7 +2,8 @@
 // The shell every window of the module shares: a white tool bar strip across the top
 // ("Panel_ToolBar", 37 px) holding a 5 px margin ("Panel_TopToolBar"), the button bar
 // ("ToolBar1", 30 px) with flat bold navy caption buttons, and a bottom line ("Bevel_Panel");
-// the window's own controls go into content() below it.
+// the window's own controls go into content() below it. A window opens centred on the screen the
+// first time it shows, whether it has an owner or not.
 //
 // Behaviour a window switches on:
 //  - a popup menu (right click on the window) whose items carry shortcuts that work while the

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -125,6 +126,29 @@ TEST(Window, AcceleratorsAndMenuShortcutsClickEnabledButtonsOnly) {
     QAction* item = w.window.menuItem(QStringLiteral("Novo1"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_Insert));
+}
+
+TEST(Window, OpensCentredOnTheScreenWithOrWithoutAnOwner) {
+    // An owner in the screen's corner, shown or hidden: the window still opens on the screen's centre.
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    const struct {
+        const char* name;
+        QWidget* owner;
+        bool ownerShown;
+    } cases[] = {
+        {"no owner", nullptr, false}, {"shown owner", &owner, true}, {"hidden owner", &owner, false}};
+    for (const auto& c : cases) {
+        owner.setVisible(c.ownerShown);
+        ui::Window window(c.owner);
+        window.resize(300, 200);
+        window.show();
+        QApplication::processEvents();
+        ASSERT_NE(window.screen(), nullptr);
+        const QPoint centre = window.screen()->availableGeometry().center();
+        EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 1) << c.name;
+        window.hide();
+    }
 }
 
 }  // namespace
