@@ -349,7 +349,7 @@ void TF_DetailGrid5::FormActivate() {
     for (QObject* c : componentes) {
         TSavedObject s;
         s.SavedObject = c;
-        if (c->metaObject() == &ui::ToolButton::staticMetaObject && c != B_Sair) {
+        if (qobject_cast<ui::SpeedButton*>(c) != nullptr && c != B_Sair) {
             auto* b = static_cast<QWidget*>(c);
             s.SavedClass = QStringLiteral("TSpeedButton");
             s.Enabled = b->isEnabled();

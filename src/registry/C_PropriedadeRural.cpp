@@ -3,12 +3,12 @@
 #include "ui/DBGrid.h"
 #include "ui/DBLabel.h"
 #include "ui/LanguageDispatcher.h"
+#include "ui/SpeedButton.h"
 #include "ui/ToolButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace quaro {
@@ -43,10 +43,9 @@ TCF_PropriedadeRural::TCF_PropriedadeRural(QWidget* owner) : TF_EntryGrid5(owner
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFixedWidth(90);
     Label1->setBuddy(Edit1);
-    SpeedButton12 = new QToolButton(Panel1);
+    SpeedButton12 = new ui::SpeedButton(Panel1);
     SpeedButton12->setObjectName(QStringLiteral("SpeedButton12"));
     SpeedButton12->setText(QStringLiteral("..."));
-    SpeedButton12->setFocusPolicy(Qt::NoFocus);
     ui::bindText(SpeedButton12, "toolTip", kContexto, "Pesquisa Código dos Pecuaristas");
     DBText1 = new ui::DBLabel(Panel1);
     DBText1->setObjectName(QStringLiteral("DBText1"));

@@ -2,6 +2,8 @@
 
 #include "ui/LanguageDispatcher.h"
 
+#include <QMenu>
+
 namespace quaro {
 namespace {
 
@@ -24,6 +26,20 @@ TCF_PropriedadeRuralDetalhe::TCF_PropriedadeRuralDetalhe(QWidget* owner) : TF_De
     DBComboBox1->setItems(classificacoes());
     // The first control of the window, focused by the template's showing.
     FirstTabField = DBEdit2;
+
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    const auto item = [&](const char* nome, const char* legenda, const QKeySequence& atalho) {
+        QAction* a = PopupMenu3->addAction(QString());
+        a->setObjectName(QString::fromLatin1(nome));
+        ui::bindText(a, "text", kContexto, legenda);
+        a->setShortcut(atalho);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        DBGrid2->addAction(a);
+        return a;
+    };
+    Adiciona2 = item("Adiciona2", "&Adiciona", QKeySequence(Qt::Key_Insert));
+    Exclui2 = item("Exclui2", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 }
 
 }  // namespace quaro

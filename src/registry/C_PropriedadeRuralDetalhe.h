@@ -13,6 +13,11 @@ class TCF_PropriedadeRuralDetalhe : public TF_DetailGrid5, public Ui::TCF_Propri
     Q_OBJECT
 public:
     explicit TCF_PropriedadeRuralDetalhe(QWidget* owner = nullptr);
+
+    // The distance grid's menu.
+    QMenu* PopupMenu3 = nullptr;
+    QAction* Adiciona2 = nullptr;  // "&Adiciona", Insert
+    QAction* Exclui2 = nullptr;    // "&Exclui", Ctrl+Del
 };
 
 }  // namespace quaro

@@ -8,6 +8,7 @@
 #include "module/ModuleLifecycle.h"
 #include "module/SharedHelpers.h"
 #include "search/C_PesquisaGlobal5.h"
+#include "ui/ControlHelpers.h"
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
@@ -111,6 +112,7 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     CEP = new TF_CEP(this);
 
     configuraGrades();
+    for (QTabWidget* paginas : findChildren<QTabWidget*>()) ui::pageChangeFocusesTabs(*paginas);
 
     connect(PageControl1, &QTabWidget::currentChanged, this,
             ui::guardedSlot([this] { PageControl1Change(); }));
@@ -126,12 +128,10 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
 
     // The distance grid's menu: "&Adiciona" and "&Exclui" run the panel's buttons.
     DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    DBGrid2->addAction(Adiciona1);
-    DBGrid2->addAction(Exclui1);
-    ui::onTriggered(Adiciona1, this, [this] { SpeedButton5Click(); });
-    ui::onTriggered(Exclui1, this, [this] { SpeedButton7Click(); });
+    ui::onTriggered(Adiciona2, this, [this] { SpeedButton5Click(); });
+    ui::onTriggered(Exclui2, this, [this] { SpeedButton7Click(); });
     connect(DBGrid2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu2->exec(DBGrid2->viewport()->mapToGlobal(p)); });
+            [this](const QPoint& p) { PopupMenu3->exec(DBGrid2->viewport()->mapToGlobal(p)); });
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         const QString atual = DBGrid2->selectedField();
         if (atual == colunaDistancia_)
@@ -163,6 +163,7 @@ void TF_PropriedadeRuralDetalhe::configuraGrades() {
          {QStringLiteral("DISTANCIA_ASFALTO"), QStringLiteral("Distância Asfalto"), 99},
          {QStringLiteral("DISTANCIA_TERRA"), QStringLiteral("Distância Terra"), 93},
          {QStringLiteral("DISTANCIA_TOTAL"), QStringLiteral("Distância Total"), 97, true, true}});
+    DBGrid2->setTitlesBold(true);
     DBGrid2->setDataSource(Q_Propriedade_Rural_Distancia);
     DBGrid2->setReadOnly(false);
     // The computed columns (company name and total) are light yellow; the user never types in them.
@@ -172,6 +173,7 @@ void TF_PropriedadeRuralDetalhe::configuraGrades() {
                          {QStringLiteral("MOTIVO"), QStringLiteral("Motivo"), 297},
                          {QStringLiteral("DESCRICAO_TIPO"), QStringLiteral("Tipo"), 90},
                          {QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 78}});
+    DBGrid3->setTitlesBold(true);
     DBGrid3->setDataSource(browse_.Q_HistoricoBloqueioPropriedade);
 
     grdDocumentos->setColumns(
@@ -350,15 +352,16 @@ void TF_PropriedadeRuralDetalhe::DBEdit6Exit() {
     }
 
     const int resultado = CEP->Consulta(cep);
-    if (resultado == -1) {
-        mensagem("CEP não encontrado!", ui::MessageKind::Warning);
-        VoltaAoCep();
-    } else if (resultado != 0) {
-        mensagem("Falha na Comunicação!", ui::MessageKind::Error);
-        VoltaAoCep();
-    } else {
+    if (resultado == 0) {
         PreencheEndereco(false);
+        return;
     }
+    if (resultado == -1)
+        mensagem("CEP não encontrado!", ui::MessageKind::Warning);
+    else
+        mensagem("Falha na Comunicação!", ui::MessageKind::Error);
+    VoltaAoCep();
+    throw db::Abort();  // a save that left the edit stops here too
 }
 
 void TF_PropriedadeRuralDetalhe::PreencheCidadeLocal(const QString& cep) {
@@ -498,7 +501,8 @@ bool TF_PropriedadeRuralDetalhe::eventFilter(QObject* watched, QEvent* event) {
             ui::guarded([this] { DBGrid2F3(); });
             return true;
         }
-    } else if (event->type() == QEvent::FocusIn && watched == DBGrid2) {
+    } else if (event->type() == QEvent::FocusIn && watched == DBGrid2 &&
+               ui::focusMovesWithinWindow(*static_cast<QFocusEvent*>(event))) {
         ui::guarded([this] { DBGrid2Enter(); });
     }
     return TCF_PropriedadeRuralDetalhe::eventFilter(watched, event);

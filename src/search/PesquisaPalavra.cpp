@@ -85,9 +85,7 @@ TF_PesquisaPalavra::TF_PesquisaPalavra(QWidget* owner, const char* context, cons
     DBGrid1 = new ui::DBGrid(content());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(Query);
-    QFont titulo = DBGrid1->horizontalHeader()->font();
-    titulo.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(titulo);
+    DBGrid1->setTitlesBold(true);
     conteudo_->addWidget(DBGrid1, 1);
 
     ui::onClick(B_OK, this, &TF_PesquisaPalavra::B_OKClick);

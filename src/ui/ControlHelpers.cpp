@@ -6,9 +6,11 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace ui {
@@ -81,6 +83,37 @@ void ReordenaBotoes(QWidget* toolbar) {
 
 bool focusMovesWithinWindow(const QFocusEvent& event) {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+namespace {
+
+// Page keys reach the page control after the focused control let them pass.
+class PageKeys : public QObject {
+public:
+    explicit PageKeys(QTabWidget& pages) : QObject(&pages), pages_(pages) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && changesPage(*static_cast<QKeyEvent*>(event)))
+            pages_.tabBar()->setFocus(Qt::TabFocusReason);
+        return false;
+    }
+
+private:
+    static bool changesPage(const QKeyEvent& key) {
+        if (!(key.modifiers() & Qt::ControlModifier))
+            return false;
+        return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_PageUp ||
+               key.key() == Qt::Key_PageDown;
+    }
+
+    QTabWidget& pages_;
+};
+
+}  // namespace
+
+void pageChangeFocusesTabs(QTabWidget& pages) {
+    pages.tabBar()->setFocusPolicy(Qt::StrongFocus);  // a click on a tab focuses the tabs first
+    pages.installEventFilter(new PageKeys(pages));
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // Shared helpers that work on controls.
 
 class QFocusEvent;
+class QTabWidget;
 class QWidget;
 
 namespace ui {
@@ -25,5 +26,10 @@ void ReordenaBotoes(QWidget* toolbar);
 // regains activation or a popup opens over it. Enter and exit handlers run only for the first:
 // a message box raised by a tool bar button must not run the exit check of the focused edit.
 bool focusMovesWithinWindow(const QFocusEvent& event);
+
+// A page change by the user (a click on a tab, Ctrl+Tab, Ctrl+Page Up/Down) takes the focus to the
+// tabs first, so it does not enter the first control of the new page: entering some controls
+// starts work (a detail grid starts a row), which waits until the user goes there.
+void pageChangeFocusesTabs(QTabWidget& pages);
 
 }  // namespace ui

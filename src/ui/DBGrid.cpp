@@ -5,7 +5,9 @@
 #include "db/Field.h"
 #include "db/Query.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace ui {
@@ -231,6 +233,39 @@ void DBGrid::fillViewport() {
             break;
     }
     fillingViewport_ = false;
+}
+
+void DBGrid::setTitlesBold(bool bold) {
+    QFont font = horizontalHeader()->font();
+    font.setBold(bold);
+    horizontalHeader()->setFont(font);
+}
+
+QAction* DBGrid::ownActionFor(const QKeyEvent& key) const {
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (QAction* action : actions())
+        if (action->isEnabled() && action->shortcuts().contains(pressed))
+            return action;
+    return nullptr;
+}
+
+bool DBGrid::event(QEvent* event) {
+    // Claiming the key keeps the window's shortcut map from seeing it (two items on one key would
+    // make it ambiguous and neither would run); the key then arrives here as a key press.
+    if (event->type() == QEvent::ShortcutOverride && ownActionFor(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* event) {
+    if (QAction* action = ownActionFor(*event)) {
+        event->accept();
+        action->trigger();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

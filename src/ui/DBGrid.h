@@ -8,6 +8,8 @@
 // window's). The grid's current row and the query's current row follow each other. Rows can be
 // coloured per row. Read-only by default; editable, a cell edit puts the query into edit state
 // and writes the field, and leaving the row posts it (as moving the query does).
+// The keys of actions added to the grid (its popup menu's items) belong to the grid while it has
+// the focus, even where the window's menu uses the same key.
 
 #include "GridModel.h"
 #include "db/Query.h"
@@ -59,6 +61,8 @@ public:
     // The selected column moves one to the right; from the last back to the first.
     void selectNextColumn();
 
+    void setTitlesBold(bool bold);
+
     // Title of a model column as the grid shows it.
     QString titleOf(int fieldIndex) const;
     // Whether a model column may be edited in this grid.
@@ -68,6 +72,8 @@ Q_SIGNALS:
     void titleClicked(const QString& fieldName);
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
 
@@ -76,6 +82,7 @@ private:
     void followQuery();
     void fillViewport();
     const GridColumn* listed(int fieldIndex) const;
+    QAction* ownActionFor(const QKeyEvent& key) const;
 
     QPointer<db::Query> query_;
     std::unique_ptr<GridModel> model_;

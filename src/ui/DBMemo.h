@@ -1,7 +1,7 @@
 #pragma once
 // Multi-line text bound to a field, with an optional maximum length (0: none). Typing puts the
 // query into edit state and writes the field at once. Lines are written with '\n'; text read
-// with "\r\n" line ends shows the same.
+// with "\r\n" line ends shows the same. Tab moves on to the next control.
 
 #include "FieldLink.h"
 

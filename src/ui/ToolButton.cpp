@@ -4,9 +4,8 @@
 
 namespace ui {
 
-ToolButton::ToolButton(QWidget* parent) : QToolButton(parent) {
+ToolButton::ToolButton(QWidget* parent) : SpeedButton(parent) {
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     QFont f = font();
     f.setBold(true);
@@ -32,7 +31,7 @@ bool ToolButton::event(QEvent* event) {
             return true;
         }
     }
-    return QToolButton::event(event);
+    return SpeedButton::event(event);
 }
 
 }  // namespace ui

@@ -1,14 +1,13 @@
 #pragma once
-// The flat caption button of the tool bar strip: bold navy caption with an '&' accelerator
+// The caption speed button of the tool bar strip: bold navy caption with an '&' accelerator
 // (Alt+letter clicks it at once), the hint as tool tip, an optional picture above the caption.
-// Like the speed buttons it stands for, it never takes the keyboard focus. The tag orders
-// buttons for ReordenaBotoes.
+// The tag orders buttons for ReordenaBotoes.
 
-#include <QToolButton>
+#include "SpeedButton.h"
 
 namespace ui {
 
-class ToolButton : public QToolButton {
+class ToolButton : public SpeedButton {
     Q_OBJECT
     Q_PROPERTY(int tag READ tag WRITE setTag)
 public:

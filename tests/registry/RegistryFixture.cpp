@@ -1,5 +1,6 @@
 #include "RegistryFixture.h"
 
+#include "db/Query.h"
 #include "module/ModuleLifecycle.h"
 #include "productdb/RegistrationNumbers.h"
 #include "registry/U_PropriedadeRural.h"
@@ -26,6 +27,14 @@ void digitaNaCelula(ui::DBGrid& grade, int coluna, const QString& texto) {
     ASSERT_NE(editor, &grade) << "the cell editor opened";
     QTest::keyClicks(editor, texto.mid(1));
     QTest::keyClick(editor, Qt::Key_Tab);
+}
+
+void vaiPara(quaro::TF_PropriedadeRural& janela, double id) {
+    db::Query& q = *janela.MainTable;
+    for (q.first(); !q.eof(); q.next())
+        if (q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat() == id)
+            return;
+    FAIL() << "property not listed";
 }
 
 void RegistryTest::SetUp() {

@@ -42,6 +42,8 @@ QString inscricaoValidaMS(int semente);
 // Types into a cell of an editable grid as the user does: the first key opens the cell's editor,
 // Tab commits the text and moves to the next column.
 void digitaNaCelula(ui::DBGrid& grade, int coluna, const QString& texto);
+// Makes a listed property the list's current row.
+void vaiPara(quaro::TF_PropriedadeRural& janela, double id);
 
 class RegistryTest : public ::testing::Test {
 protected:

@@ -15,15 +15,6 @@ using namespace quaro;
 namespace registry_test {
 namespace {
 
-// Moves the list to a property.
-void vaiPara(TF_PropriedadeRural& janela, double id) {
-    db::Query& q = *janela.MainTable;
-    for (q.first(); !q.eof(); q.next())
-        if (q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat() == id)
-            return;
-    FAIL() << "property not listed";
-}
-
 TEST_F(RegistryTest, WithoutPermissionOrReasonNothingIsWritten) {
     // CONSULTA's permission is 0; NINGUEM has no staff row at all.
     for (const char* usuario : {"CONSULTA", "NINGUEM"}) {

@@ -149,6 +149,22 @@ TEST_F(DetailTest, ShowsTheProducerLabelByTheRowAndOpensOnGeneralData) {
     janela->B_Altera->click();
 }
 
+TEST_F(DetailTest, InnerTabsShowTheirCaptionsAndTabLeavesTheMemos) {
+    naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& q) {
+        QStringList abas;
+        for (int i = 0; i < d.PageControl2->count(); ++i) abas << d.PageControl2->tabText(i);
+        EXPECT_EQ(abas, (QStringList{QStringLiteral("Inf&ra-estrutura e Logística da Produção"),
+                                     QStringLiteral("&Tipos da Exploração Pecuária"),
+                                     QStringLiteral("Siste&mas de Criação e Alimentação"),
+                                     QStringLiteral("&Pastagem/ Aguada/ Roçada"),
+                                     QStringLiteral("&Destino dos animais mortos")}));
+        d.DBMemo1->setFocus();
+        QTest::keyClick(d.DBMemo1, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d.DBMemo2);
+        EXPECT_FALSE(q.fieldByName(QStringLiteral("Roteiro")).asString().contains(QLatin1Char('\t')));
+    });
+}
+
 TEST_F(DetailTest, CannotCloseWithAPostalCodeMissingLocally) {
     naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& q) {
         q.fieldByName(QStringLiteral("CEP")).setValue(QStringLiteral("12345-678"));

@@ -7,6 +7,7 @@
 #include "registry/U_PropriedadeRural.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
 #include "ui/DBEdit.h"
+#include "ui/ToolButton.h"
 
 #include <QApplication>
 
@@ -60,6 +61,32 @@ TEST_F(WebServiceDetailTest, AnUnknownCodeOrAFailingServiceKeepsTheFocusInThePos
         EXPECT_EQ(desk.messages[0].kind, c.tipo);
         EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_fin.cep where cep = '78005-000'")), 0);
     }
+}
+
+// Saving with the focus in a code the service refuses runs the lookup again and stops there.
+TEST_F(WebServiceDetailTest, SavingFromARefusedPostalCodeStopsTheSave) {
+    janela = abreJanela();
+    selecionaProdutor(*janela, kProdutor);
+    vaiPara(*janela, kPropriedadeA);
+    desk.messages.clear();
+    desk.queueModal([&](QDialog& detalhe) {
+        QApplication::setActiveWindow(&detalhe);
+        TF_PropriedadeRuralDetalhe& d = *janela->F_PropriedadeRuralDetalhe;
+        digitaCep(d, QStringLiteral("99999-999"));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), d.DBEdit6);
+        d.B_Grava->click();
+        EXPECT_EQ(janela->MainTable->state(), db::DataSetState::Edit) << "still being edited";
+        return int(QDialog::Rejected);
+    });
+    janela->B_Altera->click();
+    ASSERT_EQ(desk.messages.size(), 2u) << "the lookup ran again on saving, and nothing else was said";
+    for (const auto& m : desk.messages) EXPECT_EQ(m.text, QStringLiteral("CEP não encontrado!"));
+    EXPECT_EQ(database
+                  .scalar(QStringLiteral("select cep from quaro_pec.propriedade_rural where "
+                                         "id_propriedade_rural = 500"))
+                  .toString(),
+              QStringLiteral("79002-100"));
 }
 
 TEST_F(WebServiceDetailTest, AKnownCodeFillsTheAddressAndMovesToTheStreet) {

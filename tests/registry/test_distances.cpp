@@ -12,6 +12,7 @@
 #include "ui/ToolButton.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -159,6 +160,66 @@ TEST_F(DistancesTest, ARefusedDeleteIsRolledBack) {
     });
     janela->B_Altera->click();
     EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia")), 0);
+}
+
+// Looking at the distance tab does not enter its grid (which would put a distance in edit);
+// going into the grid does, and there Insert is the grid's "&Adiciona", not the window's "&Novo".
+TEST_F(DistancesTest, TheTabShowsTheGridWithoutEnteringItAndInsertThereAddsADistance) {
+    janela = abreJanela();
+    selecionaProdutor(*janela, kProdutor);
+    vaiPara(*janela, kPropriedadeA);
+    desk.queueModal([&](QDialog& janelaDetalhe) {
+        QApplication::setActiveWindow(&janelaDetalhe);
+        TF_PropriedadeRuralDetalhe& d = *janela->F_PropriedadeRuralDetalhe;
+        db::Query& dist = *d.Q_Propriedade_Rural_Distancia;
+        d.DBEdit2->setFocus();
+        QTabBar& abas = *d.PageControl1->tabBar();
+        QTest::mouseClick(&abas, Qt::LeftButton, {},
+                          abas.tabRect(d.PageControl1->indexOf(d.TabSheet9)).center());
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet9);
+        EXPECT_EQ(dist.state(), db::DataSetState::Browse) << "the grid was not entered";
+
+        d.DBGrid2->setFocus();
+        EXPECT_EQ(dist.state(), db::DataSetState::Edit) << "entering the grid edits its row";
+        dist.cancel();
+        QTest::keyClick(d.DBGrid2, Qt::Key_Insert);
+        EXPECT_EQ(dist.state(), db::DataSetState::Insert) << "a distance was started";
+        EXPECT_EQ(dist.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat(), kPropriedadeA);
+        EXPECT_EQ(janela->MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat(),
+                  kPropriedadeA)
+            << "no new property";
+        dist.cancel();
+        return int(QDialog::Rejected);
+    });
+    janela->B_Altera->click();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia")), 1);
+}
+
+// Without update permission every button but "&Sair" is disabled, the distance panel's and the
+// postal code search's included, and the grids are read-only.
+TEST_F(DistancesTest, ALockedWindowOffersNoWayToChangeDistances) {
+    database.exec(QStringLiteral("insert into quaro.permissao_usuario (username, no_insert, no_update, "
+                                 "no_delete) values (:1, 0, 1, 0)"),
+                  {{QStringLiteral("1"), database.session().context().user}});
+    janela = abreJanela();
+    selecionaProdutor(*janela, kProdutor);
+    vaiPara(*janela, kPropriedadeA);
+    desk.queueModal([&](QDialog&) {
+        TF_PropriedadeRuralDetalhe& d = *janela->F_PropriedadeRuralDetalhe;
+        for (const ui::SpeedButton* b : std::initializer_list<const ui::SpeedButton*>{
+                 d.SpeedButton5, d.SpeedButton7, d.SpeedButton8, d.B_Novo, d.B_Grava})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(d.B_Sair->isEnabled());
+        EXPECT_FALSE(d.Adiciona2->isEnabled());
+        EXPECT_FALSE(d.Exclui2->isEnabled());
+        EXPECT_TRUE(d.DBGrid2->isReadOnly());
+        d.PageControl1->setCurrentWidget(d.TabSheet9);
+        d.DBGrid2->setFocus();
+        QTest::keyClick(d.DBGrid2, Qt::Key_Insert);
+        EXPECT_EQ(d.Q_Propriedade_Rural_Distancia->state(), db::DataSetState::Browse);
+        return int(QDialog::Rejected);
+    });
+    janela->B_Altera->click();
 }
 
 }  // namespace

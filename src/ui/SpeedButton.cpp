@@ -1,0 +1,9 @@
+#include "SpeedButton.h"
+
+namespace ui {
+
+SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace ui
