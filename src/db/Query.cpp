@@ -411,6 +411,8 @@ void Query::post() {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         return;
     fire(beforePost);
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;  // the handler cancelled the edit: nothing is left to post
     const bool inserting = state_ == DataSetState::Insert;
     if (!cachedUpdates_) {
         // Written at once; the row becomes part of the result only when the database took it.

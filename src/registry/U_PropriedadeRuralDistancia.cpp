@@ -104,8 +104,8 @@ void TF_PropriedadeRuralDetalhe::Q_Propriedade_Rural_DistanciaBeforePost() {
     const bool semAsfalto = d.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).isNull();
     const bool semTerra = d.fieldByName(QStringLiteral("DISTANCIA_TERRA")).isNull();
     if (semAsfalto && semTerra) {
-        d.cancel();
-        throw db::Abort();
+        d.cancel();  // the post ends here; whoever posted goes on (a save then finds no distance)
+        return;
     }
     if (semAsfalto != semTerra) {
         ui::desktop().message(ui::tr(kContexto, "Informe a distância corretamente! "), ui::MessageKind::Error,

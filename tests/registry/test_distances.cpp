@@ -90,20 +90,21 @@ TEST_F(DistancesTest, BothDistancesOrNone) {
         EXPECT_EQ(ultimaMensagem(), QStringLiteral("Informe a distância corretamente! "));
         EXPECT_EQ(dist.state(), db::DataSetState::Insert) << "the row stays in edit";
 
+        // One press of "&Grava" posts the row, now empty: the property is saved on the way, the row
+        // is dropped without a message of its own, and the save stops for want of a distance.
         dist.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(QVariant());
-        EXPECT_FALSE(ui::guarded([&] { dist.post(); }));
-        EXPECT_EQ(dist.state(), db::DataSetState::Browse);
-        EXPECT_TRUE(dist.isEmpty()) << "an empty row is dropped without a message";
-        EXPECT_EQ(desk.messages.size(), 1u);
-        // The property was saved on the way, without distances; "&Grava" still refuses.
         const double chave = linha.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
+        d.B_Grava->click();
+        EXPECT_EQ(dist.state(), db::DataSetState::Browse);
+        EXPECT_TRUE(dist.isEmpty());
+        ASSERT_EQ(desk.messages.size(), 2u);
+        EXPECT_EQ(ultimaMensagem(), QStringLiteral("É necessário informar a distância da propriedade rural"));
+        EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(
             conta(QStringLiteral(
                       "select count(*) from quaro_pec.propriedade_rural where id_propriedade_rural = %1")
                       .arg(chave)),
             1);
-        d.B_Grava->click();
-        EXPECT_EQ(ultimaMensagem(), QStringLiteral("É necessário informar a distância da propriedade rural"));
         EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia")), 1);
     });
 }
