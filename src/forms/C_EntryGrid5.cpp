@@ -243,7 +243,11 @@ void TF_EntryGrid5::closeEvent(QCloseEvent* event) {
 }
 
 void TF_EntryGrid5::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // No key preview: Enter is the window's only when it was sent to the window itself (no control
+    // has the focus); an Enter a control lets pass stays unhandled.
+    QWidget* foco = focusWidget();
+    const bool daJanela = foco == nullptr || foco == this;
+    if (daJanela && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         FormKeyPress(event);
         return;
     }

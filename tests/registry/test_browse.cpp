@@ -87,7 +87,8 @@ TEST_F(RegistryTest, LeavingTheCodeEditChoosesTheProducer) {
 
 // A dialog raised by a tool bar button (which takes no focus) deactivates the window while the code
 // edit keeps its focus: that is not leaving the edit, so the list and its current row stay put.
-TEST_F(RegistryTest, TheWindowLosingActivationDoesNotLeaveTheCodeEdit) {
+// Enter in the edit is the edit's, not the window's: it does not move on either.
+TEST_F(RegistryTest, NeitherEnterNorTheWindowLosingActivationLeavesTheCodeEdit) {
     auto janela = abreJanela();
     janela->show();
     QApplication::setActiveWindow(janela.get());
@@ -97,6 +98,8 @@ TEST_F(RegistryTest, TheWindowLosingActivationDoesNotLeaveTheCodeEdit) {
     QTest::keyClick(janela->Edit1, Qt::Key_Backspace);
     QTest::keyClicks(janela->Edit1, QString::number(kProdutorInativo).right(1));
     ASSERT_EQ(janela->Edit1->text(), QString::number(kProdutorInativo));
+    QTest::keyClick(janela->Edit1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela->Edit1);
 
     QWidget outra;
     outra.show();
