@@ -60,6 +60,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const char* context, Geracao gera
     const char* const contexto = g5 ? kContexto5 : kContexto2;
     setObjectName(g5 ? QStringLiteral("F_DetailGrid5") : QStringLiteral("F_DetailGrid2"));
     resize(g5 ? 525 : 535, g5 ? 347 + 37 : 245 + 37);
+    setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     setEnterNavigation(true);
     setPopupMenuName(QStringLiteral("PopupMenu1"));
     PopupMenu1 = popupMenu();
@@ -434,6 +435,10 @@ bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event) {
 
 void TF_DetailGrid5::showEvent(QShowEvent* event) {
     ui::Window::showEvent(event);
+    if (event->spontaneous())
+        return;  // the minimised window coming back: no new showing
+    if (geracao_ == Geracao::G5)
+        setFixedSize(size());  // a single border: the window keeps the size it was laid out with
     ui::guarded([this] {
         if (OnShow)
             OnShow(this);

@@ -396,6 +396,33 @@ TEST_F(TemplatesTest, ConsultaRegistroRestoresTheRememberedStates) {
     EXPECT_TRUE(d.Novo1->isEnabled());
 }
 
+// Both record windows can be minimised; the newer one has a single border (no resizing), the older
+// one a resizable border. A minimised window coming back is no new showing.
+TEST_F(TemplatesTest, RecordWindowBordersAndRestoringFromMinimised) {
+    animais(1);
+    TF_ListaAnimais w;
+    w.show();
+    exemplo::TF_AnimalDetalhe& d5 = *w.Detalhe;
+    TF_DetailGrid2 d2(&w);
+    for (QWidget* janela : {static_cast<QWidget*>(&d5), static_cast<QWidget*>(&d2)}) {
+        janela->show();
+        EXPECT_TRUE(janela->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_EQ(janela->minimumSize() == janela->maximumSize(), janela == &d5)
+            << janela->objectName().toStdString();
+        janela->hide();
+    }
+    int exibicoes = 0;
+    d5.OnShow = [&](QObject*) { ++exibicoes; };
+    d5.show();
+    const Qt::WindowStates estado = d5.windowState();
+    d5.setWindowState(estado | Qt::WindowMinimized);
+    QApplication::processEvents();
+    d5.setWindowState(estado);
+    QApplication::processEvents();
+    EXPECT_TRUE(d5.isVisible());
+    EXPECT_EQ(exibicoes, 1);
+}
+
 TEST_F(TemplatesTest, GenerationTwoReenablesAfterAViewAndAsksTheFixedDeleteQuestion) {
     animais(2);
     TF_ListaAnimais w;
