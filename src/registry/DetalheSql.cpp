@@ -36,14 +36,14 @@ QStringList consultaCepLocal() {
 
 QStringList distancias() {
     return {QStringLiteral(
-        "SELECT /*PRG# 3398*/ V.* FROM( SELECT P.*, P.DISTANCIA_TERRA + P.DISTANCIA_ASFALTO DISTANCIA_TOTAL, "
+        "SELECT V.* FROM( SELECT P.*, P.DISTANCIA_TERRA + P.DISTANCIA_ASFALTO DISTANCIA_TOTAL, "
         "E.RAZAO_SOCIAL FROM QUARO_PEC.PROPRIEDADE_RURAL_DISTANCIA P, QUARO_FIS.EMPRESA E WHERE "
         "P.CODIGO_EMPRESA = E.CODIGO_EMPRESA(+) AND ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL ) V")};
 }
 
 db::UpdateSql gravacaoDistancias() {
     db::UpdateSql u;
-    u.modifySql << QStringLiteral("update /*PRG# 3398*/ quaro_pec.propriedade_rural_distancia set")
+    u.modifySql << QStringLiteral("update quaro_pec.propriedade_rural_distancia set")
                 << QStringLiteral("  ID_PROPRIEDADE_RURAL_DISTANCIA = :ID_PROPRIEDADE_RURAL_DISTANCIA,")
                 << QStringLiteral("  ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL,")
                 << QStringLiteral("  CODIGO_EMPRESA = :CODIGO_EMPRESA,")
@@ -52,14 +52,14 @@ db::UpdateSql gravacaoDistancias() {
                 << QStringLiteral(
                        "where ID_PROPRIEDADE_RURAL_DISTANCIA = :OLD_ID_PROPRIEDADE_RURAL_DISTANCIA");
     u.insertSql
-        << QStringLiteral("insert into /*PRG# 3398*/ quaro_pec.propriedade_rural_distancia")
+        << QStringLiteral("insert into quaro_pec.propriedade_rural_distancia")
         << QStringLiteral(
                "  (ID_PROPRIEDADE_RURAL_DISTANCIA, ID_PROPRIEDADE_RURAL, CODIGO_EMPRESA, DISTANCIA_ASFALTO, "
                "DISTANCIA_TERRA)")
         << QStringLiteral(
                "values (:ID_PROPRIEDADE_RURAL_DISTANCIA, :ID_PROPRIEDADE_RURAL, :CODIGO_EMPRESA, "
                ":DISTANCIA_ASFALTO, :DISTANCIA_TERRA)");
-    u.deleteSql << QStringLiteral("delete from /*PRG# 3398*/ quaro_pec.propriedade_rural_distancia")
+    u.deleteSql << QStringLiteral("delete from quaro_pec.propriedade_rural_distancia")
                 << QStringLiteral(
                        "where ID_PROPRIEDADE_RURAL_DISTANCIA = :OLD_ID_PROPRIEDADE_RURAL_DISTANCIA");
     return u;
