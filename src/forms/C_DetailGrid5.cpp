@@ -97,12 +97,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const char* context, Geracao gera
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     const auto item2 = [&](const char* nome, const char* legenda, const QKeySequence& atalho) {
-        QAction* a = PopupMenu2->addAction(QString());
-        a->setObjectName(QString::fromLatin1(nome));
-        ui::bindText(a, "text", contexto, legenda);
-        a->setShortcut(atalho);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        return a;
+        return ui::addContextItem(*PopupMenu2, nullptr, nome, contexto, legenda, {atalho});
     };
     Adiciona1 = item2("Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert));
     Modifica1 = item2("Modifica1", "&Modifica",

@@ -5,6 +5,7 @@
 #include "db/Errors.h"
 #include "db/Query.h"
 #include "module/SharedHelpers.h"
+#include "ui/ControlHelpers.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
 #include "ui/LanguageDispatcher.h"
@@ -147,13 +148,7 @@ void TF_CEP::montaTela() {
     PopupMenu1 = new QMenu(DBGrid1);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     const auto item = [&](const char* nome, const char* legenda, const QList<QKeySequence>& teclas) {
-        QAction* a = PopupMenu1->addAction(QString());
-        a->setObjectName(QString::fromLatin1(nome));
-        ui::bindText(a, "text", kContexto, legenda);
-        a->setShortcuts(teclas);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        DBGrid1->addAction(a);
-        return a;
+        return ui::addContextItem(*PopupMenu1, DBGrid1, nome, kContexto, legenda, teclas);
     };
     Localizar1 = item("Localizar1", "&Localizar", {QKeySequence(Qt::Key_F3)});
     OK1 = item("OK1", "OK", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});

@@ -1,5 +1,6 @@
 #include "C_PropriedadeRuralDetalhe.h"
 
+#include "ui/ControlHelpers.h"
 #include "ui/LanguageDispatcher.h"
 
 #include <QMenu>
@@ -29,17 +30,10 @@ TCF_PropriedadeRuralDetalhe::TCF_PropriedadeRuralDetalhe(QWidget* owner) : TF_De
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    const auto item = [&](const char* nome, const char* legenda, const QKeySequence& atalho) {
-        QAction* a = PopupMenu3->addAction(QString());
-        a->setObjectName(QString::fromLatin1(nome));
-        ui::bindText(a, "text", kContexto, legenda);
-        a->setShortcut(atalho);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        DBGrid2->addAction(a);
-        return a;
-    };
-    Adiciona2 = item("Adiciona2", "&Adiciona", QKeySequence(Qt::Key_Insert));
-    Exclui2 = item("Exclui2", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Adiciona2 = ui::addContextItem(*PopupMenu3, DBGrid2, "Adiciona2", kContexto, "&Adiciona",
+                                   {QKeySequence(Qt::Key_Insert)});
+    Exclui2 = ui::addContextItem(*PopupMenu3, DBGrid2, "Exclui2", kContexto, "&Exclui",
+                                 {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
 }
 
 }  // namespace quaro

@@ -1,13 +1,16 @@
 #include "ControlHelpers.h"
 
 #include "ControlKind.h"
+#include "LanguageDispatcher.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -114,6 +117,18 @@ private:
 void pageChangeFocusesTabs(QTabWidget& pages) {
     pages.tabBar()->setFocusPolicy(Qt::StrongFocus);  // a click on a tab focuses the tabs first
     pages.installEventFilter(new PageKeys(pages));
+}
+
+QAction* addContextItem(QMenu& menu, QWidget* control, const char* name, const char* context,
+                        const char* caption, const QList<QKeySequence>& keys) {
+    QAction* item = menu.addAction(QString());
+    item->setObjectName(QString::fromLatin1(name));
+    bindText(item, "text", context, caption);
+    item->setShortcuts(keys);
+    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    if (control != nullptr)
+        control->addAction(item);
+    return item;
 }
 
 }  // namespace ui

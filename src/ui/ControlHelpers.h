@@ -1,7 +1,12 @@
 #pragma once
 // Shared helpers that work on controls.
 
+#include <QKeySequence>
+#include <QList>
+
+class QAction;
 class QFocusEvent;
+class QMenu;
 class QTabWidget;
 class QWidget;
 
@@ -31,5 +36,10 @@ bool focusMovesWithinWindow(const QFocusEvent& event);
 // tabs first, so it does not enter the first control of the new page: entering some controls
 // starts work (a detail grid starts a row), which waits until the user goes there.
 void pageChangeFocusesTabs(QTabWidget& pages);
+
+// An item of a control's context menu: named, its caption translated in `context`, its keys
+// acting while the focus is in `control` (when given, the item is added to it as well).
+QAction* addContextItem(QMenu& menu, QWidget* control, const char* name, const char* context,
+                        const char* caption, const QList<QKeySequence>& keys);
 
 }  // namespace ui
