@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace quaro {
 
@@ -129,7 +131,11 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner) : ui::Window(owner, "TF_Pes
 
 QVariant TF_PesquisaGlobal::Open() {
     const db::ClosesAtEnd fim(*Query);
-    if (showModal() != QDialog::Accepted || !Query->isActive() || Query->isEmpty())
+    falhaAoExibir_ = nullptr;
+    const int resposta = showModal();
+    if (falhaAoExibir_)
+        std::rethrow_exception(std::exchange(falhaAoExibir_, nullptr));
+    if (resposta != QDialog::Accepted || !Query->isActive() || Query->isEmpty())
         return QVariant();
     Results.clear();
     for (int i = 0; i < Query->fieldCount(); ++i) Results << Query->field(i).value();
@@ -194,7 +200,15 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(const QString& campo) {
 
 void TF_PesquisaGlobal::showEvent(QShowEvent* event) {
     ui::Window::showEvent(event);
-    ui::guarded([this] { FormShow(); });
+    if (event->spontaneous())
+        return;
+    try {
+        FormShow();
+    } catch (...) {
+        // The caller of Open gets the failure; the window closes as soon as its loop runs.
+        falhaAoExibir_ = std::current_exception();
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
 }
 
 bool TF_PesquisaGlobal::enterPressed(QWidget* focus) {

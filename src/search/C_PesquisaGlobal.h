@@ -10,6 +10,7 @@
 
 #include <QVariant>
 #include <QVariantList>
+#include <exception>
 
 class QAction;
 class QLabel;
@@ -65,6 +66,8 @@ protected:
 
 private:
     void defineParametro();
+
+    std::exception_ptr falhaAoExibir_;  // the statement failed to open while showing: Open raises it
 };
 
 // The statement text after a title click on `campo` (generation 1's rule), from the statement's

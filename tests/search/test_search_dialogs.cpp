@@ -4,6 +4,7 @@
 #include "CapturedErrors.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
+#include "db/Errors.h"
 #include "db/Query.h"
 #include "search/C_FiltroGlobal.h"
 #include "search/C_FiltroGlobal2.h"
@@ -236,6 +237,16 @@ TEST_F(SearchTest, GenerationOneKeepsEveryColumnAndAlternatesTheOrder) {
         << ordem2.toStdString();
     EXPECT_EQ(dlg.GetResults(1).toInt(), 3);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A statement that cannot open reaches the caller of Open, not the error dialog.
+TEST_F(SearchTest, GenerationOneRaisesAStatementThatFailsToOpen) {
+    TF_PesquisaGlobal dlg;
+    dlg.Query->setSql(QStringLiteral("select codigo_empresa from quaro_fis.empresa_inexistente"));
+    desktop.queueModal([&](QDialog& d) { return d.result(); });
+    EXPECT_THROW(dlg.Open(), db::Error);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_FALSE(dlg.Query->isActive());
 }
 
 // --- multi-select report dialog ------------------------------------------------------------------
