@@ -59,7 +59,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const char* context, Geracao gera
     const bool g5 = geracao == Geracao::G5;
     const char* const contexto = g5 ? kContexto5 : kContexto2;
     setObjectName(g5 ? QStringLiteral("F_DetailGrid5") : QStringLiteral("F_DetailGrid2"));
-    resize(g5 ? 525 : 535, g5 ? 347 + 37 : 245 + 37);
+    resize(g5 ? 525 : 535, g5 ? 347 : 245);  // the client area, tool bar strip included
     setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     setEnterNavigation(true);
     setPopupMenuName(QStringLiteral("PopupMenu1"));
