@@ -4,6 +4,8 @@
 #include "LanguageDispatcher.h"
 #include "db/Errors.h"
 
+#include <exception>
+
 namespace ui {
 namespace {
 
@@ -35,13 +37,20 @@ void reportError(const QString& message) noexcept {
         plainBox(message);
         return;
     }
+    // The handler could not show the error (its translation lookup failed, or what it opens
+    // instead failed): the raw message, followed by why the handler failed when it says so.
+    const auto withFailure = [&](const QString& failure) {
+        return failure.isEmpty() || failure == message ? message : message + QStringLiteral("\n\n") + failure;
+    };
     try {
         handler(message);
     } catch (const db::Abort&) {
         // The handler cancelled silently.
+    } catch (const db::Error& e) {
+        plainBox(withFailure(e.message()));
+    } catch (const std::exception& e) {
+        plainBox(withFailure(QString::fromUtf8(e.what())));
     } catch (...) {
-        // The handler could not show the error (for example its translation lookup failed):
-        // the raw message is better than nothing.
         plainBox(message);
     }
 }

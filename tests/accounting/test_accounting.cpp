@@ -9,6 +9,7 @@
 #include "module/U_Erro.h"
 #include "report/Report.h"
 #include "ui/DBGrid.h"
+#include "ui/ErrorRouting.h"
 #include "ui/ScriptedDesktop.h"
 
 #include <QLabel>
@@ -24,34 +25,45 @@ protected:
         ModuleFixture::SetUp();
         // The on-line accounting of the stand-in rejects the statement that calls it; what it noted
         // for the session waits in the pending table (filled by provoke).
-        database.session().createFunction(QStringLiteral("QUARO_FIS.PKG_CONTABIL_TESTE.CONTABILIZA"), 0,
-                                          [](db::sqlite::SqliteSession&, const QVariantList&) -> QVariant {
-                                              throw db::Error(QStringLiteral(
-                                                  "ORA-20100: CTB_ONLINE - lançamento contábil rejeitado"));
-                                          });
+        database.session().createFunction(
+            QStringLiteral("QUARO_FIS.PKG_CONTABIL_TESTE.CONTABILIZA"), 0,
+            [](db::sqlite::SqliteSession&, const QVariantList&) -> QVariant {
+                throw db::Error(QStringLiteral("ORA-20100: CTB_ONLINE - lançamento contábil rejeitado"));
+            });
     }
 
     // Runs a statement the accounting rejects and routes its error to the error dialog, as the
     // guard of an event handler does.
     void provoke() {
-        for (int i = 0; i < pendentes; ++i)
-            database.exec(QStringLiteral("insert into quaro_fis.inconsistencia_contabil_pend "
-                                         "(id_pendencia, codigo_empresa, data, chave, especie, documento, descricao_erro) values "
-                                         "(%1, 1, '2024-02-01 00:00:00', %1, 'NF-E', 'DOC %1', '%2')")
-                              .arg(i + 1)
-                              .arg(QString(300, QLatin1Char('x')) + QStringLiteral(" fim")));
-        db::Query q;
-        q.setSql(QStringLiteral("BEGIN QUARO_FIS.PKG_CONTABIL_TESTE.CONTABILIZA; END;"));
+        pendencias();
         try {
-            q.execSql();
+            contabiliza();
             FAIL() << "the statement must fail";
         } catch (const db::Error& e) {
             ASSERT_TRUE(e.message().contains(QStringLiteral("CTB_ONLINE")));
             F_Erro->Translate(e.message());
         }
     }
+    // What the accounting noted for the session.
+    void pendencias() {
+        for (int i = 0; i < pendentes; ++i)
+            database.exec(
+                QStringLiteral(
+                    "insert into quaro_fis.inconsistencia_contabil_pend "
+                    "(id_pendencia, codigo_empresa, data, chave, especie, documento, descricao_erro) values "
+                    "(%1, 1, '2024-02-01 00:00:00', %1, 'NF-E', 'DOC %1', '%2')")
+                    .arg(i + 1)
+                    .arg(QString(300, QLatin1Char('x')) + QStringLiteral(" fim")));
+    }
+    // The statement the accounting rejects.
+    static void contabiliza() {
+        db::Query q;
+        q.setSql(QStringLiteral("BEGIN QUARO_FIS.PKG_CONTABIL_TESTE.CONTABILIZA; END;"));
+        q.execSql();
+    }
     int rows(const char* table) {
-        return database.scalar(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(table))).toInt();
+        return database.scalar(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(table)))
+            .toInt();
     }
 
     int pendentes = 0;
@@ -73,7 +85,8 @@ TEST_F(AccountingTest, RecordedInconsistenciesOpenTheWindowAndAreClearedAfterwar
     });
     F_Erro->sMensagemTecnica = QStringLiteral("anterior");
     provoke();
-    EXPECT_EQ(desktop.modalRuns, std::vector<QString>{QStringLiteral("F_ProcessarContabilizacaoInconsistencia")});
+    EXPECT_EQ(desktop.modalRuns,
+              std::vector<QString>{QStringLiteral("F_ProcessarContabilizacaoInconsistencia")});
     EXPECT_EQ(shownRows, 3);
     EXPECT_EQ(total, QStringLiteral("Total:3"));
     EXPECT_EQ(empresa, QStringLiteral("<Todas>"));
@@ -105,14 +118,25 @@ TEST_F(AccountingTest, AFailureWhileShowingStillReleasesAndResets) {
     EXPECT_EQ(rows("quaro_fis.inconsistencia_contabilizacao"), 0);
     EXPECT_EQ(rows("quaro_fis.inconsistencia_contabil_pend"), 0);
     EXPECT_TRUE(F_ProcessarContabilizacaoInconsistencia.isNull());
+
+    // Escaping an event handler, the failure ends in a plain box: the rejection, then why its
+    // inconsistencies could not be shown.
+    desktop.queueModal([&](QDialog&) -> int { throw db::Error(QStringLiteral("falha ao exibir")); });
+    pendencias();
+    EXPECT_FALSE(ui::guarded(contabiliza));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text,
+              QStringLiteral("ORA-20100: CTB_ONLINE - lançamento contábil rejeitado\n\nfalha ao exibir"));
 }
 
 TEST_F(AccountingTest, TheReportPrintsTheFullDescriptionsUnderItsHeader) {
-    database.exec(QStringLiteral("insert into quaro_fis.inconsistencia_contabilizacao "
-                                 "(id_inconsistencia, codigo_empresa, data, chave, especie, documento, descricao_erro) values "
-                                 "(1, 7, '2024-02-01 00:00:00', 123, 'NF-E', 'DOC 1', '%1'), "
-                                 "(2, 7, '2024-02-02 00:00:00', 124, 'CT-E', 'DOC 2', 'curta')")
-                      .arg(QString(300, QLatin1Char('y')) + QStringLiteral(" final")));
+    database.exec(
+        QStringLiteral(
+            "insert into quaro_fis.inconsistencia_contabilizacao "
+            "(id_inconsistencia, codigo_empresa, data, chave, especie, documento, descricao_erro) values "
+            "(1, 7, '2024-02-01 00:00:00', 123, 'NF-E', 'DOC 1', '%1'), "
+            "(2, 7, '2024-02-02 00:00:00', 124, 'CT-E', 'DOC 2', 'curta')")
+            .arg(QString(300, QLatin1Char('y')) + QStringLiteral(" final")));
     TF_ProcessarContabilizacaoInconsistencia window;
     EXPECT_EQ(window.Q_Inconsistencia->fieldByName(QStringLiteral("DESCRICAO")).asString().length(), 250);
     EXPECT_EQ(window.textoTotal(), QStringLiteral("Total:2"));
@@ -130,7 +154,8 @@ TEST_F(AccountingTest, TheReportPrintsTheFullDescriptionsUnderItsHeader) {
     ASSERT_EQ(memos.size(), 2u);
     EXPECT_TRUE(memos[0]->text.endsWith(QStringLiteral(" final"))) << "printed in full";
     EXPECT_GT(memos[0]->rect.height(), 3.7);
-    EXPECT_GE(memos[1]->rect.top() + 1e-6, memos[0]->rect.bottom()) << "the next row starts below the grown memo";
+    EXPECT_GE(memos[1]->rect.top() + 1e-6, memos[0]->rect.bottom())
+        << "the next row starts below the grown memo";
 
     // Printing asks for the printer first; cancelling prints nothing.
     desktop.queueModal([](QDialog& d) {

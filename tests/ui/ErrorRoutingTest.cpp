@@ -62,11 +62,17 @@ TEST_F(ErrorRouting, WithoutAHandlerAPlainErrorBoxShowsTheMessage) {
     EXPECT_EQ(desktop.messages[0].buttons, ui::Buttons::Ok);
 }
 
-TEST_F(ErrorRouting, AFailingHandlerFallsBackToTheRawMessage) {
+TEST_F(ErrorRouting, AFailingHandlerFallsBackToTheRawMessageAndSaysWhyItFailed) {
     ui::setErrorHandler([](const QString&) { throw db::Error(QStringLiteral("conexão perdida")); });
     EXPECT_FALSE(ui::guarded([] { throw db::Error(QStringLiteral("erro original")); }));
-    ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("erro original"));
+    ui::setErrorHandler([](const QString& m) { throw db::Error(m); });  // passes the same error on
+    EXPECT_FALSE(ui::guarded([] { throw db::Error(QStringLiteral("erro repassado")); }));
+    ui::setErrorHandler([](const QString&) { throw 42; });
+    EXPECT_FALSE(ui::guarded([] { throw db::Error(QStringLiteral("erro sem motivo")); }));
+    ASSERT_EQ(desktop.messages.size(), 3u);
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("erro original\n\nconexão perdida"));
+    EXPECT_EQ(desktop.messages[1].text, QStringLiteral("erro repassado"));
+    EXPECT_EQ(desktop.messages[2].text, QStringLiteral("erro sem motivo"));
 }
 
 struct Handlers : QObject {
