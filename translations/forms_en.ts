@@ -41,6 +41,10 @@
         <translation>Last page</translation>
     </message>
     <message>
+        <source>Paginação</source>
+        <translation>Paging</translation>
+    </message>
+    <message>
         <source>Ir para a página ...</source>
         <translation>Go to page ...</translation>
     </message>

@@ -41,6 +41,10 @@
         <translation>Última página</translation>
     </message>
     <message>
+        <source>Paginação</source>
+        <translation>Paginación</translation>
+    </message>
+    <message>
         <source>Ir para a página ...</source>
         <translation>Ir a la página ...</translation>
     </message>
