@@ -15,6 +15,7 @@
 #include "ui/FieldText.h"
 #include "ui/ToolButton.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -65,6 +66,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* owner, const char* context) : TF_Global_
     B_Envia->hide();
     setEnterNavigation(true);
 
+    QCoreApplication::processEvents();  // pending window messages run first, as at every creation
     ui::onClick(B_Visualiza, this, &TF_Print_Form5::B_VisualizaClick);
     ui::onClick(B_Imprime, this, &TF_Print_Form5::B_ImprimeClick);
     ui::onClick(B_Sair, this, [this] { close(); });
