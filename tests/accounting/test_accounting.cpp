@@ -99,8 +99,16 @@ TEST_F(AccountingTest, RecordedInconsistenciesOpenTheWindowAndAreClearedAfterwar
 }
 
 TEST_F(AccountingTest, WithoutInconsistenciesNothingIsShownAndTheResetStillRuns) {
+    int resets = 0;
+    database.session().createFunction(
+        QStringLiteral("QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"), 0,
+        [&](db::sqlite::SqliteSession&, const QVariantList&) {
+            ++resets;
+            return QVariant();
+        });
     pendentes = 0;
     provoke();
+    EXPECT_EQ(resets, 1);
     EXPECT_TRUE(desktop.modalRuns.empty());
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_EQ(rows("quaro_fis.inconsistencia_contabilizacao"), 0);

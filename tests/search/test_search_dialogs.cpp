@@ -469,14 +469,18 @@ TEST_F(FiltroTest, FiltroGlobal2DatesGoThroughToDateAndBadInputIsReported) {
                                       datas);
     EXPECT_EQ(entre.nova[3], QStringLiteral("  \"DATA\" BETWEEN TO_DATE('01/02/2024', 'DD-MM-YYYY') AND "
                                             "TO_DATE('31/12/2024', 'DD-MM-YYYY')"));
-    EXPECT_THROW(TF_FiltroGlobal2::MontaFiltro(datas.sql(),
-                                               {{QStringLiteral("E"),
-                                                 QStringLiteral("DATA"),
-                                                 QStringLiteral("IGUAL"),
-                                                 QStringLiteral("31/02/2024"),
-                                                 {}}},
-                                               datas),
-                 FalhaFiltro);
+    try {
+        TF_FiltroGlobal2::MontaFiltro(datas.sql(),
+                                      {{QStringLiteral("E"),
+                                        QStringLiteral("DATA"),
+                                        QStringLiteral("IGUAL"),
+                                        QStringLiteral("31/02/2024"),
+                                        {}}},
+                                      datas);
+        ADD_FAILURE() << "an impossible date must stop the filter";
+    } catch (const FalhaFiltro& falha) {
+        EXPECT_EQ(falha.mensagem, QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
+    }
 
     // Through the dialog: the date message stops the confirmation; a proof failure leaves the query as it
     // was.
@@ -495,6 +499,33 @@ TEST_F(FiltroTest, FiltroGlobal2DatesGoThroughToDateAndBadInputIsReported) {
     EXPECT_TRUE(main.isActive());
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Erro no Critério de Seleção!"));
+}
+
+TEST_F(FiltroTest, FiltroGlobalWritesDatesThroughToDateAndRefusesAnImpossibleOne) {
+    const QString base =
+        QStringLiteral("select id_inconsistencia, data from quaro_fis.inconsistencia_contabilizacao");
+    TF_FiltroGlobal dlg;
+    dlg.SQL_MAINTABLE = base;
+    db::Query q;
+    q.setSql(base);
+    q.open();
+    QString valida, depois;
+    desktop.queueModal([&](QDialog&) {
+        dlg.ListFieldWhere->setCurrentItem(
+            dlg.ListFieldWhere->findItems(QStringLiteral("DATA"), Qt::MatchExactly).at(0));
+        desktop.queueInput(QStringLiteral("1/2/2024"));
+        dlg.botao(QStringLiteral("="))->click();
+        valida = dlg.MemoWhere->toPlainText();
+        desktop.queueInput(QStringLiteral("31/02/2024"));
+        dlg.botao(QStringLiteral("="))->click();
+        depois = dlg.MemoWhere->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    dlg.Filtro(&q, false);
+    EXPECT_EQ(valida, QStringLiteral(" \"DATA\" = TO_DATE('01/02/2024', 'DD-MM-YYYY')"));
+    EXPECT_EQ(depois, valida) << "the impossible date adds nothing";
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
 }
 
 TEST_F(FiltroTest, FiltroGlobalBuildsProvesAndReturnsTheStatement) {
