@@ -428,10 +428,7 @@ bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event) {
     return ui::Window::eventFilter(watched, event);
 }
 
-void TF_DetailGrid5::showEvent(QShowEvent* event) {
-    ui::Window::showEvent(event);
-    if (event->spontaneous())
-        return;  // the minimised window coming back: no new showing
+void TF_DetailGrid5::shown() {
     if (geracao_ == Geracao::G5)
         setFixedSize(size());  // a single border: the window keeps the size it was laid out with
     ui::guarded([this] {

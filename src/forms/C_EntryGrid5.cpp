@@ -232,8 +232,7 @@ void TF_EntryGrid5::CopiaCriterios(db::Query& destino, db::Query& origem) {
     }
 }
 
-void TF_EntryGrid5::showEvent(QShowEvent* event) {
-    ui::Window::showEvent(event);
+void TF_EntryGrid5::shown() {
     ui::guarded([this] { FormShow(); });
 }
 

@@ -95,7 +95,7 @@ public:
     QAction* Sair1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void shown() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Enter sent to the window itself: next grid column, or the next control.

@@ -149,12 +149,7 @@ void TF_Preview::Execute(report::Report* Report) {
     showModal();
 }
 
-void TF_Preview::showEvent(QShowEvent* event) {
-    if (event->spontaneous()) {
-        // The window system shows it again (restored from minimized): the same showing goes on.
-        ui::Window::showEvent(event);
-        return;
-    }
+void TF_Preview::shown() {
     Executed = false;
     {
         // The list shows the zoom the viewer starts with (page width unless the caller chose
@@ -162,7 +157,6 @@ void TF_Preview::showEvent(QShowEvent* event) {
         const QSignalBlocker quiet(cbZoom);
         cbZoom->setCurrentIndex(zoomItem());
     }
-    ui::Window::showEvent(event);
     NumEdit1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -64,7 +64,7 @@ public:
     void NumEdit1Exit();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void shown() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -56,8 +56,7 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner) : TF_Consult_Form5(ow
 
 TF_RelatorioExportar::~TF_RelatorioExportar() = default;
 
-void TF_RelatorioExportar::showEvent(QShowEvent* event) {
-    TF_Consult_Form5::showEvent(event);
+void TF_RelatorioExportar::shown() {
     cxComboFormaExportar->setCurrentIndex(0);
 }
 

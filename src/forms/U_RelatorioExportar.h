@@ -44,7 +44,7 @@ public:
     TF_Print_Form5* printForm() const { return print_.get(); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void shown() override;
 
 private:
     std::unique_ptr<TF_Print_Form5> print_;

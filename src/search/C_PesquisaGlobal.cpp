@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
@@ -198,10 +197,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(const QString& campo) {
     }
 }
 
-void TF_PesquisaGlobal::showEvent(QShowEvent* event) {
-    ui::Window::showEvent(event);
-    if (event->spontaneous())
-        return;
+void TF_PesquisaGlobal::shown() {
     try {
         FormShow();
     } catch (...) {

@@ -61,7 +61,7 @@ public:
     QAction* Cancela1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void shown() override;
     bool enterPressed(QWidget* focus) override;
 
 private:

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace quaro {
 
@@ -62,8 +61,7 @@ void TF_PesquisaGlobal2::FormShow() {
         Word_Search->setFocus();
 }
 
-void TF_PesquisaGlobal2::showEvent(QShowEvent* event) {
-    TF_PesquisaPalavra::showEvent(event);
+void TF_PesquisaGlobal2::shown() {
     FormShow();
 }
 

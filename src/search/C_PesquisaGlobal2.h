@@ -29,7 +29,7 @@ public:
     QAction* Pesquisar1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void shown() override;
     bool enterPressed(QWidget* focus) override;
 };
 

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace quaro {
 
@@ -70,8 +69,7 @@ bool TF_PesquisaGlobal5::pesquisa() {
     return confirmaUnico() == Unico::Vazio;
 }
 
-void TF_PesquisaGlobal5::showEvent(QShowEvent* event) {
-    TF_PesquisaPalavra::showEvent(event);
+void TF_PesquisaGlobal5::shown() {
     FormShow();
 }
 

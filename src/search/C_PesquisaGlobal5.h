@@ -31,7 +31,7 @@ public:
     QAction* Localizar1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void shown() override;
     bool enterPressed(QWidget* focus) override;
 
 private:

@@ -261,6 +261,8 @@ void Window::showEvent(QShowEvent* event) {
         }
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        shown();
 }
 
 }  // namespace ui

@@ -74,6 +74,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The window's show handler: runs once per showing, once the window is shown; not when a
+    // minimised window comes back (the platform shows it again, spontaneously).
+    virtual void shown() {}
     // Enter pressed with `focus` focused; true when the key was used up.
     virtual bool enterPressed(QWidget* focus);
 
