@@ -3,6 +3,7 @@
 #include "NumEdit.h"
 #include "report/PreviewViewer.h"
 #include "report/Report.h"
+#include "ui/ControlHelpers.h"
 #include "ui/ErrorRouting.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
@@ -173,15 +174,6 @@ int TF_Preview::zoomItem() const {
     return cbZoom->findText(QString::number(qRound(ppViewer1->zoomPercentage())) + QLatin1Char('%'));
 }
 
-bool TF_Preview::menuShortcut(const QKeyEvent* key) const {
-    const QKeySequence typed(key->keyCombination());
-    const QList<QAction*> items = popupMenu()->actions();
-    for (const QAction* item : items)
-        if (item->shortcuts().contains(typed))
-            return true;
-    return false;
-}
-
 void TF_Preview::cbZoomChange(int item) {
     using Z = report::PreviewViewer::ZoomSetting;
     if (item == 0)
@@ -264,7 +256,7 @@ bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::ShortcutOverride) {
             // The window's menu keys win over the field's own editing keys: Ctrl+Z goes to the
             // zoom list, it is no undo here.
-            if (menuShortcut(static_cast<QKeyEvent*>(event))) {
+            if (ui::actionForKey(popupMenu()->actions(), *static_cast<QKeyEvent*>(event))) {
                 event->ignore();
                 return true;
             }

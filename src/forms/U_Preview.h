@@ -73,8 +73,6 @@ private:
     QGroupBox* grupo(const QString& objectName, const char* caption);
     // The zoom list's item for the viewer's current zoom (-1 when none matches).
     int zoomItem() const;
-    // Whether the key is the shortcut of an item of the window's menu.
-    bool menuShortcut(const QKeyEvent* key) const;
 };
 
 }  // namespace quaro

@@ -119,6 +119,14 @@ void pageChangeFocusesTabs(QTabWidget& pages) {
     pages.installEventFilter(new PageKeys(pages));
 }
 
+QAction* actionForKey(const QList<QAction*>& actions, const QKeyEvent& key) {
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (QAction* action : actions)
+        if (action->isEnabled() && action->shortcuts().contains(pressed))
+            return action;
+    return nullptr;
+}
+
 QAction* addContextItem(QMenu& menu, QWidget* control, const char* name, const char* context,
                         const char* caption, const QList<QKeySequence>& keys) {
     QAction* item = menu.addAction(QString());

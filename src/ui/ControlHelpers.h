@@ -6,6 +6,7 @@
 
 class QAction;
 class QFocusEvent;
+class QKeyEvent;
 class QMenu;
 class QTabWidget;
 class QWidget;
@@ -36,6 +37,9 @@ bool focusMovesWithinWindow(const QFocusEvent& event);
 // tabs first, so it does not enter the first control of the new page: entering some controls
 // starts work (a detail grid starts a row), which waits until the user goes there.
 void pageChangeFocusesTabs(QTabWidget& pages);
+
+// The enabled action among `actions` one of whose keys is the key pressed, or nullptr.
+QAction* actionForKey(const QList<QAction*>& actions, const QKeyEvent& key);
 
 // An item of a control's context menu: named, its caption translated in `context`, its keys
 // acting while the focus is in `control` (when given, the item is added to it as well).

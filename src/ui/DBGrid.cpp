@@ -1,5 +1,6 @@
 #include "DBGrid.h"
 
+#include "ControlHelpers.h"
 #include "ErrorRouting.h"
 #include "GridIndicator.h"
 #include "db/Field.h"
@@ -241,18 +242,11 @@ void DBGrid::setTitlesBold(bool bold) {
     horizontalHeader()->setFont(font);
 }
 
-QAction* DBGrid::ownActionFor(const QKeyEvent& key) const {
-    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-    for (QAction* action : actions())
-        if (action->isEnabled() && action->shortcuts().contains(pressed))
-            return action;
-    return nullptr;
-}
-
 bool DBGrid::event(QEvent* event) {
     // Claiming the key keeps the window's shortcut map from seeing it (two items on one key would
     // make it ambiguous and neither would run); the key then arrives here as a key press.
-    if (event->type() == QEvent::ShortcutOverride && ownActionFor(*static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        actionForKey(actions(), *static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -260,7 +254,7 @@ bool DBGrid::event(QEvent* event) {
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* event) {
-    if (QAction* action = ownActionFor(*event)) {
+    if (QAction* action = actionForKey(actions(), *event)) {
         event->accept();
         action->trigger();
         return;

@@ -82,7 +82,6 @@ private:
     void followQuery();
     void fillViewport();
     const GridColumn* listed(int fieldIndex) const;
-    QAction* ownActionFor(const QKeyEvent& key) const;
 
     QPointer<db::Query> query_;
     std::unique_ptr<GridModel> model_;
