@@ -3,7 +3,7 @@
 #include "InconsistenciaRelatorio.h"
 #include "db/Formats.h"
 #include "db/Query.h"
-#include "module/SharedHelpers.h"
+#include "base/SharedHelpers.h"
 #include "report/Report.h"
 #include "ui/DBGrid.h"
 #include "ui/ErrorRouting.h"

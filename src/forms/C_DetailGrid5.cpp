@@ -5,7 +5,7 @@
 #include "TitleSort.h"
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "module/SharedHelpers.h"
+#include "base/SharedHelpers.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"

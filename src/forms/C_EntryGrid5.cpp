@@ -1,11 +1,11 @@
 #include "C_EntryGrid5.h"
 
 #include "C_Consult_Form5.h"
+#include "FilterDialogs.h"
 #include "ListagemAutomatica.h"
 #include "Permissoes.h"
 #include "TitleSort.h"
 #include "db/Query.h"
-#include "search/C_FiltroGlobal2.h"
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
@@ -162,12 +162,12 @@ void TF_EntryGrid5::B_LocalizaClick() {
 
 void TF_EntryGrid5::B_FiltroClick() {
     // Owned by the window while it runs, released on every way out.
-    std::unique_ptr<TF_FiltroGlobal2> dialogo(new TF_FiltroGlobal2(this));
-    F_FiltroGlobal2 = dialogo.get();
-    CopiaCriterios(*dialogo->Q_Criterio, *Q_Criterio_Filtro2);
+    const std::unique_ptr<forms::FiltroGlobal2Dialogo> dialogo = forms::criaFiltroGlobal2(this);
+    F_FiltroGlobal2 = dialogo->janela();
+    CopiaCriterios(dialogo->linhasCriterio(), *Q_Criterio_Filtro2);
     dialogo->Filtro(MainTable);
-    if (dialogo->OK)
-        CopiaCriterios(*Q_Criterio_Filtro2, *dialogo->Q_Criterio);
+    if (dialogo->confirmado())
+        CopiaCriterios(*Q_Criterio_Filtro2, dialogo->linhasCriterio());
 }
 
 void TF_EntryGrid5::B_PrintClick() {

@@ -25,8 +25,6 @@ class ToolButton;
 
 namespace quaro {
 
-class TF_FiltroGlobal2;
-
 class TF_EntryGrid5 : public ui::Window {
     Q_OBJECT
 public:
@@ -69,7 +67,7 @@ public:
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
-    QPointer<TF_FiltroGlobal2> F_FiltroGlobal2;
+    QPointer<QWidget> F_FiltroGlobal2;  // the filter dialog while B_FiltroClick runs it
     ui::DBGrid* Grid = nullptr;  // the grid the automatic listing prints (none: printing does nothing)
 
     QWidget* Template_Panel1 = nullptr;

@@ -1,7 +1,7 @@
 #include "U_Relatorio_Default.h"
 
 #include "U_Relatorio_Default5.h"
-#include "module/SharedHelpers.h"
+#include "base/SharedHelpers.h"
 
 namespace quaro {
 

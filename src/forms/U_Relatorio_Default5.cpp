@@ -1,7 +1,7 @@
 #include "U_Relatorio_Default5.h"
 
 #include "U_Preview.h"
-#include "module/SharedHelpers.h"
+#include "base/SharedHelpers.h"
 #include "report/PreviewViewer.h"
 
 namespace quaro {

@@ -1,7 +1,7 @@
 #include "ExPropriedadeRural.h"
 
 #include "ModuleLifecycle.h"
-#include "SharedHelpers.h"
+#include "base/SharedHelpers.h"
 #include "registry/U_PropriedadeRural.h"
 #include "ui/Desktop.h"
 #include "ui/LanguageDispatcher.h"

@@ -10,7 +10,12 @@
 #include <QByteArray>
 #include <cstdint>
 
+// Only these four names leave the library; exports.map keeps everything else local on ELF systems.
+#if defined(_WIN32)
+#define QUARO_EXPORT extern "C" __declspec(dllexport)
+#else
 #define QUARO_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ModuleLifecycle.h"
 
-#include "U_Datamodule_Library.h"
+#include "base/U_Datamodule_Library.h"
 #include "U_Erro.h"
 #include "db/Connection.h"
 #include "db/Formats.h"
@@ -8,18 +8,12 @@
 #include "search/C_PesquisaGlobal2.h"
 #include "search/C_PesquisaGlobal5.h"
 #include "search/C_PesquisaGlobal5Report.h"
+#include "search/FilterDialogRegistration.h"
 #include "ui/ErrorRouting.h"
 
 #include <QApplication>
 
 namespace quaro {
-
-QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
-QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
-QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
-QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
-QPointer<TF_Erro> F_Erro;
-QPointer<TDataModule_Library> DataModule_Library;
 
 namespace {
 
@@ -38,25 +32,9 @@ void libera(QPointer<T>& reference) {
 
 }  // namespace
 
-namespace {
-QPointer<QWidget>& applicationWindow() {
-    static QPointer<QWidget> window;
-    return window;
-}
-}  // namespace
-
-QWidget& aplicacao() {
-    QPointer<QWidget>& application = applicationWindow();
-    if (!application) {
-        application = new QWidget(nullptr, Qt::Window);
-        application->setObjectName(QStringLiteral("ModuleApplication"));
-        application->setAttribute(Qt::WA_DontShowOnScreen);
-    }
-    return *application;
-}
-
 void CarregaModulo() {
     if (carregado()) return;
+    search::registraDialogosDeFiltro();
     QWidget& owner = aplicacao();
     F_PesquisaGlobal = new TF_PesquisaGlobal(&owner);
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2(&owner);
@@ -91,7 +69,7 @@ void LibExit() {
 void DescarregaModulo() {
     if (QApplication::instance() == nullptr) return;
     LibExit();
-    delete applicationWindow().data();
+    liberaAplicacao();
 }
 
 bool RelogioDentroDaTolerancia(const QDateTime& servidor, const QDateTime& local) {

@@ -3,32 +3,12 @@
 // session, the window export and the release before unloading. The C exports in Exports.cpp are
 // thin wrappers over these.
 
+#include "base/ModuleObjects.h"
+
 #include <QDateTime>
-#include <QPointer>
-#include <QWidget>
 #include <cstdint>
 
 namespace quaro {
-
-class TF_Erro;
-class TDataModule_Library;
-class TF_PesquisaGlobal;
-class TF_PesquisaGlobal2;
-class TF_PesquisaGlobal5;
-class TF_PesquisaGlobal5Report;
-
-// The module's application object: a hidden top-level window that owns the module-wide windows,
-// parents modal windows and outlives LibExit until the library is unloaded.
-QWidget& aplicacao();
-
-// Module-wide references. The multi-select search dialog is not freed by LibExit: it stays
-// with the application object.
-extern QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
-extern QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
-extern QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
-extern QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
-extern QPointer<TF_Erro> F_Erro;
-extern QPointer<TDataModule_Library> DataModule_Library;
 
 // Load-time initialisation; runs once (later calls do nothing until LibExit).
 void CarregaModulo();

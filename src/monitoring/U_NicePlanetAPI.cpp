@@ -5,7 +5,7 @@
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Query.h"
-#include "module/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 
 namespace quaro {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "U_NicePlanetAPI.h"
 
-#include "module/SharedHelpers.h"
+#include "base/SharedHelpers.h"
 #include "net/Json.h"
 #include "net/TextHelpers.h"
 

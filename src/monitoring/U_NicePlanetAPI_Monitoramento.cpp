@@ -5,7 +5,7 @@
 #include "U_NicePlanetAPI.h"
 
 #include "db/Formats.h"
-#include "module/SharedHelpers.h"
+#include "base/SharedHelpers.h"
 #include "net/Json.h"
 #include "net/TextHelpers.h"
 #include "ui/Desktop.h"

@@ -4,7 +4,7 @@
 #include "WS_CEP.h"
 #include "db/Errors.h"
 #include "db/Query.h"
-#include "module/SharedHelpers.h"
+#include "base/SharedHelpers.h"
 #include "ui/ControlHelpers.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"

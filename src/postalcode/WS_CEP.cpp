@@ -5,7 +5,7 @@
 #include "WS_CEP_Soap.h"
 #include "db/Errors.h"
 #include "db/Query.h"
-#include "module/InstallationSettings.h"
+#include "base/InstallationSettings.h"
 
 #include <QCryptographicHash>
 #include <QUrl>

@@ -4,7 +4,7 @@
 // "urn:U_KVR-IKVRCep#<operation>", the types CepStruct and CepStructArray in
 // "urn:ActionWebService".
 //
-// Installation settings (see module/InstallationSettings.h; none of them lives in the source):
+// Installation settings (see base/InstallationSettings.h; none of them lives in the source):
 //   PostalCode/Server            scheme and host (and port) of the service, e.g.
 //                                "https://cep.example.com"; the service's path is appended
 //   PostalCode/DigestPrefix      the digest's fixed two-character prefix

@@ -7,7 +7,7 @@
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Query.h"
-#include "module/SharedHelpers.h"
+#include "base/SharedHelpers.h"
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
 #include "ui/LanguageDispatcher.h"

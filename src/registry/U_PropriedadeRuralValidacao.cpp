@@ -7,7 +7,7 @@
 #include "U_PropriedadeRuralDetalhe.h"
 #include "db/Errors.h"
 #include "db/Query.h"
-#include "module/SharedHelpers.h"
+#include "base/SharedHelpers.h"
 #include "ui/DBEdit.h"
 #include "ui/Desktop.h"
 #include "ui/LanguageDispatcher.h"

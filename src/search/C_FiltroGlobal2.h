@@ -5,6 +5,7 @@
 // database with "1 = 0" so no rows are fetched, and only then applies it and reopens the query.
 // An ORDER BY block of the statement survives after the new WHERE block.
 
+#include "forms/FilterDialogs.h"
 #include "ui/Window.h"
 
 #include <QStringList>
@@ -34,12 +35,15 @@ struct FalhaFiltro {
     QString mensagem;
 };
 
-class TF_FiltroGlobal2 : public ui::Window {
+class TF_FiltroGlobal2 : public ui::Window, public forms::FiltroGlobal2Dialogo {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal2(QWidget* owner = nullptr);
 
-    void Filtro(db::Query* MTable);
+    void Filtro(db::Query* MTable) override;
+    QWidget* janela() override { return this; }
+    db::Query& linhasCriterio() override { return *Q_Criterio; }
+    bool confirmado() const override { return OK; }
 
     // The statement lines for `criterios` over the main query's lines, with the ORDER BY block
     // kept at the end; the first element is the proof statement's lines, the second the new

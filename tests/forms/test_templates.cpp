@@ -10,6 +10,7 @@
 #include "forms/C_DetailGrid2.h"
 #include "forms/ListagemAutomatica.h"
 #include "search/C_FiltroGlobal2.h"
+#include "search/FilterDialogRegistration.h"
 #include "ui/ErrorRouting.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/ScriptedDesktop.h"
@@ -29,6 +30,7 @@ protected:
     TemplatesTest() {
         connection.attach(&database.session());
         exemplo::criaTabela(database);
+        search::registraDialogosDeFiltro();
     }
 
     void animais(int quantos) {

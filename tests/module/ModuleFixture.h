@@ -4,7 +4,7 @@
 
 #include "TestDatabase.h"
 #include "module/ModuleLifecycle.h"
-#include "module/U_Datamodule_Library.h"
+#include "base/U_Datamodule_Library.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "TestDatabase.h"
 
 #include <QLibrary>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -49,6 +50,22 @@ TEST(Exports, TheHostHandsItsSessionOverAndKeepsUsingIt) {
     }
     database.exec(QStringLiteral("insert into quaro.quaro_session (name, c_value, n_value) values ('depois', 'x', 1)"));
     EXPECT_EQ(database.scalar(QStringLiteral("select count(*) from quaro.quaro_session")).toInt(), 1);
+}
+
+// Everything the library defines in its dynamic symbol table, as the host's loader sees it.
+QStringList definedDynamicSymbols() {
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
+                                    QStringLiteral("--format=just-symbols"), QStringLiteral(MODULE_LIBRARY)});
+    EXPECT_TRUE(nm.waitForFinished(30000)) << "nm (binutils) must be there";
+    QStringList names = QString::fromUtf8(nm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    names.sort();
+    return names;
+}
+
+TEST(Exports, OnlyTheFourCNamesLeaveTheLibrary) {
+    EXPECT_EQ(definedDynamicSymbols(), (QStringList{QStringLiteral("DBSync"), QStringLiteral("Ex_F_PropriedadeRural"),
+                                                    QStringLiteral("LibExit"), QStringLiteral("UltimoErroExportacao")}));
 }
 
 }  // namespace

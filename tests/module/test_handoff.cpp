@@ -5,7 +5,7 @@
 #include "db/Errors.h"
 #include "db/Query.h"
 #include "module/ModuleLifecycle.h"
-#include "module/U_Datamodule_Library.h"
+#include "base/U_Datamodule_Library.h"
 #include "ui/LanguageDispatcher.h"
 
 #include <gtest/gtest.h>

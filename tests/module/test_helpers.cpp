@@ -3,7 +3,7 @@
 #include "ModuleFixture.h"
 #include "db/Errors.h"
 #include "db/Query.h"
-#include "module/SharedHelpers.h"
+#include "base/SharedHelpers.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,0 +1,9 @@
+#pragma once
+// Hands the list templates (forms/) the factories of the filter dialogs that live here.
+
+namespace quaro::search {
+
+// Registers the generation-5 filter dialog with the templates; repeating it changes nothing.
+void registraDialogosDeFiltro();
+
+}  // namespace quaro::search
