@@ -163,19 +163,29 @@ int Query::fetchMore(int count) {
     const int first = int(rows_.size());
     int read = 0;
     QVector<QVariant> values;
-    while (read < count) {
-        if (!cursor_->fetch(values)) {
-            cursor_.reset();
-            break;
+    const auto announce = [&] {
+        if (read > 0)
+            Q_EMIT rowsFetched(first, first + read - 1);
+    };
+    try {
+        while (read < count) {
+            if (!cursor_->fetch(values)) {
+                cursor_.reset();
+                break;
+            }
+            Row row;
+            row.original = values;
+            row.values = std::move(values);
+            rows_.push_back(std::move(row));
+            ++read;
         }
-        Row row;
-        row.original = values;
-        row.values = std::move(values);
-        rows_.push_back(std::move(row));
-        ++read;
+    } catch (...) {
+        // The statement failed on a later row: the result ends with the rows read before it.
+        cursor_.reset();
+        announce();
+        throw;
     }
-    if (read > 0)
-        Q_EMIT rowsFetched(first, first + read - 1);
+    announce();
     return read;
 }
 

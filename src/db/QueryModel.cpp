@@ -1,7 +1,10 @@
 #include "QueryModel.h"
 
+#include "Errors.h"
 #include "Field.h"
 #include "Query.h"
+
+#include <QScopedValueRollback>
 
 namespace db {
 
@@ -40,6 +43,7 @@ QueryModel::QueryModel(Query* query, QObject* parent) : QAbstractTableModel(pare
 void QueryModel::reset() {
     beginResetModel();
     insertRow_ = -1;
+    readingEnded_ = false;
     rows_ = query_ && query_->isActive() ? query_->fetchedCount() : 0;
     columns_ = query_ && query_->isActive() ? query_->fieldCount() : 0;
     endResetModel();
@@ -105,6 +109,30 @@ int QueryModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
+    QVariant result;
+    shielded([&] { result = readData(index, role); });
+    return result;
+}
+
+QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    QVariant result;
+    shielded([&] { result = readHeaderData(section, orientation, role); });
+    return result;
+}
+
+Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags result = Qt::NoItemFlags;
+    shielded([&] { result = readFlags(index); });
+    return result;
+}
+
+bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    bool written = false;
+    shielded([&] { written = writeData(index, value, role); });
+    return written;
+}
+
+QVariant QueryModel::readData(const QModelIndex& index, int role) const {
     if (!query_ || !index.isValid() || index.row() >= rows_ || index.column() >= columns_)
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
@@ -116,24 +144,54 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     return formatter_ ? QVariant(formatter_(f, v)) : QVariant(valueToText(v));
 }
 
-QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant QueryModel::readHeaderData(int section, Qt::Orientation orientation, int role) const {
     if (!query_ || orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= columns_)
         return {};
     return query_->field(section).displayLabel();
 }
 
+Qt::ItemFlags QueryModel::readFlags(const QModelIndex& index) const {
+    return QAbstractTableModel::flags(index);
+}
+
+bool QueryModel::writeData(const QModelIndex& index, const QVariant& value, int role) {
+    return QAbstractTableModel::setData(index, value, role);
+}
+
+void QueryModel::failed(const std::exception_ptr& error) const noexcept {
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Abort&) {
+        return;  // already told
+    } catch (const Error& e) {
+        message = e.message();
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("unknown error");
+    }
+    try {
+        Q_EMIT errorOccurred(message);
+    } catch (...) {
+        // A receiver failed in turn; the view must go on.
+    }
+}
+
 bool QueryModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && query_ && query_->isActive() &&
+    return !parent.isValid() && !readingEnded_ && query_ && query_->isActive() &&
            (queryRows() < query_->fetchedCount() || !query_->allFetched());
 }
 
 void QueryModel::fetchMore(const QModelIndex& parent) {
-    if (parent.isValid() || !query_)
+    if (parent.isValid() || !query_ || readingEnded_)
         return;
-    fetching_ = true;
-    if (queryRows() == query_->fetchedCount())
-        query_->fetchMore(pageSize_);
-    fetching_ = false;
+    {
+        const QScopedValueRollback<bool> ownFetch(fetching_, true);
+        if (queryRows() == query_->fetchedCount() && !shielded([&] { query_->fetchMore(pageSize_); }))
+            readingEnded_ = true;
+    }
+    // Rows read before a failure are shown all the same.
     const int available = query_->fetchedCount();
     const int shown = queryRows();
     if (available <= shown)

@@ -4,9 +4,17 @@
 // query's changes (posts, deletes, cancelled caches) through its signals. A row being inserted is
 // shown where it will stand once posted, with the values typed so far; it leaves the model when the
 // insert is cancelled and becomes an ordinary row when it is posted.
+//
+// Qt's views call the model from their own code (painting, scrolling, fetching the next page), so
+// nothing thrown may leave an entry point: each runs its work under shielded(), which hands the
+// error to failed() and leaves the model as it was. The database layer opens no dialogs; the
+// toolkit's grid model routes the error to the user. A page that fails to read ends the reading:
+// the rows read so far stay, and the view does not ask again until the query is reopened.
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <QString>
+#include <exception>
 #include <functional>
 
 namespace db {
@@ -30,10 +38,13 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
+    // Qt's entry points; a derived model extends the read/write functions below instead.
+    QVariant data(const QModelIndex& index, int role) const final;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const final;
+    Qt::ItemFlags flags(const QModelIndex& index) const final;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) final;
+    bool canFetchMore(const QModelIndex& parent) const final;
+    void fetchMore(const QModelIndex& parent) final;
 
     // Whether a model row is the row being inserted.
     bool isInsertRow(int modelRow) const { return insertRow_ >= 0 && modelRow == insertRow_; }
@@ -44,6 +55,31 @@ public:
     int currentModelRow() const;
     // A value as shown at a model row: the typed value on the row being inserted.
     QVariant value(int modelRow, int column) const;
+
+Q_SIGNALS:
+    // An entry point failed (the message of what it threw), when failed() is not overridden.
+    void errorOccurred(const QString& message) const;
+
+protected:
+    // The work of the entry points; they may throw.
+    virtual QVariant readData(const QModelIndex& index, int role) const;
+    virtual QVariant readHeaderData(int section, Qt::Orientation orientation, int role) const;
+    virtual Qt::ItemFlags readFlags(const QModelIndex& index) const;
+    virtual bool writeData(const QModelIndex& index, const QVariant& value, int role);
+    // Where an error thrown under an entry point goes; must not throw.
+    virtual void failed(const std::exception_ptr& error) const noexcept;
+
+    // Runs `work`, handing anything it throws to failed(); true when it ran to the end.
+    template <typename F>
+    bool shielded(F&& work) const noexcept {
+        try {
+            work();
+            return true;
+        } catch (...) {
+            failed(std::current_exception());
+            return false;
+        }
+    }
 
 private:
     void reset();
@@ -58,6 +94,7 @@ private:
     int insertRow_ = -1;  // model row of the row being inserted, -1 when none
     int columns_ = 0;
     bool fetching_ = false;
+    bool readingEnded_ = false;  // a page failed to read: no more fetching until reopened
 };
 
 }  // namespace db

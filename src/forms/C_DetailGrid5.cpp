@@ -413,7 +413,7 @@ TExitHandler TF_DetailGrid5::onExit(QWidget* edit) const {
     return it == onExit_.end() ? TExitHandler() : it->second;
 }
 
-bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event) {
+bool TF_DetailGrid5::filterEvent(QObject* watched, QEvent* event) {
     // The exit check runs when the focus moves on inside the window, not when the window itself
     // is hidden or deactivated.
     const auto saida = [&] {
@@ -425,7 +425,7 @@ bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event) {
         if (const TExitHandler handler = onExit(w))
             ui::guarded([&] { handler(w); });
     }
-    return ui::Window::eventFilter(watched, event);
+    return ui::Window::filterEvent(watched, event);
 }
 
 void TF_DetailGrid5::shown() {

@@ -128,7 +128,7 @@ protected:
     // Runs the modal showing and cancels an edit the window left open.
     void MostraEditando();
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
     void shown() override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -21,7 +21,7 @@ QChar separator() {
 }
 }  // namespace
 
-TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
+TNumEdit::TNumEdit(QWidget* parent) : GuardedEvents(parent) {
     QLineEdit::setAlignment(alignment_ | Qt::AlignVCenter);
     setText(fixed(0, decimals_));
 }
@@ -114,16 +114,17 @@ void TNumEdit::focusOutEvent(QFocusEvent* event) {
         Q_EMIT exited();
         return;
     }
-    if (OnOutOfRange)
-        OnOutOfRange();
-    else
-        ui::desktop().beep();
+    // The focus is already on its way elsewhere; it is taken back once that has happened, also
+    // when the handler below fails.
     selectAll();
-    // The focus is already on its way elsewhere; it is taken back once that has happened.
     QTimer::singleShot(0, this, [this] {
         setFocus(Qt::OtherFocusReason);
         selectAll();
     });
+    if (OnOutOfRange)
+        OnOutOfRange();
+    else
+        ui::desktop().beep();
 }
 
 void TNumEdit::mousePressEvent(QMouseEvent* event) {

@@ -7,12 +7,13 @@
 // it: OnOutOfRange runs (or the beep sounds), the text is selected and the exit event does not
 // fire.
 
+#include "ui/GuardedEvents.h"
 #include <QLineEdit>
 #include <functional>
 
 namespace quaro {
 
-class TNumEdit : public QLineEdit {
+class TNumEdit : public ui::GuardedEvents<QLineEdit> {
     Q_OBJECT
 public:
     explicit TNumEdit(QWidget* parent = nullptr);

@@ -247,7 +247,7 @@ bool TF_Preview::pageKey(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
+bool TF_Preview::filterEvent(QObject* watched, QEvent* event) {
     if (watched == NumEdit1) {
         if (event->type() == QEvent::FocusIn && !Executed) {
             // The report is produced once per showing, when the page field first gets the focus.
@@ -268,7 +268,7 @@ bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
                 return true;
         }
     }
-    return ui::Window::eventFilter(watched, event);
+    return ui::Window::filterEvent(watched, event);
 }
 
 }  // namespace quaro

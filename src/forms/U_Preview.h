@@ -65,7 +65,7 @@ public:
 
 protected:
     void shown() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
     bool pageKey(int key, Qt::KeyboardModifiers modifiers);

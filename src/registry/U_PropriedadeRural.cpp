@@ -242,7 +242,7 @@ void TF_PropriedadeRural::Edit1Exit() {
     Novo1->setEnabled(true);
 }
 
-bool TF_PropriedadeRural::eventFilter(QObject* watched, QEvent* event) {
+bool TF_PropriedadeRural::filterEvent(QObject* watched, QEvent* event) {
     if (watched == Edit1) {
         if (event->type() == QEvent::FocusOut && !saindoDoCodigo_ &&
             ui::focusMovesWithinWindow(*static_cast<QFocusEvent*>(event))) {
@@ -255,7 +255,7 @@ bool TF_PropriedadeRural::eventFilter(QObject* watched, QEvent* event) {
                (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         DBGrid1->viewport()->update();
     }
-    return TCF_PropriedadeRural::eventFilter(watched, event);
+    return TCF_PropriedadeRural::filterEvent(watched, event);
 }
 
 // --- rows -------------------------------------------------------------------------------------

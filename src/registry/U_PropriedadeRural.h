@@ -79,7 +79,7 @@ public:
     QPointer<TF_PropriedadeRuralDetalhe> F_PropriedadeRuralDetalhe;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
     void NovoAlteraExclui(QObject* sender);

@@ -483,7 +483,7 @@ void TF_PropriedadeRuralDetalhe::FormClose(TCloseAction& Action) {
     TF_DetailGrid5::FormClose(Action);
 }
 
-bool TF_PropriedadeRuralDetalhe::eventFilter(QObject* watched, QEvent* event) {
+bool TF_PropriedadeRuralDetalhe::filterEvent(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(event);
         if (watched == DBEdit5) {
@@ -505,7 +505,7 @@ bool TF_PropriedadeRuralDetalhe::eventFilter(QObject* watched, QEvent* event) {
                ui::focusMovesWithinWindow(*static_cast<QFocusEvent*>(event))) {
         ui::guarded([this] { DBGrid2Enter(); });
     }
-    return TCF_PropriedadeRuralDetalhe::eventFilter(watched, event);
+    return TCF_PropriedadeRuralDetalhe::filterEvent(watched, event);
 }
 
 }  // namespace quaro

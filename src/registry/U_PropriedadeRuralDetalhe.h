@@ -68,7 +68,7 @@ public:
     QPointer<TF_CEP> CEP;  // the postal code dialog, owned by this window; Dados: the last code found
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
     void configuraGrades();

@@ -10,7 +10,7 @@
 
 namespace report {
 
-PreviewViewer::PreviewViewer(QWidget* parent) : QAbstractScrollArea(parent) {
+PreviewViewer::PreviewViewer(QWidget* parent) : GuardedScrollEvents(parent) {
     setObjectName(QStringLiteral("ppViewer1"));
     viewport()->setBackgroundRole(QPalette::Shadow);
     viewport()->setAutoFillBackground(true);

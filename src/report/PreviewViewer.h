@@ -4,6 +4,7 @@
 // width, the whole page or a percentage. It tells its current page and a status text as they
 // change, and exposes its scroll bars for keyboard scrolling.
 
+#include "ui/GuardedEvents.h"
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPointer>
@@ -12,7 +13,7 @@ namespace report {
 
 class Report;
 
-class PreviewViewer : public QAbstractScrollArea {
+class PreviewViewer : public ui::GuardedScrollEvents<QAbstractScrollArea> {
     Q_OBJECT
 public:
     enum class ZoomSetting { PageWidth, WholePage, Percentage };

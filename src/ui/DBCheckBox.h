@@ -3,13 +3,14 @@
 // unless set). A value list "1;S" accepts each of its items as checked and writes the first.
 // Any other value (null included) shows unchecked.
 
+#include "GuardedEvents.h"
 #include "FieldLink.h"
 
 #include <QCheckBox>
 
 namespace ui {
 
-class DBCheckBox : public QCheckBox {
+class DBCheckBox : public GuardedEvents<QCheckBox> {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
     Q_PROPERTY(QString valueChecked READ valueChecked WRITE setValueChecked)

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(this) {
+DBComboBox::DBComboBox(QWidget* parent) : GuardedEvents(parent), link_(this) {
     connect(&link_, &FieldLink::changed, this, &DBComboBox::refresh);
     connect(this, &QComboBox::activated, this, [this](int index) { write(itemText(index)); });
 }

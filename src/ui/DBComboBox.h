@@ -3,13 +3,14 @@
 // caption. Not editable by default (a drop-down list); when editable, typed text is written too.
 // A field value that is not an item shows no choice (or the text itself when editable).
 
+#include "GuardedEvents.h"
 #include "FieldLink.h"
 
 #include <QComboBox>
 
 namespace ui {
 
-class DBComboBox : public QComboBox {
+class DBComboBox : public GuardedEvents<QComboBox> {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-DBDateEdit::DBDateEdit(QWidget* parent) : QDateEdit(parent), link_(this) {
+DBDateEdit::DBDateEdit(QWidget* parent) : GuardedEvents(parent), link_(this) {
     setDisplayFormat(db::moduleFormats().shortDateFormat);
     setCalendarPopup(true);
     setMinimumDate(nullDate());

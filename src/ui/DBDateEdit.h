@@ -4,13 +4,14 @@
 // date format ("dd/mm/yyyy"). Bound, a change writes the field (midnight of the date; empty
 // writes null) and puts the query into edit state.
 
+#include "GuardedEvents.h"
 #include "FieldLink.h"
 
 #include <QDateEdit>
 
 namespace ui {
 
-class DBDateEdit : public QDateEdit {
+class DBDateEdit : public GuardedEvents<QDateEdit> {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:

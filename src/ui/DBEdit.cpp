@@ -24,7 +24,7 @@ public:
 
 }  // namespace
 
-DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_(this) {
+DBEdit::DBEdit(QWidget* parent) : GuardedEvents(parent), link_(this) {
     connect(&link_, &FieldLink::changed, this, &DBEdit::refresh);
     connect(this, &QLineEdit::textEdited, this, &DBEdit::edited);
 }

@@ -7,6 +7,7 @@
 // Options: upper case (typed letters become capitals), an edit mask in Delphi syntax (its own, or
 // else the field's), and the maximum length (QLineEdit::setMaxLength).
 
+#include "GuardedEvents.h"
 #include "EditMask.h"
 #include "FieldLink.h"
 
@@ -14,7 +15,7 @@
 
 namespace ui {
 
-class DBEdit : public QLineEdit {
+class DBEdit : public GuardedEvents<QLineEdit> {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
     Q_PROPERTY(bool upperCase READ upperCase WRITE setUpperCase)

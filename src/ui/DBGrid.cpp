@@ -9,11 +9,12 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace ui {
 
-DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
+DBGrid::DBGrid(QWidget* parent) : GuardedScrollEvents(parent) {
     setVerticalHeader(new GridIndicator(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -225,7 +226,7 @@ void DBGrid::updateGeometries() {
 void DBGrid::fillViewport() {
     if (fillingViewport_ || model_ == nullptr || !isVisible())
         return;
-    fillingViewport_ = true;
+    const QScopedValueRollback<bool> filling(fillingViewport_, true);
     for (int rows = model_->rowCount(); model_->canFetchMore({}); rows = model_->rowCount()) {
         if (rows > 0 && rowViewportPosition(rows - 1) + rowHeight(rows - 1) > viewport()->height())
             break;
@@ -233,7 +234,6 @@ void DBGrid::fillViewport() {
         if (model_->rowCount() == rows)
             break;
     }
-    fillingViewport_ = false;
 }
 
 void DBGrid::setTitlesBold(bool bold) {
@@ -250,7 +250,7 @@ bool DBGrid::event(QEvent* event) {
         event->accept();
         return true;
     }
-    return QTableView::event(event);
+    return GuardedScrollEvents::event(event);
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* event) {

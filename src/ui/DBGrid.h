@@ -11,6 +11,7 @@
 // The keys of actions added to the grid (its popup menu's items) belong to the grid while it has
 // the focus, even where the window's menu uses the same key.
 
+#include "GuardedEvents.h"
 #include "GridModel.h"
 #include "db/Query.h"
 
@@ -29,7 +30,7 @@ struct GridColumn {
     bool readOnly = false;
 };
 
-class DBGrid : public QTableView {
+class DBGrid : public GuardedScrollEvents<QTableView> {
     Q_OBJECT
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 public:

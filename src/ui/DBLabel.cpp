@@ -5,7 +5,7 @@
 
 namespace ui {
 
-DBLabel::DBLabel(QWidget* parent) : QLabel(parent), link_(this) {
+DBLabel::DBLabel(QWidget* parent) : GuardedEvents(parent), link_(this) {
     connect(&link_, &FieldLink::changed, this, &DBLabel::refresh);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // Read-only text of a field (through its display format); empty while the query is closed.
 
+#include "GuardedEvents.h"
 #include "FieldLink.h"
 
 #include <QLabel>
 
 namespace ui {
 
-class DBLabel : public QLabel {
+class DBLabel : public GuardedEvents<QLabel> {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-DBLookupComboBox::DBLookupComboBox(QWidget* parent) : QComboBox(parent), link_(this) {
+DBLookupComboBox::DBLookupComboBox(QWidget* parent) : GuardedEvents(parent), link_(this) {
     connect(&link_, &FieldLink::changed, this, &DBLookupComboBox::refresh);
     connect(this, &QComboBox::activated, this, &DBLookupComboBox::chosen);
 }

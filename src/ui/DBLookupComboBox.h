@@ -6,6 +6,7 @@
 // Bound to a data field, choosing writes the key into it; unbound, keyValue()/setKeyValue() give
 // and set the chosen key. The list follows the list query (reopen, posts, deletes).
 
+#include "GuardedEvents.h"
 #include "FieldLink.h"
 
 #include <QComboBox>
@@ -14,7 +15,7 @@
 
 namespace ui {
 
-class DBLookupComboBox : public QComboBox {
+class DBLookupComboBox : public GuardedEvents<QComboBox> {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
     Q_PROPERTY(QString keyField READ keyField WRITE setKeyField)

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
+DBMemo::DBMemo(QWidget* parent) : GuardedScrollEvents(parent), link_(this) {
     setTabChangesFocus(true);  // Tab goes on to the next control; a memo takes line breaks only
     connect(&link_, &FieldLink::changed, this, &DBMemo::refresh);
     connect(this, &QPlainTextEdit::textChanged, this, &DBMemo::edited);

@@ -3,13 +3,14 @@
 // query into edit state and writes the field at once. Lines are written with '\n'; text read
 // with "\r\n" line ends shows the same. Tab moves on to the next control.
 
+#include "GuardedEvents.h"
 #include "FieldLink.h"
 
 #include <QPlainTextEdit>
 
 namespace ui {
 
-class DBMemo : public QPlainTextEdit {
+class DBMemo : public GuardedScrollEvents<QPlainTextEdit> {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)

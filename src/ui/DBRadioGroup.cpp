@@ -11,7 +11,7 @@ namespace ui {
 DBRadioGroup::DBRadioGroup(QWidget* parent) : DBRadioGroup(QString(), parent) {}
 
 DBRadioGroup::DBRadioGroup(const QString& caption, QWidget* parent)
-    : QGroupBox(caption, parent), link_(this), grid_(new QGridLayout(this)) {
+    : GuardedEvents(caption, parent), link_(this), grid_(new QGridLayout(this)) {
     connect(&link_, &FieldLink::changed, this, &DBRadioGroup::refresh);
     connect(&group_, &QButtonGroup::idClicked, this, &DBRadioGroup::choose);
 }

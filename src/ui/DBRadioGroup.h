@@ -4,6 +4,7 @@
 // are given); a field value that matches no item selects none. Items fill the columns top to
 // bottom, as many rows as the longest column needs.
 
+#include "GuardedEvents.h"
 #include "FieldLink.h"
 
 #include <QButtonGroup>
@@ -15,7 +16,7 @@ class QRadioButton;
 
 namespace ui {
 
-class DBRadioGroup : public QGroupBox {
+class DBRadioGroup : public GuardedEvents<QGroupBox> {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
     Q_PROPERTY(QStringList items READ items WRITE setItems)

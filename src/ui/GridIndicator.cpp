@@ -10,7 +10,7 @@ namespace {
 constexpr int kWidth = 12;
 }
 
-GridIndicator::GridIndicator(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+GridIndicator::GridIndicator(QWidget* parent) : GuardedScrollEvents(Qt::Vertical, parent) {
     setSectionsClickable(false);
     setHighlightSections(false);
     setSectionResizeMode(QHeaderView::Fixed);

@@ -2,11 +2,12 @@
 // The narrow column left of a data grid's rows: blank, with a small arrow at the current row.
 // Its width is fixed, so opening a query with many rows never measures row labels.
 
+#include "GuardedEvents.h"
 #include <QHeaderView>
 
 namespace ui {
 
-class GridIndicator : public QHeaderView {
+class GridIndicator : public GuardedScrollEvents<QHeaderView> {
     Q_OBJECT
 public:
     explicit GridIndicator(QWidget* parent = nullptr);

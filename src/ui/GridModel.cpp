@@ -14,7 +14,7 @@ GridModel::GridModel(db::Query* query, DBGrid* grid) : db::QueryModel(query), gr
     setFormatter([](const db::Field& field, const QVariant& value) { return displayText(field, value); });
 }
 
-QVariant GridModel::data(const QModelIndex& index, int role) const {
+QVariant GridModel::readData(const QModelIndex& index, int role) const {
     db::Query* q = query();
     if (q == nullptr || !index.isValid())
         return {};
@@ -40,27 +40,27 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return c.isValid() ? QVariant(QBrush(c)) : QVariant();
         }
         default:
-            return db::QueryModel::data(index, role);
+            return db::QueryModel::readData(index, role);
     }
 }
 
-QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant GridModel::readHeaderData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && query() != nullptr &&
         section < columnCount())
         return grid_->titleOf(section);
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
         return {};  // the indicator column shows no row numbers
-    return db::QueryModel::headerData(section, orientation, role);
+    return db::QueryModel::readHeaderData(section, orientation, role);
 }
 
-Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags f = db::QueryModel::flags(index);
+Qt::ItemFlags GridModel::readFlags(const QModelIndex& index) const {
+    Qt::ItemFlags f = db::QueryModel::readFlags(index);
     if (index.isValid() && grid_->columnEditable(index.column()))
         f |= Qt::ItemIsEditable;
     return f;
 }
 
-bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool GridModel::writeData(const QModelIndex& index, const QVariant& value, int role) {
     db::Query* q = query();
     if (q == nullptr || role != Qt::EditRole || !grid_->columnEditable(index.column()))
         return false;
@@ -74,6 +74,10 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         q->edit();
         q->field(index.column()).setValue(value);
     });
+}
+
+void GridModel::failed(const std::exception_ptr& error) const noexcept {
+    guarded([&] { std::rethrow_exception(error); });
 }
 
 }  // namespace ui

@@ -23,10 +23,13 @@ class GridModel : public db::QueryModel {
 public:
     GridModel(db::Query* query, DBGrid* grid);
 
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+protected:
+    QVariant readData(const QModelIndex& index, int role) const override;
+    QVariant readHeaderData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags readFlags(const QModelIndex& index) const override;
+    bool writeData(const QModelIndex& index, const QVariant& value, int role) override;
+    // To the module's error guard, as an event handler's error goes.
+    void failed(const std::exception_ptr& error) const noexcept override;
 
 private:
     DBGrid* grid_;

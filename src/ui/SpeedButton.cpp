@@ -2,7 +2,7 @@
 
 namespace ui {
 
-SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
+SpeedButton::SpeedButton(QWidget* parent) : GuardedEvents(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 

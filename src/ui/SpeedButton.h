@@ -3,11 +3,12 @@
 // focus (and the pending exit check) where it was. The tool bar's caption buttons are speed buttons
 // too; a locked record window disables every speed button but its exit.
 
+#include "GuardedEvents.h"
 #include <QToolButton>
 
 namespace ui {
 
-class SpeedButton : public QToolButton {
+class SpeedButton : public GuardedEvents<QToolButton> {
     Q_OBJECT
 public:
     explicit SpeedButton(QWidget* parent = nullptr);

@@ -64,7 +64,7 @@ constexpr int kButtonTop = 2;
 
 }  // namespace
 
-Window::Window(QWidget* parent, const char* context) : QDialog(parent), context_(context) {
+Window::Window(QWidget* parent, const char* context) : GuardedEvents(parent), context_(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -194,6 +194,12 @@ void Window::watch(QObject* object) {
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
+    bool filtered = true;  // a failed filter used the event up
+    guarded([&] { filtered = filterEvent(watched, event); });
+    return filtered;
+}
+
+bool Window::filterEvent(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ChildAdded) {
         QObject* child = static_cast<QChildEvent*>(event)->child();
         if (child->isWidgetType())

@@ -18,6 +18,7 @@
 // Captions and hints given as source texts follow the language dispatcher under the window's
 // translation context.
 
+#include "GuardedEvents.h"
 #include <QDialog>
 #include <QKeySequence>
 #include <QList>
@@ -30,7 +31,7 @@ namespace ui {
 
 class ToolButton;
 
-class Window : public QDialog {
+class Window : public GuardedEvents<QDialog> {
     Q_OBJECT
 public:
     // `context` is the window's translation context (its class name, as in the .ts files).
@@ -70,7 +71,11 @@ public:
     int showModal();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Qt calls the filter of every watched control; it runs filterEvent() inside the error guard.
+    bool eventFilter(QObject* watched, QEvent* event) final;
+    // The window's event filter over its controls; a derived window calls the base's for what it
+    // does not use up.
+    virtual bool filterEvent(QObject* watched, QEvent* event);
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;

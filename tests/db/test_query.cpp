@@ -322,3 +322,23 @@ TEST_F(QueryTest, ARollbackKeepsTheRowsAnOpenGridIsShowing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A statement that fails on a later row (here a conversion error at ITEM 3): the failure comes
+// once, where it happened, and the result ends with the rows before it; reading on neither
+// repeats the error nor starts the statement over (which would list rows twice).
+TEST_F(QueryTest, AStatementFailingOnALaterRowFailsOnceAndEndsAfterTheRowsBeforeIt) {
+    Query q;
+    q.setSql(QStringLiteral("select ID, to_date(case when ID >= 3 then 'x' else '01/01/2020' end, 'DD/MM/YYYY') "
+                            "as DIA from quaro_pec.item order by id"));
+    q.open();
+    EXPECT_THROW(q.recordCount(), db::Error);
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_TRUE(q.allFetched());
+    QStringList ids;
+    for (q.first(); !q.eof(); q.next()) ids << q.field(0).asString();
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+}  // namespace

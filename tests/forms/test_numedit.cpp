@@ -1,5 +1,7 @@
 // TNumEdit: parsing, display with and without the focus, key filtering and the range check.
 
+#include "CapturedErrors.h"
+#include "db/Errors.h"
 #include "forms/NumEdit.h"
 #include "ui/ScriptedDesktop.h"
 
@@ -148,6 +150,20 @@ TEST_F(NumEditTest, OutOfRangeKeepsTheFocusAndSuppressesTheExitEvent) {
     leave();
     EXPECT_FALSE(edit->hasFocus());
     EXPECT_EQ(exits, 1);
+}
+
+// A range check that fails reaches the error routing once, from inside Qt's focus change, and the
+// edit still takes the focus back with the value selected.
+TEST_F(NumEditTest, AFailingRangeCheckIsReportedOnceAndTheFocusComesBack) {
+    testing_support::CapturedErrors errors;
+    edit->MaxValue = 10;
+    edit->setValue(11);
+    edit->OnOutOfRange = [] { throw db::Error(QStringLiteral("range check failed")); };
+    leave();
+    QApplication::processEvents();
+    EXPECT_EQ(errors, QStringList{QStringLiteral("range check failed")});
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), edit->text());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "CapturedErrors.h"
 #include "UiTestSupport.h"
 #include "db/Field.h"
 #include "ui/DBGrid.h"
@@ -183,3 +184,38 @@ TEST(GridReading, FillsTheVisibleAreaWithItsFirstColumnHiddenAndReadsOnAroundANe
     EXPECT_EQ(m->rowCount(), farms->fetchedCount());
     EXPECT_EQ(nome(2), QStringLiteral("AGUA LIMPA"));
 }
+
+namespace {
+
+// The view reads the next page from inside Qt; a statement failing there is reported once through
+// the error routing, the rows read before it stay, and the grid goes on working.
+TEST(GridReading, AStatementFailingOnALaterPageIsReportedOnceAndTheGridStaysUsable) {
+    testing_support::CapturedErrors errors;
+    uitest::FarmDatabase database;
+    std::unique_ptr<db::Query> numbers = database.numbersFailingAt(1000, 401);
+    ui::DBGrid grid;
+    grid.setDataSource(numbers.get());
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    for (int i = 0; i < 10; ++i) {  // the clerk keeps scrolling down past the failure
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(grid.model()->rowCount(), 400);
+    EXPECT_FALSE(grid.model()->canFetchMore({}));
+    EXPECT_EQ(grid.model()->index(399, 0).data().toInt(), 400);
+
+    grid.setCurrentIndex(grid.model()->index(10, 0));
+    EXPECT_EQ(numbers->recNo(), 10);
+    EXPECT_EQ(numbers->fieldByName(QStringLiteral("N")).asInteger(), 11);
+
+    numbers->close();  // reopening reads again, and fails again, once
+    numbers->open();
+    while (grid.model()->canFetchMore({})) grid.model()->fetchMore({});
+    EXPECT_EQ(errors.size(), 2);
+    EXPECT_EQ(grid.model()->rowCount(), 400);
+}
+
+}  // namespace

@@ -27,6 +27,20 @@ std::unique_ptr<db::Query> FarmDatabase::farms() {
     return q;
 }
 
+std::unique_ptr<db::Query> FarmDatabase::numbersFailingAt(int total, int failingRow) {
+    session_->executeNative(
+        QStringLiteral("CREATE TABLE NUMERO (N INTEGER PRIMARY KEY);"
+                       "WITH RECURSIVE S(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM S WHERE I < %1) "
+                       "INSERT INTO NUMERO SELECT I FROM S;")
+            .arg(total));
+    auto q = std::make_unique<db::Query>();
+    q->setSql(QStringLiteral("SELECT N, TO_DATE(CASE WHEN N >= %1 THEN 'x' ELSE '01/01/2020' END, "
+                             "'DD/MM/YYYY') AS DIA FROM NUMERO ORDER BY N")
+                  .arg(failingRow));
+    q->open();
+    return q;
+}
+
 bool showActive(QWidget& window) {
     window.show();
     window.activateWindow();

@@ -23,6 +23,9 @@ public:
     //   2 BOA VISTA   no CEP         VALOR 0       FLAG 0  SITUACAO 'B'
     //   3 AGUA LIMPA  CEP 70000-000  VALOR -2.005  FLAG null SITUACAO null
     std::unique_ptr<db::Query> farms();
+    // Open over the numbers 1..total (column N) and a date column that fails to convert from the
+    // row `failingRow` on: the statement runs fine until its cursor reaches that row.
+    std::unique_ptr<db::Query> numbersFailingAt(int total, int failingRow);
 
 private:
     std::unique_ptr<db::sqlite::SqliteSession> session_;

@@ -1,4 +1,6 @@
+#include "CapturedErrors.h"
 #include "UiTestSupport.h"
+#include "db/Errors.h"
 #include "ui/DBGrid.h"
 #include "ui/ToolButton.h"
 #include "ui/Window.h"
@@ -149,6 +151,32 @@ TEST(Window, OpensCentredOnTheScreenWithOrWithoutAnOwner) {
         EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 1) << c.name;
         window.hide();
     }
+}
+
+// A show handler that fails is reported once through the error routing from inside Qt's show
+// event; the window is shown all the same and keeps working.
+TEST(Window, AFailingShowHandlerIsReportedOnceAndTheWindowStaysUsable) {
+    struct FailingWindow : ui::Window {
+        int shows = 0;
+        void shown() override {
+            ++shows;
+            throw db::Error(QStringLiteral("show handler failed"));
+        }
+    };
+    testing_support::CapturedErrors errors;
+    FailingWindow window;
+    auto* edit = new QLineEdit(window.content());
+    (new QVBoxLayout(window.content()))->addWidget(edit);
+    window.resize(300, 200);
+    ASSERT_TRUE(uitest::showActive(window));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("show handler failed")});
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClicks(edit, QStringLiteral("ok"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ok"));
+    window.hide();
+    window.show();
+    EXPECT_EQ(window.shows, 2);
+    EXPECT_EQ(errors.size(), 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "db/Errors.h"
 
 #include <sqlite3.h>
+#include <utility>
 
 namespace db::sqlite {
 
@@ -99,12 +100,24 @@ bool SqliteCursor::fetch(QVector<QVariant>& row) {
         drained_.pop_front();
         return true;
     }
+    if (failure_) {
+        // The row after the last one delivered failed to read: say so once, then the result ends.
+        finish();
+        std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
     if (!hasRow_) {
         finish();
         return false;
     }
     readRow(row);
-    hasRow_ = step();
+    try {
+        hasRow_ = step();
+    } catch (...) {
+        // Stepping a failed statement again would start it over; the row in hand is good.
+        hasRow_ = false;
+        failure_ = std::current_exception();
+        return true;
+    }
     if (!hasRow_) finish();
     return true;
 }
@@ -114,7 +127,13 @@ void SqliteCursor::drain() {
         QVector<QVariant> row;
         readRow(row);
         drained_.push_back(std::move(row));
-        hasRow_ = step();
+        try {
+            hasRow_ = step();
+        } catch (...) {
+            // Delivered by fetch() after the rows read before it, where it happened.
+            hasRow_ = false;
+            failure_ = std::current_exception();
+        }
     }
     finish();
 }

@@ -4,6 +4,7 @@
 #include "db/Driver.h"
 
 #include <deque>
+#include <exception>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -38,6 +39,7 @@ private:
     std::vector<ColumnInfo> columns_;
     bool hasRow_ = false;  // stmt_ stands on a row not yet handed out
     std::deque<QVector<QVariant>> drained_;
+    std::exception_ptr failure_;  // stepping past the last row handed out failed
 };
 
 // Result of a statement that returns no rows.
