@@ -9,7 +9,7 @@
 // checks (MainTableBeforePost), whichever window posts it.
 //
 // The handlers live in three files by responsibility: U_PropriedadeRural.cpp (producer, list,
-// new/alter/delete), U_PropriedadeRuralValidacao.cpp (save checks), U_PropriedadeRuralBloqueio.cpp
+// new/alter/delete), U_PropriedadeRural_Validacao.cpp (save checks), U_PropriedadeRural_Bloqueio.cpp
 // (blocking and the block history).
 
 #include "C_PropriedadeRural.h"

@@ -313,7 +313,7 @@ int TF_PropriedadeRuralDetalhe::ConsultaCepLocal(const QString& cep) {
     return 0;
 }
 
-void TF_PropriedadeRuralDetalhe::PreencheEndereco(bool comCep) {
+void TF_PropriedadeRuralDetalhe::preencheEndereco(bool comCep) {
     db::Query& linha = *browse_.MainTable;
     const TDadosCEP& Dados = CEP->Dados;
     if (!editando(linha))
@@ -328,7 +328,7 @@ void TF_PropriedadeRuralDetalhe::PreencheEndereco(bool comCep) {
     DBEdit3->setFocus();
 }
 
-void TF_PropriedadeRuralDetalhe::VoltaAoCep() {
+void TF_PropriedadeRuralDetalhe::voltaAoCep() {
     // The focus is already on its way elsewhere; it comes back once that change is done.
     QTimer::singleShot(0, DBEdit6, [edit = QPointer<ui::DBEdit>(DBEdit6)] {
         if (edit && edit->isVisible() && edit->isEnabled())
@@ -347,24 +347,24 @@ void TF_PropriedadeRuralDetalhe::DBEdit6Exit() {
     const QString cep = cepCampo.asString();
 
     if (!UsaWebServiceCep()) {
-        PreencheCidadeLocal(cep);
+        preencheCidadeLocal(cep);
         return;
     }
 
     const int resultado = CEP->Consulta(cep);
     if (resultado == 0) {
-        PreencheEndereco(false);
+        preencheEndereco(false);
         return;
     }
     if (resultado == -1)
         mensagem("CEP não encontrado!", ui::MessageKind::Warning);
     else
         mensagem("Falha na Comunicação!", ui::MessageKind::Error);
-    VoltaAoCep();
+    voltaAoCep();
     throw db::Abort();  // a save that left the edit stops here too
 }
 
-void TF_PropriedadeRuralDetalhe::PreencheCidadeLocal(const QString& cep) {
+void TF_PropriedadeRuralDetalhe::preencheCidadeLocal(const QString& cep) {
     db::Query& linha = *browse_.MainTable;
     Q_Cidade->close();
     Q_Cidade->setParam(QStringLiteral("CEP"), cep);
@@ -414,7 +414,7 @@ void TF_PropriedadeRuralDetalhe::SpeedButton8Click() {
     if (resultado == -2)
         return;
     if (resultado == 0) {
-        PreencheEndereco(true);
+        preencheEndereco(true);
         return;
     }
     mensagem(resultado == -1 ? "CEP não encontrado!" : "Falha na Comunicação!", ui::MessageKind::Error);
@@ -424,13 +424,13 @@ void TF_PropriedadeRuralDetalhe::SpeedButton8Click() {
 
 // --- saving and closing -----------------------------------------------------------------------
 
-void TF_PropriedadeRuralDetalhe::PostaDistancia() {
+void TF_PropriedadeRuralDetalhe::postaDistancia() {
     if (Q_Propriedade_Rural_Distancia->isActive() && editando(*Q_Propriedade_Rural_Distancia))
         Q_Propriedade_Rural_Distancia->post();
 }
 
 void TF_PropriedadeRuralDetalhe::B_GravaClick(QObject* sender) {
-    PostaDistancia();
+    postaDistancia();
     if (Q_Propriedade_Rural_Distancia->isEmpty()) {
         mensagem("É necessário informar a distância da propriedade rural", ui::MessageKind::Warning);
         return;
@@ -441,7 +441,7 @@ void TF_PropriedadeRuralDetalhe::B_GravaClick(QObject* sender) {
 }
 
 void TF_PropriedadeRuralDetalhe::B_NovoClick(QObject* sender) {
-    PostaDistancia();
+    postaDistancia();
     Q_Propriedade_Rural_Distancia->close();
     Q_Propriedade_Rural_Distancia->open();
     if (Q_Propriedade_Rural_Distancia->isEmpty()) {
@@ -479,7 +479,7 @@ bool TF_PropriedadeRuralDetalhe::FormCloseQuery() {
 }
 
 void TF_PropriedadeRuralDetalhe::FormClose(TCloseAction& Action) {
-    PostaDistancia();
+    postaDistancia();
     TF_DetailGrid5::FormClose(Action);
 }
 

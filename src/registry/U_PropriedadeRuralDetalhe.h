@@ -6,7 +6,7 @@
 // distances. The browse window creates one at its own creation and keeps it.
 //
 // Handlers: U_PropriedadeRuralDetalhe.cpp (showing, postal code, saving and closing),
-// U_PropriedadeRuralDistancia.cpp (the distance grid).
+// U_PropriedadeRuralDetalhe_Distancia.cpp (the distance grid).
 
 #include "C_PropriedadeRuralDetalhe.h"
 
@@ -73,13 +73,13 @@ protected:
 private:
     void configuraGrades();
     // Posts the distance row when it is being edited.
-    void PostaDistancia();
+    void postaDistancia();
     // The lookup in the local tables: city, state and street of the code, then its validity.
-    void PreencheCidadeLocal(const QString& cep);
+    void preencheCidadeLocal(const QString& cep);
     // Fills the row's address from a postal code found at the service or locally.
-    void PreencheEndereco(bool comCep);
+    void preencheEndereco(bool comCep);
     // Keeps the user in the postal code edit after a refused lookup.
-    void VoltaAoCep();
+    void voltaAoCep();
     void reabre(db::Query& query, const QString& parametro, const QVariant& valor);
     double idPropriedade() const;
 
