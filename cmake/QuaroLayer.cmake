@@ -12,4 +12,34 @@ function(quaro_add_layer folder)
                              # headers of layout classes include the code uic generates
                              ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
   target_link_libraries(${target} PUBLIC ${L_DEPS} PRIVATE quaro_strict quaro_warnings)
+  quaro_check_headers(${target} ${folder})
+endfunction()
+
+# quaro_check_headers(<target> <folders of src/...>)
+# Every header of the folders compiled alone, as the first and only include of a source file, so
+# that each header includes what it uses. The sources go into an OBJECT library that is built
+# only by the target check-headers (not by default); it links the layer's target for its include
+# paths and definitions, and waits for it so that the layer's uic output exists.
+function(quaro_check_headers target)
+  if(NOT TARGET check-headers)
+    add_custom_target(check-headers COMMENT "Every header of src/ compiles on its own")
+  endif()
+  set(sources)
+  foreach(folder ${ARGN})
+    file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+    foreach(header ${headers})
+      file(RELATIVE_PATH included ${PROJECT_SOURCE_DIR}/src ${header})
+      string(MAKE_C_IDENTIFIER ${included} name)
+      set(source ${PROJECT_BINARY_DIR}/check-headers/${name}.cpp)
+      # CONFIGURE rewrites the file only when its text changes, so nothing rebuilds needlessly.
+      file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${included}\"\n")
+      list(APPEND sources ${source})
+    endforeach()
+  endforeach()
+  add_library(${target}_headers OBJECT EXCLUDE_FROM_ALL ${sources})
+  # Compiling is the whole check: moc and uic run for the layer itself.
+  set_target_properties(${target}_headers PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${target}_headers PRIVATE ${target} quaro_strict quaro_warnings)
+  add_dependencies(${target}_headers ${target})
+  add_dependencies(check-headers ${target}_headers)
 endfunction()

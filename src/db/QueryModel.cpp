@@ -8,6 +8,10 @@
 
 namespace db {
 
+Query* QueryModel::query() const {
+    return query_;
+}
+
 QueryModel::QueryModel(Query* query, QObject* parent) : QAbstractTableModel(parent), query_(query) {
     connect(query, &Query::opened, this, &QueryModel::reset);
     connect(query, &Query::closed, this, &QueryModel::reset);

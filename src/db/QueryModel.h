@@ -16,6 +16,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace db {
 
@@ -27,7 +28,8 @@ class QueryModel : public QAbstractTableModel {
 public:
     explicit QueryModel(Query* query, QObject* parent = nullptr);
 
-    Query* query() const { return query_; }
+    // Out of line: the guarded pointer needs the complete Query, which this header only declares.
+    Query* query() const;
 
     // Text shown for a value (display formats live above the database layer).
     using Formatter = std::function<QString(const Field&, const QVariant&)>;

@@ -39,16 +39,6 @@ bool ehItemDeMenu(QObject* c) {
     return menu != nullptr && c != menu->menuAction();
 }
 
-// Rolls back an open transaction after a failure without hiding the failure itself.
-void desfazTransacao(db::Connection& conexao) noexcept {
-    try {
-        if (conexao.inTransaction())
-            conexao.rollback();
-    } catch (...) {
-        // The error that made the operation fail is the one the user must see.
-    }
-}
-
 }  // namespace
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const char* context)
@@ -221,17 +211,14 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query* MTable, bool Pergunta, int Retorn
     if (Retorno != mrYes)
         return;
     MainTable = MTable;
-    db::Connection& conexao = MainTable->connection();
-    if (!conexao.inTransaction())
-        conexao.startTransaction();
     try {
+        // A caller's open transaction is joined and left for the caller to end.
+        db::JoinedTransaction transacao(MainTable->connection());
         MainTable->deleteRecord();
         MainTable->applyUpdates();
         OnCommit(true);
-        if (conexao.inTransaction())
-            conexao.commit();
+        transacao.commit();
     } catch (...) {
-        desfazTransacao(conexao);
         Cancela();
         throw;
     }
@@ -255,17 +242,14 @@ void TF_DetailGrid5::Cancela() {
 void TF_DetailGrid5::Grava() {
     if (geracao_ == Geracao::G2)
         ExecutaOnExit();
-    db::Connection& conexao = MainTable->connection();
-    if (!conexao.inTransaction())
-        conexao.startTransaction();
     try {
+        // A caller's open transaction is joined and left for the caller to end.
+        db::JoinedTransaction transacao(MainTable->connection());
         MainTable->post();
         MainTable->applyUpdates();
         OnCommit(false);
-        if (conexao.inTransaction())
-            conexao.commit();
+        transacao.commit();
     } catch (...) {
-        desfazTransacao(conexao);
         // Back to edit so the user can correct the row; the failed change stays in the cache.
         Altera();
         throw;

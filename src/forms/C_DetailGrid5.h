@@ -3,7 +3,8 @@
 // deleted in place, and written in one transaction when the user saves. A list window keeps one
 // instance of a derived record window and calls an entry operation on it with its own main
 // query. A derived window can run its own database work inside the save or delete transaction
-// through OnCommit.
+// through OnCommit. When the caller already has a transaction open, the save or delete joins it
+// and leaves both its commit and its rollback to the caller.
 //
 // A user without update permission gets a locked window: at its activation every tool bar button
 // and menu item except "&Sair" is disabled and every classic grid becomes read-only; what was

@@ -1,31 +1,22 @@
 #include "TitleSort.h"
 
+#include "base/StatementMarkers.h"
 #include "db/Query.h"
 #include "ui/Desktop.h"
 
 namespace quaro::forms {
 
 QStringList ordenaPorCampo(const QStringList& sql, const QString& campo, MarcadorWhere regra, const QString& direcao) {
-    QStringList linhas = sql;
-    int marcador = -1;
-    for (int i = int(linhas.size()) - 1; i >= 0; --i) {
-        if (linhas[i].contains(kMarcadorOrderBy)) {
-            marcador = i;
-            break;
-        }
-    }
+    using namespace statement;
+    int marcador = lastLineWith(sql, kOrderByMarker);
     if (marcador == 0) marcador = -1;  // a marker on the first line counts as none
-    if (marcador > 0) linhas = linhas.mid(0, marcador);
+    QStringList linhas = marcador > 0 ? sql.mid(0, marcador) : sql;
 
-    const bool semWhere = regra == MarcadorWhere::SemOrderBy ? marcador < 0
-                                                            : !sql.join(QLatin1Char('\n')).contains(kMarcadorWhere);
-    if (semWhere) linhas << kMarcadorWhere;
-
-    QString nome = campo;
-    nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    QString ordem = QStringLiteral("ORDER BY \"") + nome + QLatin1Char('"');
-    if (!direcao.isEmpty()) ordem += QLatin1Char(' ') + direcao;
-    linhas << kMarcadorOrderBy << ordem;
+    const bool semWhere =
+        regra == MarcadorWhere::SemOrderBy ? marcador < 0 : lastLineWith(sql, kWhereMarker) < 0;
+    if (semWhere)
+        linhas << kWhereMarker;
+    linhas << kOrderByMarker << orderByLine(campo, direcao);
     return linhas;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sorting a grid's query by a clicked column title. Statements that can be re-sorted carry the
-// marker comment lines "/* Clausula WHERE */" and "/* Clausula ORDER BY */": the ordering is the
-// ORDER BY marker line and everything after it, replaced by each new sort.
+// marker comment lines of base/StatementMarkers: the ordering is the ORDER BY marker line and
+// everything after it, replaced by each new sort.
 
 #include <QString>
 #include <QStringList>
@@ -11,9 +11,6 @@ class Query;
 }
 
 namespace quaro::forms {
-
-inline const QString kMarcadorWhere = QStringLiteral("/* Clausula WHERE */");
-inline const QString kMarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 
 // When the WHERE marker is added on a sort.
 enum class MarcadorWhere {

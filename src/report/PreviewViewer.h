@@ -22,7 +22,8 @@ public:
     ~PreviewViewer() override;
 
     void setReport(Report* report);
-    Report* report() const { return report_; }
+    // Out of line: the guarded pointer needs the complete Report, which this header only declares.
+    Report* report() const;
 
     // Produces the report's pages for the viewer and shows the first.
     void produce();

@@ -2,6 +2,7 @@
 
 #include "FiltroValores.h"
 #include "SearchSql.h"
+#include "base/StatementMarkers.h"
 #include "db/Errors.h"
 #include "db/Query.h"
 #include "ui/Desktop.h"
@@ -36,7 +37,7 @@ QString itemComma(const QString& item) {
     for (const QChar c : item)
         if (c == QLatin1Char(' ') || c < QLatin1Char(' ') || c == QLatin1Char(',') || c == QLatin1Char('"'))
             citar = true;
-    return citar ? search::identificadorSql(item) : item;
+    return citar ? statement::quotedIdentifier(item) : item;
 }
 
 // The field type a parameter's value stands for (a parameter has no declared type of its own).
@@ -258,7 +259,7 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
         mensagemErro(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
         return {};
     }
-    return QLatin1Char(' ') + search::identificadorSql(campo) + QLatin1Char(' ') + operador +
+    return QLatin1Char(' ') + statement::quotedIdentifier(campo) + QLatin1Char(' ') + operador +
            QLatin1Char(' ') + *formatado;
 }
 
@@ -277,7 +278,7 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const QString padrao = opcao == 1   ? QString(valor + p)
                            : opcao == 3 ? QString(p + valor)
                                         : QString(p + valor + p);
-    return QLatin1Char(' ') + search::identificadorSql(campo) + QStringLiteral(" like ") +
+    return QLatin1Char(' ') + statement::quotedIdentifier(campo) + QStringLiteral(" like ") +
            search::literalSql(padrao);
 }
 
@@ -296,7 +297,7 @@ void TF_FiltroGlobal::B_PeriodoClick() {
         mensagemErro(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
         return;
     }
-    acrescenta(QLatin1Char(' ') + search::identificadorSql(campo) + QStringLiteral(" BETWEEN ") + *a +
+    acrescenta(QLatin1Char(' ') + statement::quotedIdentifier(campo) + QStringLiteral(" BETWEEN ") + *a +
                QStringLiteral(" AND ") + *b);
 }
 
@@ -353,7 +354,7 @@ TF_FiltroGlobal::Comandos TF_FiltroGlobal::MontaComandos(const QString& sqlMainT
     const QString base = QStringLiteral("SELECT * FROM ( ") + sqlMainTable + QStringLiteral(") X");
     const QString fim = textoOrdem.isEmpty()
                             ? QString()
-                            : search::kMarcadorOrderBy + QStringLiteral(" order by ") + textoOrdem;
+                            : statement::kOrderByMarker + QStringLiteral(" order by ") + textoOrdem;
     Comandos c;
     c.resultado =
         base + (condicao.isEmpty() ? QString() : QStringLiteral(" where ") + condicao.trimmed()) + fim;

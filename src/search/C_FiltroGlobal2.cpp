@@ -2,6 +2,7 @@
 
 #include "FiltroValores.h"
 #include "SearchSql.h"
+#include "base/StatementMarkers.h"
 #include "db/Errors.h"
 #include "db/Query.h"
 #include "ui/DBComboBox.h"
@@ -227,8 +228,8 @@ TF_FiltroGlobal2::Linhas TF_FiltroGlobal2::MontaFiltro(const QStringList& sql,
                                                        const std::vector<CriterioFiltro>& criterios,
                                                        db::Query& tipos) {
     QStringList linhas = sql;
-    const int w = search::ultimaLinhaCom(linhas, search::kMarcadorWhere);
-    const int o = search::ultimaLinhaCom(linhas, search::kMarcadorOrderBy);
+    const int w = statement::lastLineWith(linhas, statement::kWhereMarker);
+    const int o = statement::lastLineWith(linhas, statement::kOrderByMarker);
     QStringList ordem;
     if (o >= 0) {
         ordem = linhas.mid(o);
@@ -239,7 +240,7 @@ TF_FiltroGlobal2::Linhas TF_FiltroGlobal2::MontaFiltro(const QStringList& sql,
     bool primeira = true;
     for (const CriterioFiltro& c : criterios) {
         if (primeira)
-            linhas << search::kMarcadorWhere << QStringLiteral("WHERE ");
+            linhas << statement::kWhereMarker << QStringLiteral("WHERE ");
         const QString conector = primeira                                      ? QString()
                                  : c.conector.trimmed() == QLatin1String("OU") ? QStringLiteral("OR")
                                                                                : QStringLiteral("AND");

@@ -1,6 +1,7 @@
 #include "C_PesquisaGlobal.h"
 
 #include "SearchSql.h"
+#include "base/StatementMarkers.h"
 #include "db/Errors.h"
 #include "db/Query.h"
 #include "ui/DBGrid.h"
@@ -42,11 +43,12 @@ QString ordenaTextoGeracao1(const QStringList& linhas, const QString& campo) {
     QString novo = cabeca;
     if (!condicao.isEmpty())
         novo += QStringLiteral(" where ") + condicao.trimmed();
-    const QString nome = search::identificadorSql(campo);
-    const bool crescente =
-        texto.contains(QStringLiteral(" order by ") + nome + QStringLiteral(" ASC /* ORDER ASC */"));
+    // The direction marker tells which way the last click on this title turned the ordering.
+    const QString nome = statement::quotedIdentifier(campo);
+    const QString crescente = QStringLiteral(" ASC ") + statement::kOrderAscMarker;
+    const QString decrescente = QStringLiteral(" DESC ") + statement::kOrderDescMarker;
     const QString direcao =
-        crescente ? QStringLiteral(" DESC /* ORDER DESC */") : QStringLiteral(" ASC /* ORDER ASC */");
+        texto.contains(QStringLiteral(" order by ") + nome + crescente) ? decrescente : crescente;
     if (ordemAntiga != nome)
         novo += QStringLiteral(" order by ") + nome + direcao;
     return novo;

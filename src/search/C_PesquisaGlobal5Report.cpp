@@ -1,5 +1,6 @@
 #include "C_PesquisaGlobal5Report.h"
 
+#include "base/StatementMarkers.h"
 #include "db/Errors.h"
 #include "db/Query.h"
 #include "ui/DBGrid.h"
@@ -84,7 +85,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
 
 QStringList TF_PesquisaGlobal5Report::sqlBase() const {
     return {QStringLiteral("SELECT T.*  FROM ("), parametrosPesquisa.Sql, QStringLiteral(") T "),
-            search::kMarcadorWhere, search::kMarcadorOrderBy};
+            statement::kWhereMarker, statement::kOrderByMarker};
 }
 
 std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {

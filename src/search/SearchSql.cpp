@@ -1,17 +1,18 @@
 #include "SearchSql.h"
 
+#include "base/StatementMarkers.h"
+
 namespace quaro::search {
+
+using statement::kOrderByMarker;
+using statement::kWhereMarker;
+using statement::lastLineWith;
+using statement::quotedIdentifier;
 
 QString literalSql(const QString& valor) {
     QString texto = valor;
     texto.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + texto + QLatin1Char('\'');
-}
-
-QString identificadorSql(const QString& nome) {
-    QString texto = nome;
-    texto.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + texto + QLatin1Char('"');
 }
 
 QString maiusculasAscii(QString texto) {
@@ -40,23 +41,16 @@ QString Predicado(const QString& operador, const QString& valor) {
     return operador + QLatin1Char(' ') + literalSql(v);
 }
 
-int ultimaLinhaCom(const QStringList& linhas, const QString& marcador) {
-    for (int i = int(linhas.size()) - 1; i >= 0; --i)
-        if (linhas[i].contains(marcador))
-            return i;
-    return -1;
-}
-
 QStringList embrulhaPesquisa(const QString& sql, const QString& campoOrdem) {
-    QStringList linhas{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(")"), kMarcadorWhere,
-                       kMarcadorOrderBy};
+    QStringList linhas{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(")"), kWhereMarker,
+                       kOrderByMarker};
     if (!campoOrdem.isEmpty())
-        linhas << QStringLiteral("ORDER BY \"") + campoOrdem.trimmed() + QLatin1Char('"');
+        linhas << statement::orderByLine(campoOrdem.trimmed());
     return linhas;
 }
 
 QString linhaWhere(const QString& coluna, const QString& operador, const QString& texto, ModoCaixa modo) {
-    const QString nome = QLatin1Char('"') + coluna + QLatin1Char('"');
+    const QString nome = quotedIdentifier(coluna);
     QString expressao = nome;
     QString valor = texto;
     if (modo == ModoCaixa::Maiusculas) {
@@ -71,26 +65,26 @@ QString linhaWhere(const QString& coluna, const QString& operador, const QString
 
 QStringList aplicaPesquisa(const QStringList& linhas, const QString& linhaWhere) {
     QStringList novas = linhas;
-    int w = ultimaLinhaCom(novas, kMarcadorWhere);
-    const int o = ultimaLinhaCom(novas, kMarcadorOrderBy);
+    int w = lastLineWith(novas, kWhereMarker);
+    const int o = lastLineWith(novas, kOrderByMarker);
     if (w < 0 || o < w) {
         // A statement without its markers gets them at the end.
         w = int(novas.size());
-        novas << kMarcadorOrderBy;
+        novas << kOrderByMarker;
     } else {
         novas.remove(w, o - w);
     }
-    novas.insert(w, kMarcadorWhere);
+    novas.insert(w, kWhereMarker);
     novas.insert(w + 1, linhaWhere);
     return novas;
 }
 
 QStringList ordenaPesquisa(const QStringList& linhas, const QString& campo) {
     QStringList novas = linhas;
-    const int o = ultimaLinhaCom(novas, kMarcadorOrderBy);
+    const int o = lastLineWith(novas, kOrderByMarker);
     if (o >= 0)
         novas = novas.mid(0, o);
-    novas << kMarcadorOrderBy << QStringLiteral("ORDER BY ") + identificadorSql(campo);
+    novas << kOrderByMarker << statement::orderByLine(campo);
     return novas;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The statement rewriting of the search dialogs. A caller's SELECT is wrapped as a sub-select so
 // that its column aliases are the names searched and sorted by, followed by the two marker
-// comment lines: a search replaces what lies between the WHERE marker and the ORDER BY marker, a
-// title click replaces everything from the ORDER BY marker to the end.
+// comment lines of base/StatementMarkers: a search replaces what lies between the WHERE marker
+// and the ORDER BY marker, a title click replaces everything from the ORDER BY marker to the end.
 //
 // A typed search value only ever reaches the statement as an SQL string literal (quotes doubled),
 // so it filters and can never end the literal.
@@ -12,9 +12,6 @@
 
 namespace quaro::search {
 
-inline const QString kMarcadorWhere = QStringLiteral("/* Clausula WHERE */");
-inline const QString kMarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */");
-
 // Styles of a search dialog: list only, or list with the search panel.
 enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 
@@ -23,8 +20,6 @@ enum class ModoCaixa { Maiusculas, Minusculas, Identico };
 
 // `valor` enclosed in single quotes with every single quote inside it doubled.
 QString literalSql(const QString& valor);
-// A double-quoted identifier, double quotes inside doubled.
-QString identificadorSql(const QString& nome);
 // ASCII letters only (accented letters stay as typed).
 QString maiusculasAscii(QString texto);
 QString minusculasAscii(QString texto);
@@ -32,9 +27,6 @@ QString minusculasAscii(QString texto);
 // The predicate that follows the column expression for an operator caption ("Contendo",
 // "Iniciado", "Finalizado" or a comparison) and a typed value (trimmed).
 QString Predicado(const QString& operador, const QString& valor);
-
-// Index of the last line containing `marcador`, or -1.
-int ultimaLinhaCom(const QStringList& linhas, const QString& marcador);
 
 // "SELECT * FROM (", the statement, ")", the two markers and, with an order column, its ORDER BY.
 QStringList embrulhaPesquisa(const QString& sql, const QString& campoOrdem = QString());

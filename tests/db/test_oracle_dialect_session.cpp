@@ -1,5 +1,6 @@
 // The Oracle dialect end to end: statements written as the module writes them run on an in-memory
 // SQLite session and give the results Oracle gives.
+#include "SessionStatements.h"
 #include "db/Errors.h"
 #include "db/sqlite/OracleDialect.h"
 #include "db/sqlite/SqliteSession.h"
@@ -9,37 +10,9 @@
 
 using namespace db;
 using namespace db::sqlite;
+using namespace testing_support;
 
 namespace {
-
-struct Result {
-    QStringList names;
-    std::vector<QVector<QVariant>> rows;
-};
-
-Result run(SqliteSession& s, const QString& sql, const ParamValues& params = {}) {
-    auto cursor = s.execute(sql, params);
-    Result r;
-    for (int i = 0; i < cursor->columnCount(); ++i) r.names.append(cursor->column(i).name);
-    QVector<QVariant> row;
-    while (cursor->fetch(row)) r.rows.push_back(row);
-    return r;
-}
-
-QVariant scalar(SqliteSession& s, const QString& sql, const ParamValues& params = {}) {
-    const Result r = run(s, sql, params);
-    EXPECT_EQ(r.rows.size(), 1u) << sql.toStdString();
-    return r.rows.empty() ? QVariant() : r.rows[0].value(0);
-}
-
-QString errorOf(SqliteSession& s, const QString& sql, const ParamValues& params = {}) {
-    try {
-        run(s, sql, params);
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 // The rural property listing's tables, reduced to the columns the statements below read.
 class OracleDialectSession : public ::testing::Test {

@@ -1,8 +1,8 @@
 // The report parameter template and its exports: guarded preview, PDF files, spreadsheet files
 // read back, the export window's path rules.
 
-#include "../report/XlsxReader.h"
 #include "ReportingFixture.h"
+#include "XlsxReader.h"
 #include "db/Errors.h"
 #include "forms/C_Print_Form5.h"
 #include "forms/U_Listagem5.h"

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QTest>
+#include <functional>
 
 using namespace quaro;
 using exemplo::TF_ListaAnimais;
@@ -284,6 +285,60 @@ TEST_F(TemplatesTest, AFailedDeleteRollsBackAndEmptiesTheCache) {
     w.Detalhe->ExcluiRegistro(w.MainTable, false, mrNo);
     EXPECT_EQ(w.MainTable->recordCount(), 1) << "any answer but Yes does nothing";
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+// Inside a transaction its caller opened, a save or delete of the record template neither commits
+// the caller's work half-done nor rolls it back on a failure: the caller's rollback undoes both.
+TEST_F(TemplatesTest, ASaveOrDeleteJoinsTheCallersTransactionAndLeavesItsEndToTheCaller) {
+    const auto grava = [this](TF_ListaAnimais& w, double peso) {
+        exemplo::TF_AnimalDetalhe& d = *w.Detalhe;
+        desktop.queueModal([&d, peso](QDialog&) {
+            d.MainTable->fieldByName(QStringLiteral("PESO")).setValue(peso);
+            d.B_Grava->click();
+            return d.result();
+        });
+        w.B_Altera->click();
+    };
+    const auto exclui = [](TF_ListaAnimais& w) {
+        try {
+            w.Detalhe->ExcluiRegistro(w.MainTable, false, mrYes);
+        } catch (const db::Error&) {
+            // The refused delete; what matters here is the caller's transaction.
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void(TF_ListaAnimais&)> run;
+    } cases[] = {
+        {"save", [&](TF_ListaAnimais& w) { grava(w, 5.0); }},
+        {"failed save", [&](TF_ListaAnimais& w) { grava(w, -5.0); }},
+        {"delete", exclui},
+        {"failed delete",
+         [&](TF_ListaAnimais& w) {
+             w.MainTable->last();  // animal 99, whose delete the table refuses
+             exclui(w);
+         }},
+    };
+    database.exec(
+        QStringLiteral("insert into quaro.teste_animal (id, nome, peso) values (1, 'ANIMAL 1', 100)"));
+    database.exec(QStringLiteral("insert into quaro.teste_animal (id, nome) values (99, 'PROTEGIDO')"));
+    for (const auto& c : cases) {
+        TF_ListaAnimais w;
+        w.show();
+        connection.startTransaction();
+        database.exec(
+            QStringLiteral("insert into quaro.teste_animal (id, nome) values (500, 'DO CHAMADOR')"));
+        c.run(w);
+        ASSERT_TRUE(connection.inTransaction()) << c.name;
+        EXPECT_TRUE(nomeNoBanco(500).isValid()) << c.name;
+        connection.rollback();
+        EXPECT_FALSE(nomeNoBanco(500).isValid()) << c.name;
+        EXPECT_TRUE(nomeNoBanco(1).isValid() && nomeNoBanco(99).isValid()) << c.name;
+        EXPECT_EQ(
+            database.scalar(QStringLiteral("select peso from quaro.teste_animal where id = 1")).toDouble(),
+            100.0)
+            << c.name;
+    }
 }
 
 TEST_F(TemplatesTest, TheCloseQuestionSavesDiscardsOrKeepsTheWindowOpen) {

@@ -2,7 +2,7 @@
 // A fresh product database with a current company, the postal code stand-in started on a free
 // loopback port, the installation settings pointing the client at it, and a scripted desktop.
 
-#include "PostalCodeService.h"
+#include "PostalCodeStandIn.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
 #include "ui/ScriptedDesktop.h"
@@ -19,9 +19,9 @@ inline QString q(const char* text) {
 class PostalCodeFixture : public ::testing::Test {
 public:
     // The digest's fixed parts of this test installation (the client reads them as settings).
-    static constexpr const char* kPrefixo = "Q7";
-    static constexpr const char* kCodigo = "#";
-    static constexpr const char* kSufixo = "x9Lm2Pw";
+    static constexpr const char* kPrefixo = testing_support::PostalCodeStandIn::kDigestPrefix;
+    static constexpr const char* kCodigo = testing_support::PostalCodeStandIn::kDigestCode;
+    static constexpr const char* kSufixo = testing_support::PostalCodeStandIn::kDigestSuffix;
     // The session's database name and the current company's CNPJ digits.
     static constexpr const char* kIdentificacao = "QUAROTESTE12345678000195";
 
@@ -36,11 +36,11 @@ public:
     // The next value the city sequence would give, without taking it.
     double nextCityKey();
 
-    services::PostalCodeService& service() { return service_; }
+    services::PostalCodeService& service() { return standIn.service(); }
 
     testing_support::TestDatabase database;
     db::Connection connection{QStringLiteral("Data_Base")};
-    services::PostalCodeService service_;
+    testing_support::PostalCodeStandIn standIn{database, q(kIdentificacao)};
     ui::ScriptedDesktop desktop;
     ui::ScriptedDesktop::Scope desktopScope{desktop};
 };

@@ -1,14 +1,14 @@
 // The demo data generator: deterministic, scalable, and every registration number it writes
 // passes its check digits.
-#include "TestSupport.h"
-
+#include "SessionStatements.h"
+#include "productdb/ProductDatabase.h"
 #include "productdb/RegistrationNumbers.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSet>
 
-using namespace productdb::testing;
+using namespace testing_support;
 using db::sqlite::SqliteSession;
 
 namespace {

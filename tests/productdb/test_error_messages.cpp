@@ -1,9 +1,10 @@
 // quaro.pkg_erro.mensagem_erro on the messages the database really raises: each kind of
 // constraint violation is provoked on the product schema, and Oracle's wording of the same kinds
 // is translated alike.
-#include "TestSupport.h"
+#include "SessionStatements.h"
+#include "productdb/ProductDatabase.h"
 
-using namespace productdb::testing;
+using namespace testing_support;
 using db::sqlite::SqliteSession;
 
 namespace {

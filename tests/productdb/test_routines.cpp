@@ -1,8 +1,9 @@
 // The product's stored routines as the module calls them: through Oracle-dialect statements on a
 // fresh product database.
-#include "TestSupport.h"
+#include "SessionStatements.h"
+#include "productdb/ProductDatabase.h"
 
-using namespace productdb::testing;
+using namespace testing_support;
 using db::sqlite::SqliteSession;
 
 namespace {

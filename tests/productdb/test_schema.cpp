@@ -1,10 +1,11 @@
 // The schema: every table, view and sequence the module names exists, and an older file is
 // upgraded in place, keeping its rows.
-#include "TestSupport.h"
+#include "SessionStatements.h"
+#include "productdb/ProductDatabase.h"
 
 #include <QTemporaryDir>
 
-using namespace productdb::testing;
+using namespace testing_support;
 using db::sqlite::SqliteSession;
 
 namespace {

@@ -1,5 +1,6 @@
 #include "RegistryFixture.h"
 
+#include "PostalCodeStandIn.h"
 #include "db/Query.h"
 #include "module/ModuleLifecycle.h"
 #include "productdb/RegistrationNumbers.h"
@@ -112,6 +113,15 @@ void RegistryTest::TearDown() {
     janela.reset();
     quaro::LibExit();
     escopo.reset();
+}
+
+std::unique_ptr<testing_support::PostalCodeStandIn> RegistryTest::servicoDeCep() {
+    database.session().context().dbName = QStringLiteral("cadastro");
+    database.exec(
+        QStringLiteral("update quaro_fis.empresa set cgc = '12.345.678/0001-95' where codigo_empresa = 1"));
+    configura(QStringLiteral("utiliza_webservice_cep"), 1);
+    return std::make_unique<testing_support::PostalCodeStandIn>(database,
+                                                                QStringLiteral("CADASTRO12345678000195"));
 }
 
 void RegistryTest::configura(const QString& coluna, const QVariant& valor) {

@@ -23,6 +23,9 @@ class TF_PropriedadeRuralDetalhe;
 namespace ui {
 class DBGrid;
 }
+namespace testing_support {
+class PostalCodeStandIn;
+}
 
 namespace registry_test {
 
@@ -61,6 +64,9 @@ protected:
     void naNova(const PassosNoDetalhe& passos, int produtor = kProdutor);
     // Types a postal code into the detail window and leaves the edit.
     static void digitaCep(quaro::TF_PropriedadeRuralDetalhe& d, const QString& cep);
+    // Switches the database to the postal code web service and starts the stand-in, which knows
+    // this database's identification (database "cadastro", company 1's CNPJ digits).
+    std::unique_ptr<testing_support::PostalCodeStandIn> servicoDeCep();
 
     QVariant scalar(const QString& sql, const db::ParamValues& params = {}) {
         return database.scalar(sql, params);

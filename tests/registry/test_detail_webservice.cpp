@@ -20,13 +20,13 @@ class WebServiceDetailTest : public RegistryTest {
 protected:
     void SetUp() override {
         RegistryTest::SetUp();
-        servico = std::make_unique<PostalCodeStandIn>(database);
+        servico = servicoDeCep();
     }
     void TearDown() override {
         RegistryTest::TearDown();
         servico.reset();
     }
-    std::unique_ptr<PostalCodeStandIn> servico;
+    std::unique_ptr<testing_support::PostalCodeStandIn> servico;
 };
 
 // Neither a code the service does not know nor a failing service lets the focus leave the postal

@@ -44,9 +44,9 @@ class RoadTest : public RegistryTest, public ::testing::WithParamInterface<Modo>
 
 TEST_P(RoadTest, TheRoadOfANewRuralProperty) {
     const Modo& modo = GetParam();
-    std::unique_ptr<PostalCodeStandIn> servico;
+    std::unique_ptr<testing_support::PostalCodeStandIn> servico;
     if (modo.webService)
-        servico = std::make_unique<PostalCodeStandIn>(database);
+        servico = servicoDeCep();
     auto janela = abreJanela();
     ASSERT_EQ(QApplication::focusWidget(), janela->Edit1) << "the window opens in the producer code";
     QTest::keyClicks(janela->Edit1, QString::number(kProdutor));

@@ -81,6 +81,15 @@ TEST(SearchSql, SearchAndTitleClickRewriteOnlyTheirPart) {
               (QStringList{W, QStringLiteral("WHERE y"), O, QStringLiteral("ORDER BY \"A\"\"B\"")}));
 }
 
+// Column names reach the statement as quoted identifiers, so a quote inside one cannot end it.
+TEST(SearchSql, AQuoteInAColumnNameIsDoubledWhereverTheNameIsWritten) {
+    EXPECT_EQ(search::linhaWhere(QStringLiteral("A\"B"), QStringLiteral("="), QStringLiteral("x"),
+                                 search::ModoCaixa::Identico),
+              QStringLiteral("WHERE \"A\"\"B\" = 'x'"));
+    EXPECT_EQ(search::embrulhaPesquisa(QStringLiteral("select 1 from dual"), QStringLiteral("A\"B")).last(),
+              QStringLiteral("ORDER BY \"A\"\"B\""));
+}
+
 class SearchTest : public ::testing::Test {
 protected:
     SearchTest() {

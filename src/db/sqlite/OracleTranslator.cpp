@@ -1,3 +1,17 @@
+// Expressions of one Oracle statement turned into SQLite text, and the INSERT, UPDATE, DELETE and
+// procedure call statements (queries are in OuterJoinRewrite.cpp). An expression runs through:
+//  1. expression(): token by token into a list of atoms. '' becomes NULL, each distinct parameter
+//     name one numbered placeholder, a group translates inside (a sub-select as a query), CASE
+//     recurses, USER and SYSDATE become calls, refused words and operators fail with their name.
+//  2. resolveName(): a dotted name becomes a sequence's NEXTVAL, a table, a column qualified as
+//     its table is named in scope, or a call; schema objects must be in the catalogue.
+//  3. call(): an Oracle built-in maps to its registered ORA_ function (argument count checked),
+//     a catalogue routine to its quoted name, a function both dialects share passes unchanged.
+//  4. Folder: runs of +, - and || are rebuilt left to right at Oracle's precedence, the || parts
+//     as one ORA_CONCAT call, and every division divides reals.
+// Statements: INSERT loses the table's alias; DELETE gets its FROM; a procedure call becomes a
+// SELECT of its registered function.
+
 #include "OracleTranslator.h"
 
 #include "db/Errors.h"

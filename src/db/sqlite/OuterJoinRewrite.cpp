@@ -1,5 +1,15 @@
 // Queries: compound selects, the clauses of one select, and Oracle's (+) outer joins rewritten as
-// LEFT JOINs.
+// LEFT JOINs. The passes, in the order a query runs through them:
+//  1. query(): split at UNION / INTERSECT / MINUS (MINUS becomes EXCEPT), each part a select.
+//  2. selectCore(): find each clause (FROM, WHERE, GROUP BY, HAVING, ORDER BY); refuse INTO,
+//     CONNECT BY and FOR UPDATE; open a name scope.
+//  3. fromItems(): tables and sub-selects of FROM with their aliases, put into the scope first,
+//     since the select list and the conditions name them.
+//  4. fromAndWhere(): without (+) the FROM list and WHERE pass as they are. With (+): split WHERE
+//     into its AND terms, strip the marks, give each marked term to its table as an ON condition,
+//     then place the unmarked tables and LEFT JOIN each marked one once the tables its conditions
+//     name are placed; the unmarked terms stay in WHERE.
+//  5. The select list, GROUP BY, HAVING; ORDER BY adds NULLS LAST / NULLS FIRST as Oracle sorts.
 
 #include "OracleTranslator.h"
 

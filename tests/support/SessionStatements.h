@@ -1,16 +1,16 @@
 #pragma once
-// Running Oracle-dialect statements on a product database session in the tests.
+// Running Oracle-dialect statements straight on a database session (no connection or query of
+// the module in between), for the tests of the database layer and of the product database.
 
 #include "db/Errors.h"
 #include "db/sqlite/SqliteSession.h"
-#include "productdb/ProductDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
 #include <QVector>
 #include <vector>
 
-namespace productdb::testing {
+namespace testing_support {
 
 struct Result {
     QStringList names;
@@ -46,4 +46,4 @@ inline QString str(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-}  // namespace productdb::testing
+}  // namespace testing_support
