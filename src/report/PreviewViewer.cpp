@@ -21,6 +21,10 @@ PreviewViewer::PreviewViewer(QWidget* parent) : QAbstractScrollArea(parent) {
 
 PreviewViewer::~PreviewViewer() = default;
 
+Report* PreviewViewer::report() const {
+    return report_;
+}
+
 void PreviewViewer::setReport(Report* report) {
     report_ = report;
     produced_ = false;

@@ -21,7 +21,9 @@ public:
     ~PreviewViewer() override;
 
     void setReport(Report* report);
-    Report* report() const { return report_; }
+    // Out of line: reading the guarded pointer needs the complete Report, and this header is
+    // included by forms that only know the viewer.
+    Report* report() const;
 
     // Produces the report's pages for the viewer and shows the first.
     void produce();
