@@ -5,33 +5,20 @@
 #include "report/Report.h"
 #include "ui/ControlHelpers.h"
 #include "ui/ErrorRouting.h"
+#include "ui/FormText.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace quaro {
 
 namespace {
 const char* const kContext = "TF_Preview";
-const char* const kZoomItems[] = {QT_TRANSLATE_NOOP("TF_Preview", "Largura da Página"),
-                                  QT_TRANSLATE_NOOP("TF_Preview", "Página Inteira"),
-                                  QT_TRANSLATE_NOOP("TF_Preview", "Tamanho Normal"),
-                                  "10%",
-                                  "25%",
-                                  "50%",
-                                  "75%",
-                                  "100%",
-                                  "150%"};
 }  // namespace
 
 TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
@@ -46,42 +33,21 @@ TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
                           QT_TRANSLATE_NOOP("TF_Preview", "Imprimir o relatório"));
     const QWidget* divisor = addSeparator(QStringLiteral("ToolButton1"), 8);
 
-    // The paging and zoom groups carry captions, so they stand on the tool bar strip itself, which
-    // grows to hold them; the caption buttons keep their place on the button bar.
-    const int small = 26;
-    GB_Paginacao = grupo(QStringLiteral("GB_Paginacao"), QT_TRANSLATE_NOOP("TF_Preview", "Paginação"));
-    B_Primeira =
-        addButton(QStringLiteral("B_Primeira"), "", QT_TRANSLATE_NOOP("TF_Preview", "Primeira página"), small,
-                  style()->standardIcon(QStyle::SP_MediaSkipBackward));
-    B_Anterior =
-        addButton(QStringLiteral("B_Anterior"), "", QT_TRANSLATE_NOOP("TF_Preview", "Página anterior"), small,
-                  style()->standardIcon(QStyle::SP_MediaSeekBackward));
-    NumEdit1 = new TNumEdit(GB_Paginacao);
-    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
-    ui::bindText(NumEdit1, "toolTip", kContext, QT_TRANSLATE_NOOP("TF_Preview", "Ir para a página ..."));
+    setupUi(content());
+    ui::followLanguage(*this, content());
+    B_Primeira->setPicture(style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    B_Anterior->setPicture(style()->standardIcon(QStyle::SP_MediaSeekBackward));
+    B_Proxima->setPicture(style()->standardIcon(QStyle::SP_MediaSeekForward));
+    B_Ultima->setPicture(style()->standardIcon(QStyle::SP_MediaSkipForward));
     NumEdit1->setDecimals(0);
     NumEdit1->setAlignmentKind(Qt::AlignHCenter);
     NumEdit1->setShowSeparator(true);
     NumEdit1->setValue(1);
-    NumEdit1->setFixedSize(60, small);
-    B_Proxima = addButton(QStringLiteral("B_Proxima"), "", QT_TRANSLATE_NOOP("TF_Preview", "Próxima página"),
-                          small, style()->standardIcon(QStyle::SP_MediaSeekForward));
-    B_Ultima = addButton(QStringLiteral("B_Ultima"), "", QT_TRANSLATE_NOOP("TF_Preview", "Última página"),
-                         small, style()->standardIcon(QStyle::SP_MediaSkipForward));
-    for (ui::ToolButton* b : {B_Primeira, B_Anterior, B_Proxima, B_Ultima}) b->setFixedSize(small, small);
-    for (QWidget* w :
-         {static_cast<QWidget*>(B_Primeira), static_cast<QWidget*>(B_Anterior),
-          static_cast<QWidget*>(NumEdit1), static_cast<QWidget*>(B_Proxima), static_cast<QWidget*>(B_Ultima)})
-        GB_Paginacao->layout()->addWidget(w);
 
-    GB_Zoom = grupo(QStringLiteral("GB_Zoom"), QT_TRANSLATE_NOOP("TF_Preview", "Zoom"));
-    cbZoom = new QComboBox(GB_Zoom);
-    cbZoom->setObjectName(QStringLiteral("cbZoom"));
-    ui::bindText(cbZoom, "toolTip", kContext, QT_TRANSLATE_NOOP("TF_Preview", "Zoom"));
-    for (const char* item : kZoomItems) cbZoom->addItem(ui::tr(kContext, item));
-    cbZoom->setFixedSize(140, small);
-    GB_Zoom->layout()->addWidget(cbZoom);
-
+    // The paging and zoom groups carry captions, so they stand on the tool bar strip itself, which
+    // grows to hold them; the caption buttons keep their place on the button bar. The form keeps
+    // them outside its layout to be moved there, side by side after the divider.
+    for (QGroupBox* g : {GB_Paginacao, GB_Zoom}) g->setParent(toolBarPanel());
     const int topo = 1;
     const int x = divisor->x() + divisor->width();
     const QSize paginacao = GB_Paginacao->sizeHint();
@@ -93,15 +59,6 @@ TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
     toolBarPanel()->setFixedHeight(std::max(toolBarPanel()->height(), topo + altura + 4));
     GB_Paginacao->raise();
     GB_Zoom->raise();
-
-    ppViewer1 = new report::PreviewViewer(content());
-    L_Status = new QLabel(QStringLiteral("..."), content());
-    L_Status->setObjectName(QStringLiteral("L_Status"));
-    auto* layout = new QVBoxLayout(content());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(ppViewer1, 1);
-    layout->addWidget(L_Status);
 
     Imprime1 = addMenuItem(QStringLiteral("Imprime1"), QT_TRANSLATE_NOOP("TF_Preview", "Imprime"),
                            QKeySequence(Qt::CTRL | Qt::Key_P), B_Imprime);
@@ -133,16 +90,6 @@ TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
 }
 
 TF_Preview::~TF_Preview() = default;
-
-QGroupBox* TF_Preview::grupo(const QString& objectName, const char* caption) {
-    auto* g = new QGroupBox(toolBarPanel());
-    g->setObjectName(objectName);
-    ui::bindText(g, "title", kContext, caption);
-    auto* layout = new QHBoxLayout(g);
-    layout->setContentsMargins(4, 0, 4, 2);
-    layout->setSpacing(2);
-    return g;
-}
 
 void TF_Preview::Execute(report::Report* Report) {
     ppViewer1->setReport(Report);

@@ -10,18 +10,15 @@
 // by one step, and Enter (or leaving the field) goes to the page it holds.
 
 #include "ui/Window.h"
+#include "ui_U_Preview.h"
 
 #include <QPointer>
 
-class QComboBox;
-class QGroupBox;
 class QKeyEvent;
-class QLabel;
 class QAction;
 
 namespace report {
 class Report;
-class PreviewViewer;
 }  // namespace report
 
 namespace ui {
@@ -30,9 +27,8 @@ class ToolButton;
 
 namespace quaro {
 
-class TNumEdit;
-
-class TF_Preview : public ui::Window {
+// The viewer, the status line and the paging and zoom groups come from U_Preview.ui.
+class TF_Preview : public ui::Window, public Ui::TF_Preview {
     Q_OBJECT
 public:
     explicit TF_Preview(QWidget* owner = nullptr);
@@ -43,18 +39,8 @@ public:
 
     bool Executed = false;
 
-    report::PreviewViewer* ppViewer1 = nullptr;
     ui::ToolButton* B_Sair = nullptr;
     ui::ToolButton* B_Imprime = nullptr;
-    ui::ToolButton* B_Primeira = nullptr;
-    ui::ToolButton* B_Anterior = nullptr;
-    ui::ToolButton* B_Proxima = nullptr;
-    ui::ToolButton* B_Ultima = nullptr;
-    QGroupBox* GB_Paginacao = nullptr;  // "Paginação": first, prior, page number, next, last
-    TNumEdit* NumEdit1 = nullptr;
-    QGroupBox* GB_Zoom = nullptr;  // "Zoom": the zoom list
-    QComboBox* cbZoom = nullptr;
-    QLabel* L_Status = nullptr;
     QAction* Imprime1 = nullptr;
     QAction* IrPagina1 = nullptr;
     QAction* Zoom1 = nullptr;
@@ -69,8 +55,6 @@ protected:
 
 private:
     bool pageKey(int key, Qt::KeyboardModifiers modifiers);
-    // A captioned group of the tool bar strip, its controls in a row.
-    QGroupBox* grupo(const QString& objectName, const char* caption);
     // The zoom list's item for the viewer's current zoom (-1 when none matches).
     int zoomItem() const;
 };

@@ -22,7 +22,8 @@ public:
     ~PreviewViewer() override;
 
     void setReport(Report* report);
-    // Out of line: the guarded pointer needs the complete Report, which this header only declares.
+    // Out of line: reading the guarded pointer needs the complete Report, and this header is
+    // included by forms that only know the viewer.
     Report* report() const;
 
     // Produces the report's pages for the viewer and shows the first.

@@ -7,21 +7,13 @@
 #include "db/Query.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
-#include "ui/LanguageDispatcher.h"
+#include "ui/FormText.h"
 #include "ui/ToolButton.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTextCursor>
-#include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 namespace quaro {
 namespace {
@@ -86,109 +78,36 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* owner) : ui::Window(owner, "TF_FiltroG
     B_Cancela = addButton(QStringLiteral("B_Cancela"), "&Cancela", "");
     QryTeste = new db::Query(this);
 
-    auto* layout = new QVBoxLayout(content());
-    Paginas = new QTabWidget(content());
-    layout->addWidget(Paginas);
-
-    auto* criterio = new QWidget(Paginas);
-    auto* grade = new QGridLayout(criterio);
-    const auto rotulo = [&](QWidget* pai, const char* fonte) {
-        auto* l = new QLabel(pai);
-        ui::bindText(l, "text", translationContext(), fonte);
-        return l;
-    };
-    grade->addWidget(rotulo(criterio, "Campos disponíveis"), 0, 0);
-    grade->addWidget(rotulo(criterio, "Critério"), 0, 1);
-    ListFieldWhere = new QListWidget(criterio);
-    ListFieldWhere->setObjectName(QStringLiteral("ListFieldWhere"));
-    ListFieldWhere->setSortingEnabled(true);
-    grade->addWidget(ListFieldWhere, 1, 0, 2, 1);
-    MemoWhere = new QPlainTextEdit(criterio);
-    MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
-    grade->addWidget(MemoWhere, 1, 1);
-    auto* botoesMemo = new QHBoxLayout;
-    const auto botaoTexto = [&](QWidget* pai, const char* nome, const char* legenda, const char* dica) {
-        auto* b = new QPushButton(pai);
-        b->setObjectName(QString::fromLatin1(nome));
-        ui::bindText(b, "text", translationContext(), legenda);
-        if (*dica != '\0')
-            ui::bindText(b, "toolTip", translationContext(), dica);
-        return b;
-    };
-    QPushButton* limpar = botaoTexto(criterio, "B_Limpar", "&Limpar", "");
-    QPushButton* restaurar = botaoTexto(criterio, "B_Restaurar", "&Restaurar", "");
-    botoesMemo->addWidget(limpar);
-    botoesMemo->addWidget(restaurar);
-    grade->addLayout(botoesMemo, 2, 1);
-    auto* operadores = new QGroupBox(criterio);
-    operadores->setObjectName(QStringLiteral("Operadores"));
-    ui::bindText(operadores, "title", translationContext(), "Operadores");
-    auto* gradeOperadores = new QGridLayout(operadores);
-    struct Operador {
-        const char* legenda;
-        const char* dica;
-        std::function<void()> acao;
-    };
+    setupUi(content());
+    ui::followLanguage(*this, content());
+    // What each operator button of the form adds to the criterion, by its caption.
     const auto comparacao = [this](const char* titulo, const char* op) {
         return [this, titulo, op] { acrescenta(Expressao(text(titulo), QString::fromLatin1(op))); };
     };
-    const Operador lista[] = {
-        {"=", "Igual", comparacao("Valor igual a", "=")},
-        {"(", "Abre Parênteses", [this] { acrescenta(QStringLiteral(" ( ")); }},
-        {")", "Fecha Parênteses", [this] { acrescenta(QStringLiteral(" ) ")); }},
-        {"<>", "Diferente", comparacao("Diferente de", "<>")},
-        {"Iniciado por", "", [this] { acrescenta(ExpressaoLike(1)); }},
-        {"OU", "", [this] { acrescenta(QStringLiteral(" OR ")); }},
-        {"E", "", [this] { acrescenta(QStringLiteral(" AND ")); }},
-        {"Finalizado por", "", [this] { acrescenta(ExpressaoLike(3)); }},
-        {"Contendo", "", [this] { acrescenta(ExpressaoLike(2)); }},
-        {"Período", "", [this] { B_PeriodoClick(); }},
-        {"<=", "Menor ou Igual", comparacao("Menor ou igual a", "<=")},
-        {"<", "Menor", comparacao("Menor que", "<")},
-        {">=", "Maior ou Igual", comparacao("Maior ou igual a", ">=")},
-        {">", "Maior", comparacao("Maior que", ">")},
+    const std::pair<const char*, std::function<void()>> operadores[] = {
+        {"=", comparacao("Valor igual a", "=")},
+        {"(", [this] { acrescenta(QStringLiteral(" ( ")); }},
+        {")", [this] { acrescenta(QStringLiteral(" ) ")); }},
+        {"<>", comparacao("Diferente de", "<>")},
+        {"Iniciado por", [this] { acrescenta(ExpressaoLike(1)); }},
+        {"OU", [this] { acrescenta(QStringLiteral(" OR ")); }},
+        {"E", [this] { acrescenta(QStringLiteral(" AND ")); }},
+        {"Finalizado por", [this] { acrescenta(ExpressaoLike(3)); }},
+        {"Contendo", [this] { acrescenta(ExpressaoLike(2)); }},
+        {"Período", [this] { B_PeriodoClick(); }},
+        {"<=", comparacao("Menor ou igual a", "<=")},
+        {"<", comparacao("Menor que", "<")},
+        {">=", comparacao("Maior ou igual a", ">=")},
+        {">", comparacao("Maior que", ">")},
     };
-    int n = 0;
-    for (const Operador& o : lista) {
-        QPushButton* b = botaoTexto(operadores, "", o.legenda, o.dica);
-        b->setObjectName(QStringLiteral("B_Operador") + QString::number(n));
-        b->setProperty("legenda", QString::fromUtf8(o.legenda));
-        gradeOperadores->addWidget(b, n / 4, n % 4);
-        ui::onClick(b, this, o.acao);
-        ++n;
-    }
-    grade->addWidget(operadores, 3, 0, 1, 2);
-    Paginas->addTab(criterio, text("Critério de Seleção"));
-
-    auto* classificacao = new QWidget(Paginas);
-    auto* gradeOrdem = new QGridLayout(classificacao);
-    gradeOrdem->addWidget(rotulo(classificacao, "Campos disponíveis"), 0, 0);
-    gradeOrdem->addWidget(rotulo(classificacao, "Classificar por"), 0, 2);
-    ListFieldOrder = new QListWidget(classificacao);
-    ListFieldOrder->setObjectName(QStringLiteral("ListFieldOrder"));
-    ListFieldOrder->setSortingEnabled(true);
-    ListFieldOrderSelect = new QListWidget(classificacao);
-    ListFieldOrderSelect->setObjectName(QStringLiteral("ListFieldOrderSelect"));
-    auto* meio = new QVBoxLayout;
-    QPushButton* adiciona = botaoTexto(classificacao, "B_Adiciona", "&Adiciona >>", "");
-    QPushButton* remove = botaoTexto(classificacao, "B_Remove", "<< &Remove", "");
-    ckDesc = new QCheckBox(classificacao);
-    ckDesc->setObjectName(QStringLiteral("ckDesc"));
-    ui::bindText(ckDesc, "text", translationContext(), "Decrescente");
-    meio->addWidget(adiciona);
-    meio->addWidget(remove);
-    meio->addWidget(ckDesc);
-    gradeOrdem->addWidget(ListFieldOrder, 1, 0);
-    gradeOrdem->addLayout(meio, 1, 1);
-    gradeOrdem->addWidget(ListFieldOrderSelect, 1, 2);
-    Paginas->addTab(classificacao, text("Classificação"));
+    for (const auto& [legenda, acao] : operadores) ui::onClick(botao(QString::fromUtf8(legenda)), this, acao);
 
     ui::onClick(B_OK, this, &TF_FiltroGlobal::B_OKClick);
     ui::onClick(B_Cancela, this, &TF_FiltroGlobal::B_CancelaClick);
-    ui::onClick(limpar, this, &TF_FiltroGlobal::B_LimparClick);
-    ui::onClick(restaurar, this, &TF_FiltroGlobal::B_RestaurarClick);
-    ui::onClick(adiciona, this, &TF_FiltroGlobal::B_AdicionaClick);
-    ui::onClick(remove, this, &TF_FiltroGlobal::B_RemoveClick);
+    ui::onClick(B_Limpar, this, &TF_FiltroGlobal::B_LimparClick);
+    ui::onClick(B_Restaurar, this, &TF_FiltroGlobal::B_RestaurarClick);
+    ui::onClick(B_Adiciona, this, &TF_FiltroGlobal::B_AdicionaClick);
+    ui::onClick(B_Remove, this, &TF_FiltroGlobal::B_RemoveClick);
     connect(ListFieldOrder, &QListWidget::itemDoubleClicked, this,
             ui::guardedSlot([this] { B_AdicionaClick(); }));
     connect(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this,

@@ -7,16 +7,11 @@
 
 #include "db/Driver.h"
 #include "ui/Window.h"
+#include "ui_C_FiltroGlobal.h"
 
 #include <QStringList>
 #include <QVariant>
 #include <vector>
-
-class QCheckBox;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace db {
 class Query;
@@ -27,7 +22,8 @@ class ToolButton;
 
 namespace quaro {
 
-class TF_FiltroGlobal : public ui::Window {
+// The pages of criterion and ordering come from C_FiltroGlobal.ui.
+class TF_FiltroGlobal : public ui::Window, public Ui::TF_FiltroGlobal {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal(QWidget* owner = nullptr);
@@ -68,12 +64,6 @@ public:
     db::Query* QryTeste = nullptr;
     ui::ToolButton* B_OK = nullptr;
     ui::ToolButton* B_Cancela = nullptr;
-    QTabWidget* Paginas = nullptr;
-    QListWidget* ListFieldWhere = nullptr;
-    QPlainTextEdit* MemoWhere = nullptr;
-    QListWidget* ListFieldOrder = nullptr;
-    QListWidget* ListFieldOrderSelect = nullptr;
-    QCheckBox* ckDesc = nullptr;
     // The operator buttons by caption ("=", "Iniciado por", "E", ...).
     QPushButton* botao(const QString& legenda) const;
 

@@ -10,13 +10,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
-#include "ui/LanguageDispatcher.h"
+#include "ui/FormText.h"
 #include "ui/ToolButton.h"
-
-#include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace quaro {
 namespace {
@@ -115,58 +110,19 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner) : ui::Window(owner, "TF_Filtr
     QryTeste = new db::Query(this);
     QryTeste->setObjectName(QStringLiteral("QryTeste"));
 
-    auto* layout = new QVBoxLayout(content());
-    auto* cabecalho = new QLabel(content());
-    ui::bindText(cabecalho, "text", translationContext(), "Critério de Seleção");
-    layout->addWidget(cabecalho);
-    auto* linha = new QGridLayout;
-    const char* titulos[] = {"", "Campo", "Operador", "Valor", ""};
-    for (int i = 0; i < 5; ++i) {
-        auto* l = new QLabel(content());
-        if (*titulos[i] != '\0')
-            ui::bindText(l, "text", translationContext(), titulos[i]);
-        linha->addWidget(l, 0, i);
-    }
-    CONECTOR = new ui::DBComboBox(content());
+    setupUi(content());
+    ui::followLanguage(*this, content());
     CONECTOR->setItems({QStringLiteral("E"), QStringLiteral("OU")});
-    CAMPO = new ui::DBComboBox(content());
-    OPERADOR = new ui::DBComboBox(content());
     OPERADOR->setItems(operadores());
-    VALOR1 = new ui::DBEdit(content());
-    VALOR2 = new ui::DBEdit(content());
-    const std::pair<QWidget*, const char*> campos[] = {{CONECTOR, "CONECTOR"},
-                                                       {CAMPO, "CAMPO"},
-                                                       {OPERADOR, "OPERADOR"},
-                                                       {VALOR1, "VALOR1"},
-                                                       {VALOR2, "VALOR2"}};
-    int coluna = 0;
-    for (const auto& [w, nome] : campos) {
-        w->setObjectName(QString::fromLatin1(nome));
-        w->setProperty("dataField", QString::fromLatin1(nome));
-        linha->addWidget(w, 1, coluna++);
-    }
     for (ui::DBComboBox* c : {CONECTOR, CAMPO, OPERADOR}) c->setDataSource(Q_Criterio);
     VALOR1->setDataSource(Q_Criterio);
     VALOR2->setDataSource(Q_Criterio);
-    layout->addLayout(linha);
-    auto* navegador = new QHBoxLayout;
-    auto* inserir = new QPushButton(QStringLiteral("+"), content());
-    inserir->setObjectName(QStringLiteral("NavegadorInserir"));
-    auto* excluir = new QPushButton(QStringLiteral("-"), content());
-    excluir->setObjectName(QStringLiteral("NavegadorExcluir"));
-    navegador->addWidget(inserir);
-    navegador->addWidget(excluir);
-    navegador->addStretch();
-    layout->addLayout(navegador);
-    GradeCriterios = new ui::DBGrid(content());
-    GradeCriterios->setObjectName(QStringLiteral("GradeCriterios"));
     GradeCriterios->setDataSource(Q_Criterio);
-    layout->addWidget(GradeCriterios, 1);
 
     ui::onClick(B_OK, this, &TF_FiltroGlobal2::B_OKClick);
     ui::onClick(B_Cancela, this, &TF_FiltroGlobal2::B_CancelaClick);
-    ui::onClick(inserir, this, &TF_FiltroGlobal2::NovoCriterio);
-    ui::onClick(excluir, this, &TF_FiltroGlobal2::ExcluiCriterio);
+    ui::onClick(NavegadorInserir, this, &TF_FiltroGlobal2::NovoCriterio);
+    ui::onClick(NavegadorExcluir, this, &TF_FiltroGlobal2::ExcluiCriterio);
 }
 
 void TF_FiltroGlobal2::B_OKClick() {

@@ -7,6 +7,7 @@
 
 #include "forms/FilterDialogs.h"
 #include "ui/Window.h"
+#include "ui_C_FiltroGlobal2.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -17,9 +18,6 @@ namespace db {
 class Query;
 }
 namespace ui {
-class DBComboBox;
-class DBEdit;
-class DBGrid;
 class ToolButton;
 }  // namespace ui
 
@@ -35,7 +33,8 @@ struct FalhaFiltro {
     QString mensagem;
 };
 
-class TF_FiltroGlobal2 : public ui::Window, public forms::FiltroGlobal2Dialogo {
+// The criterion row, its navigator and the grid of criteria come from C_FiltroGlobal2.ui.
+class TF_FiltroGlobal2 : public ui::Window, public Ui::TF_FiltroGlobal2, public forms::FiltroGlobal2Dialogo {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal2(QWidget* owner = nullptr);
@@ -68,12 +67,6 @@ public:
     db::Query* QryTeste = nullptr;
     ui::ToolButton* B_OK = nullptr;
     ui::ToolButton* B_Cancela = nullptr;
-    ui::DBGrid* GradeCriterios = nullptr;
-    ui::DBComboBox* CONECTOR = nullptr;
-    ui::DBComboBox* CAMPO = nullptr;
-    ui::DBComboBox* OPERADOR = nullptr;
-    ui::DBEdit* VALOR1 = nullptr;
-    ui::DBEdit* VALOR2 = nullptr;
 
 private:
     void operadorAlterado();

@@ -7,17 +7,12 @@
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
+#include "ui/FormText.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
 
 #include <QAction>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <utility>
 
 namespace quaro {
@@ -66,42 +61,9 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner) : ui::Window(owner, "TF_Pes
     B_OK = addButton(QStringLiteral("B_OK"), "&OK", "");
     B_Cancela = addButton(QStringLiteral("B_Cancela"), "&Cancela", "");
 
-    auto* conteudo = new QVBoxLayout(content());
-    conteudo->setContentsMargins(0, 0, 0, 0);
-    Panel1 = new QWidget(content());
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* painel = new QGridLayout(Panel1);
-    auto* rotulo = new QLabel(Panel1);
-    ui::bindText(rotulo, "text", translationContext(), "Modo de Pesquisa:");
-    painel->addWidget(rotulo, 0, 0);
-    const auto radio = [&](const char* nome, const char* legenda, const char* dica, int coluna) {
-        auto* r = new QRadioButton(Panel1);
-        r->setObjectName(QString::fromLatin1(nome));
-        ui::bindText(r, "text", translationContext(), legenda);
-        ui::bindText(r, "toolTip", translationContext(), dica);
-        painel->addWidget(r, 0, coluna);
-        return r;
-    };
-    RadioButton1 =
-        radio("RadioButton1", "Conteúdo", "Considera o conteúdo do campo para executar a pesquisa", 1);
-    RadioButton2 =
-        radio("RadioButton2", "Iniciado por", "Considera o início do campo para executar a pesquisa", 2);
-    RadioButton3 =
-        radio("RadioButton3", "Finalizado por", "Considera o final do campo para executar a pesquisa", 3);
-    RadioButton1->setChecked(true);
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    painel->addWidget(Word_Search, 1, 0, 1, 3);
-    B_Pesquisa = new QPushButton(Panel1);
-    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    ui::bindText(B_Pesquisa, "text", translationContext(), "&Pesquisar");
-    painel->addWidget(B_Pesquisa, 1, 3);
-    conteudo->addWidget(Panel1);
-
-    DBGrid1 = new ui::DBGrid(content());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    setupUi(content());
+    ui::followLanguage(*this, content());
     DBGrid1->setDataSource(Query);
-    conteudo->addWidget(DBGrid1, 1);
 
     // The grid's menu acts only while the grid has the focus; the window itself has none.
     const auto itemGrade = [&](const char* nome, const char* legenda, const QKeySequence& atalho) {

@@ -7,28 +7,25 @@
 // descending.
 
 #include "ui/Window.h"
+#include "ui_C_PesquisaGlobal.h"
 
 #include <QVariant>
 #include <QVariantList>
 #include <exception>
 
 class QAction;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace db {
 class Query;
 }
 namespace ui {
-class DBGrid;
 class ToolButton;
 }  // namespace ui
 
 namespace quaro {
 
-class TF_PesquisaGlobal : public ui::Window {
+// The search panel and the grid below the tool bar come from C_PesquisaGlobal.ui.
+class TF_PesquisaGlobal : public ui::Window, public Ui::TF_PesquisaGlobal {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal(QWidget* owner = nullptr);
@@ -47,15 +44,8 @@ public:
     QVariantList Results;
 
     db::Query* Query = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
     ui::ToolButton* B_OK = nullptr;
     ui::ToolButton* B_Cancela = nullptr;
-    QWidget* Panel1 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QLineEdit* Word_Search = nullptr;
-    QPushButton* B_Pesquisa = nullptr;
     QAction* Pesquisar1 = nullptr;
     QAction* OK1 = nullptr;
     QAction* Cancela1 = nullptr;

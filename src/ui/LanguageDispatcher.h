@@ -6,7 +6,8 @@
 // source) and follow languageChanged to retranslate; bindText() does that for a property of a
 // widget. A window's texts are found by adding its context (the window's class name) to the
 // translation files translations/quaro_es.ts and quaro_en.ts; mark the source texts with
-// QT_TRANSLATE_NOOP(context, text) so lupdate sees them.
+// QT_TRANSLATE_NOOP(context, text) so lupdate sees them. The texts of a Designer form reach the
+// dispatcher through FormText.h, under the form's class name.
 //
 // It also holds the toolkit's own translation (Qt's qtbase catalogue) for the active language, the
 // source of the standard button texts ("Sim"/"Não" in Portuguese).

@@ -7,6 +7,7 @@
 #include "forms/U_Preview.h"
 #include "report/PreviewViewer.h"
 #include "ui/DBGrid.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
 
 #include <QApplication>
@@ -244,6 +245,29 @@ TEST_F(PreviewTest, ZoomChoices) {
         EXPECT_DOUBLE_EQ(v.zoomPercentage(), width);
         EXPECT_TRUE(p.NumEdit1->hasFocus());
     });
+}
+
+TEST_F(PreviewTest, FormTextsFollowTheModuleLanguage) {
+    // The texts of U_Preview.ui come from the module's own translators, not the application's;
+    // a language change retranslates them and leaves what the window set at run time alone.
+    preview.cbZoom->setCurrentIndex(4);
+    preview.L_Status->setText(QStringLiteral("Página 2 de 3"));
+    const struct {
+        int language;
+        const char* grupo;
+        const char* dica;
+        const char* zoom;
+    } casos[] = {{2, "Paginación", "Ir a la página ...", "Ancho de la página"},
+                 {3, "Paging", "Go to page ...", "Page Width"},
+                 {1, "Paginação", "Ir para a página ...", "Largura da Página"}};
+    for (const auto& c : casos) {
+        ui::languageDispatcher().setLanguage(c.language);
+        EXPECT_EQ(preview.GB_Paginacao->title(), QString::fromUtf8(c.grupo)) << c.language;
+        EXPECT_EQ(preview.NumEdit1->toolTip(), QString::fromUtf8(c.dica)) << c.language;
+        EXPECT_EQ(preview.cbZoom->itemText(0), QString::fromUtf8(c.zoom)) << c.language;
+        EXPECT_EQ(preview.cbZoom->currentIndex(), 4) << c.language;
+        EXPECT_EQ(preview.L_Status->text(), QStringLiteral("Página 2 de 3")) << c.language;
+    }
 }
 
 }  // namespace
