@@ -1,5 +1,5 @@
 # The two commands a person needs: `make run` and `make test`.
-.PHONY: all deps configure build test bench run test-asan clean format
+.PHONY: all deps configure build check test bench run test-asan clean format
 
 all: build
 
@@ -12,7 +12,14 @@ configure: deps
 build: configure
 	cmake --build --preset default
 
-test: build
+# Checks that need no test run: formatting (pinned clang-format), every header of src/ compiling
+# on its own, and includes pointing only down the layer order (docs/conventions.md).
+check: configure
+	scripts/check-format
+	scripts/check-layers
+	cmake --build --preset default --target check-headers
+
+test: build check
 	ctest --preset default
 
 bench: build
@@ -34,7 +41,7 @@ test-asan: deps
 	ctest --preset asan
 
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i
 
 clean:
 	rm -rf build build-asan

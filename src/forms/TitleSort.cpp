@@ -6,10 +6,12 @@
 
 namespace quaro::forms {
 
-QStringList ordenaPorCampo(const QStringList& sql, const QString& campo, MarcadorWhere regra, const QString& direcao) {
+QStringList ordenaPorCampo(const QStringList& sql, const QString& campo, MarcadorWhere regra,
+                           const QString& direcao) {
     using namespace statement;
     int marcador = lastLineWith(sql, kOrderByMarker);
-    if (marcador == 0) marcador = -1;  // a marker on the first line counts as none
+    if (marcador == 0)
+        marcador = -1;  // a marker on the first line counts as none
     QStringList linhas = marcador > 0 ? sql.mid(0, marcador) : sql;
 
     const bool semWhere =
