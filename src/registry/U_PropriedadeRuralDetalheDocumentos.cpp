@@ -110,7 +110,8 @@ void TF_PropriedadeRuralDetalheDocumentos::cmbTipoPropertiesCloseUp() {
 
 void TF_PropriedadeRuralDetalheDocumentos::trocaTipo(bool saindoDaLista) {
     db::Query& d = documentos_;
-    if (!d.isActive() || tipo() == oldTipo)
+    // Only the document on screen: once the window is gone the list's current row is another one.
+    if (!isVisible() || !d.isActive() || tipo() == oldTipo)
         return;
     reabreSubTipos();
     if (!editando(d))

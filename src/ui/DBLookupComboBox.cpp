@@ -4,6 +4,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 
+#include <QAbstractItemView>
 #include <QTimer>
 
 namespace ui {
@@ -106,7 +107,11 @@ void DBLookupComboBox::chosen(int index) {
 }
 
 void DBLookupComboBox::hidePopup() {
+    // Qt also calls this when the box is hidden or refilled with no list open: that is no close-up.
+    const bool aberta = view() != nullptr && view()->isVisible();
     GuardedEvents::hidePopup();
+    if (!aberta)
+        return;
     // Qt closes the list before it reports the row chosen in it; the close-up is announced after
     // that row's key is written, or on the next turn of the event loop when nothing was chosen.
     closingUp_ = true;

@@ -63,7 +63,7 @@ protected:
               "insert into quaro_pec.subtipo_doc_propriedade_smgeo values (30, 'RECIBO DO CAR', 3)",
               "insert into quaro_pec.propriedade_rural_documentos (id_propriedade_rural_doctos, "
               "id_propriedade_rural, descricao, tipo, sub_tipo, url_retorno_niceplanet, excluido) values "
-              "(700, 500, 'MATRICULA 12', 2, 20, 'arquivos/700.pdf', 0)",
+              "(700, 500, 'CCIR 12', 2, 21, 'arquivos/700.pdf', 0)",
               "insert into quaro_pec.propriedade_rural_documentos (id_propriedade_rural_doctos, "
               "id_propriedade_rural, descricao, tipo, sub_tipo, url_retorno_niceplanet, id_integracao, "
               "excluido) values (701, 500, 'RECIBO CAR', 3, 30, 'https://files.example/701.pdf?a=1', 9001, "
@@ -252,6 +252,25 @@ TEST_F(DocumentsTest, ANewDocumentTakesAFreshKeyTheLowestTypeAndChangingTheTypeT
     EXPECT_EQ(desk.unscriptedQuestions, 0);
 }
 
+TEST_F(DocumentsTest, ClosingTheWindowAfterATypeChangeLeavesTheOtherDocumentsAlone) {
+    naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query& documentos) {
+        noDocumento(d, true, [&](TF_PropriedadeRuralDetalheDocumentos& w, db::Query&) {
+            escolheTipoESai(w, 3);
+            // The list was opened and closed once, as a user who looks before choosing.
+            w.cmbTipo->showPopup();
+            w.cmbTipo->hidePopup();
+            QApplication::processEvents();
+            w.B_Grava->click();
+        });
+        // The list is read again with another current document, of another type, while the
+        // window's boxes are hidden: nothing may take it for a change of type.
+        QApplication::processEvents();
+        EXPECT_EQ(documentos.state(), db::DataSetState::Browse);
+        EXPECT_FALSE(documentos.updatesPending());
+        EXPECT_EQ(coluna(kDocumento, "sub_tipo").toInt(), 21) << "not the lowest subtype of its type";
+    });
+}
+
 TEST_F(DocumentsTest, ChoosingAPdfWritesTheRowAndTheFileAtOnceAndItOpensAsStored) {
     const QString caminho = pasta.filePath(QStringLiteral("matrícula 2024.pdf"));
     const QByteArray conteudo = pdfDeTeste(300 * 1024);
@@ -357,8 +376,8 @@ TEST_F(DocumentsTest, ASentDocumentOpensReadOnlyAndAnotherOneEditable) {
                 EXPECT_EQ(w.edtDescricao->isReadOnly(), !caso.editavel);
                 EXPECT_EQ(w.edtDataValidade->isEnabled(), caso.editavel);
                 EXPECT_TRUE(w.btnAbrirArquivo->isEnabled()) << "its stored file can still be opened";
-                EXPECT_EQ(w.cmbSubTipo->currentText(), caso.editavel ? QStringLiteral("20-MATRICULA")
-                                                                     : QStringLiteral("30-RECIBO DO CAR"));
+                EXPECT_EQ(w.cmbSubTipo->currentText(),
+                          caso.editavel ? QStringLiteral("21-CCIR") : QStringLiteral("30-RECIBO DO CAR"));
             });
         }
     });
