@@ -15,14 +15,14 @@
 #include "report/Listing.h"
 #include "ui/ScriptedDesktop.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -56,10 +56,11 @@ void fillTable(db::sqlite::SqliteSession& s, int rows) {
         values += QStringLiteral(", datetime('2024-01-01', '+' || (x % 365) || ' days')");
     }
     s.executeNative(QStringLiteral("CREATE TABLE \"QUARO.BENCH\" (%1);").arg(cols));
-    s.executeNative(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
-                                   "INSERT INTO \"QUARO.BENCH\" SELECT %2 FROM n;")
-                        .arg(rows)
-                        .arg(values));
+    s.executeNative(
+        QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
+                       "INSERT INTO \"QUARO.BENCH\" SELECT %2 FROM n;")
+            .arg(rows)
+            .arg(values));
 }
 
 struct Session {
@@ -88,14 +89,16 @@ void pdfListing(int pages) {
     report::ListingReport listing(report::Generation::Fifth, true);
     listing.setQuery(&q);
     for (const char* f : {"ID", "F1", "F2", "I1", "T1", "D1"})
-        listing.addColumn({QString::fromLatin1(f), QString::fromLatin1(f), 110, Qt::AlignLeft, Qt::AlignLeft});
+        listing.addColumn(
+            {QString::fromLatin1(f), QString::fromLatin1(f), 110, Qt::AlignLeft, Qt::AlignLeft});
     listing.setTitle(QStringLiteral("Listagem de desempenho"));
     QElapsedTimer t;
     t.start();
     const int produced = listing.writePdf(s.dir.filePath(QStringLiteral("listagem.pdf")));
     const double seconds = t.nsecsElapsed() / 1e9;
-    std::printf("pdf listing      %5d pages  %7.2f s  %7.1f pages/s  peak %6ld KB  growth over rows read %6ld KB\n",
-                produced, seconds, produced / seconds, peakKb(), peakKb() - afterRead);
+    std::printf(
+        "pdf listing      %5d pages  %7.2f s  %7.1f pages/s  peak %6ld KB  growth over rows read %6ld KB\n",
+        produced, seconds, produced / seconds, peakKb(), peakKb() - afterRead);
 }
 
 void xlsxExport(int rows) {
@@ -115,19 +118,23 @@ void xlsxExport(int rows) {
         lxw_worksheet* ws = workbook_add_worksheet(wb, "Relatório");
         workbook_add_worksheet(wb, nullptr);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(s.session->handle(), "SELECT * FROM \"QUARO.BENCH\" ORDER BY ID", -1, &st, nullptr);
+        sqlite3_prepare_v2(s.session->handle(), "SELECT * FROM \"QUARO.BENCH\" ORDER BY ID", -1, &st,
+                           nullptr);
         const int n = sqlite3_column_count(st);
-        for (int c = 0; c < n; ++c) worksheet_write_string(ws, 0, lxw_col_t(c), sqlite3_column_name(st, c), nullptr);
+        for (int c = 0; c < n; ++c)
+            worksheet_write_string(ws, 0, lxw_col_t(c), sqlite3_column_name(st, c), nullptr);
         lxw_row_t r = 1;
         while (sqlite3_step(st) == SQLITE_ROW) {
             for (int c = 0; c < n; ++c) {
                 if (c < 10)
                     worksheet_write_number(ws, r, lxw_col_t(c), sqlite3_column_double(st, c), nullptr);
                 else if (c < 15)
-                    worksheet_write_number(ws, r, lxw_col_t(c), double(sqlite3_column_int64(st, c)), intFormat);
+                    worksheet_write_number(ws, r, lxw_col_t(c), double(sqlite3_column_int64(st, c)),
+                                           intFormat);
                 else if (c < 18)
                     worksheet_write_string(ws, r, lxw_col_t(c),
-                                           reinterpret_cast<const char*>(sqlite3_column_text(st, c)), nullptr);
+                                           reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                           nullptr);
                 else {
                     const QDateTime d = QDateTime::fromString(
                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))),
@@ -152,10 +159,11 @@ void xlsxExport(int rows) {
     const long afterRead = peakKb();
     form.exportar_excel2(&q, s.dir.filePath(QStringLiteral("export.xlsx")));
     const double layer = t.nsecsElapsed() / 1e9;
-    std::printf("xlsx export    %7d rows x 20  export %6.2f s  raw %6.2f s  ratio %5.2f (target <= 1.30)  "
-                "peak %6ld KB  growth over rows read %6ld KB%s\n",
-                rows, layer, raw, layer / raw, peakKb(), peakKb() - afterRead,
-                desktop.messages.size() == 1 ? "" : "  EXPORT FAILED");
+    std::printf(
+        "xlsx export    %7d rows x 20  export %6.2f s  raw %6.2f s  ratio %5.2f (target <= 1.30)  "
+        "peak %6ld KB  growth over rows read %6ld KB%s\n",
+        rows, layer, raw, layer / raw, peakKb(), peakKb() - afterRead,
+        desktop.messages.size() == 1 ? "" : "  EXPORT FAILED");
 }
 
 // Runs a case in a child process with its own Qt application, so peaks do not mix.
@@ -173,13 +181,15 @@ void isolated(const std::function<void()>& bench) {
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::printf("  (case failed, status %d)\n", status);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::printf("  (case failed, status %d)\n", status);
 }
 
 }  // namespace
 
 int main() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     isolated([] { pdfListing(500); });
     isolated([] { pdfListing(2000); });
     isolated([] { xlsxExport(25000); });

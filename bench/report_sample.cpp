@@ -19,7 +19,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("report-sample");
     QDir().mkpath(out);
@@ -31,10 +32,11 @@ int main(int argc, char** argv) {
     connection.attach(session.get());
 
     db::Query query;
-    query.setSql(QStringLiteral("select e.codigo_entidade \"Código\", e.nome \"Nome\", p.descricao \"Propriedade\", "
-                                "p.inscricao_produtor \"Inscrição\", p.cep \"CEP\", p.aliquota_funrural \"Alíquota\" "
-                                "from quaro_pec.propriedade_rural p, quaro_ven.entidade e "
-                                "where e.id_entidade = p.id_entidade order by e.nome, p.descricao"));
+    query.setSql(
+        QStringLiteral("select e.codigo_entidade \"Código\", e.nome \"Nome\", p.descricao \"Propriedade\", "
+                       "p.inscricao_produtor \"Inscrição\", p.cep \"CEP\", p.aliquota_funrural \"Alíquota\" "
+                       "from quaro_pec.propriedade_rural p, quaro_ven.entidade e "
+                       "where e.id_entidade = p.id_entidade order by e.nome, p.descricao"));
     query.open();
     ui::DBGrid grid;
     grid.setDataSource(&query);
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
     const int rc = QProcess::execute(QStringLiteral("pdftoppm"),
                                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
                                       QDir(out).filePath(QStringLiteral("listagem"))});
-    if (rc != 0) std::printf("pdftoppm (poppler-utils) not available: no page pictures\n");
+    if (rc != 0)
+        std::printf("pdftoppm (poppler-utils) not available: no page pictures\n");
 
     ui::ScriptedDesktop desktop;
     const ui::ScriptedDesktop::Scope scope(desktop);

@@ -10,8 +10,9 @@ void writeConnectionParameters(db::sqlite::SqliteSession& session, const QString
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         const QString name = QStringLiteral("*BDE*") + (eq < 0 ? line : line.left(eq));
         const QString value = eq < 0 ? QString() : line.mid(eq + 1);
-        session.execute(QStringLiteral("insert into quaro.quaro_session (name, c_value, n_value) values (:n, :c, :o)"),
-                        {{QStringLiteral("n"), name}, {QStringLiteral("c"), value}, {QStringLiteral("o"), ++order}});
+        session.execute(
+            QStringLiteral("insert into quaro.quaro_session (name, c_value, n_value) values (:n, :c, :o)"),
+            {{QStringLiteral("n"), name}, {QStringLiteral("c"), value}, {QStringLiteral("o"), ++order}});
     }
 }
 

@@ -23,18 +23,22 @@ QString ModuleLibrary::defaultPath() {
 }
 
 ModuleLibrary::ModuleLibrary(const QString& path) : library_(path) {
-    if (!library_.load()) throw std::runtime_error("cannot load module: " + library_.errorString().toStdString());
+    if (!library_.load())
+        throw std::runtime_error("cannot load module: " + library_.errorString().toStdString());
     dbSync_ = resolve<decltype(dbSync_)>(library_, "DBSync", true);
     libExit_ = resolve<decltype(libExit_)>(library_, "LibExit", true);
     lastError_ = resolve<decltype(lastError_)>(library_, "UltimoErroExportacao", true);
     exFPropriedadeRural_ = resolve<decltype(exFPropriedadeRural_)>(library_, "Ex_F_PropriedadeRural", false);
 }
 
-ModuleLibrary::~ModuleLibrary() { library_.unload(); }
+ModuleLibrary::~ModuleLibrary() {
+    library_.unload();
+}
 
 void ModuleLibrary::checkLastError(const char* exportName) {
     const QString message = QString::fromUtf8(lastError_());
-    if (!message.isEmpty()) throw std::runtime_error(std::string(exportName) + ": " + message.toStdString());
+    if (!message.isEmpty())
+        throw std::runtime_error(std::string(exportName) + ": " + message.toStdString());
 }
 
 void ModuleLibrary::dbSync(std::uintptr_t nativeHandle) {
@@ -43,7 +47,8 @@ void ModuleLibrary::dbSync(std::uintptr_t nativeHandle) {
 }
 
 void ModuleLibrary::exFPropriedadeRural(bool modal) {
-    if (exFPropriedadeRural_ == nullptr) throw std::runtime_error("module export missing: Ex_F_PropriedadeRural");
+    if (exFPropriedadeRural_ == nullptr)
+        throw std::runtime_error("module export missing: Ex_F_PropriedadeRural");
     exFPropriedadeRural_(0, modal ? 1 : 0);
     checkLastError("Ex_F_PropriedadeRural");
 }

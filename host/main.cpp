@@ -3,9 +3,9 @@
 
 #include "HandOff.h"
 #include "ModuleLibrary.h"
-#include "productdb/ProductDatabase.h"
 #include "db/SqlLexer.h"
 #include "db/sqlite/SqliteSession.h"
+#include "productdb/ProductDatabase.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,21 +18,28 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Module host of the rural property module"));
     parser.addHelpOption();
-    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Product database file (created with demo data when missing)."),
-                                      QStringLiteral("file"), QStringLiteral("quaro-demo.db"));
-    const QCommandLineOption userOption(QStringLiteral("user"), QStringLiteral("Database user of the session."),
+    const QCommandLineOption dbOption(
+        QStringLiteral("db"), QStringLiteral("Product database file (created with demo data when missing)."),
+        QStringLiteral("file"), QStringLiteral("quaro-demo.db"));
+    const QCommandLineOption userOption(QStringLiteral("user"),
+                                        QStringLiteral("Database user of the session."),
                                         QStringLiteral("user"), QStringLiteral("QUARO"));
-    const QCommandLineOption companyOption(QStringLiteral("company"), QStringLiteral("Current company (plant) code."),
+    const QCommandLineOption companyOption(QStringLiteral("company"),
+                                           QStringLiteral("Current company (plant) code."),
                                            QStringLiteral("code"), QStringLiteral("1"));
-    const QCommandLineOption languageOption(QStringLiteral("language"),
-                                            QStringLiteral("Interface language: 1 Portuguese, 2 Spanish, 3 English."),
-                                            QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Properties in a new demo database."),
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"), QStringLiteral("Interface language: 1 Portuguese, 2 Spanish, 3 English."),
+        QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"),
+                                        QStringLiteral("Properties in a new demo database."),
                                         QStringLiteral("n"), QStringLiteral("2000"));
-    const QCommandLineOption modelessOption(QStringLiteral("modeless"), QStringLiteral("Open the window modeless."));
-    const QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("Path of the module library."),
+    const QCommandLineOption modelessOption(QStringLiteral("modeless"),
+                                            QStringLiteral("Open the window modeless."));
+    const QCommandLineOption moduleOption(QStringLiteral("module"),
+                                          QStringLiteral("Path of the module library."),
                                           QStringLiteral("path"), host::ModuleLibrary::defaultPath());
-    parser.addOptions({dbOption, userOption, companyOption, languageOption, sizeOption, modelessOption, moduleOption});
+    parser.addOptions(
+        {dbOption, userOption, companyOption, languageOption, sizeOption, modelessOption, moduleOption});
     parser.process(app);
     QTextStream err(stderr);
 
@@ -47,24 +54,27 @@ int main(int argc, char** argv) {
         session->context().user = db::foldName(parser.value(userOption));
         session->context().company = parser.value(companyOption).toDouble();
 
-        host::writeConnectionParameters(*session, {QStringLiteral("SERVER NAME=") + file,
-                                                   QStringLiteral("USER NAME=") + parser.value(userOption),
-                                                   QStringLiteral("LANGUAGE=") + parser.value(languageOption),
-                                                   QStringLiteral("DEFAULT COMPANY=") + parser.value(companyOption)});
+        host::writeConnectionParameters(
+            *session,
+            {QStringLiteral("SERVER NAME=") + file, QStringLiteral("USER NAME=") + parser.value(userOption),
+             QStringLiteral("LANGUAGE=") + parser.value(languageOption),
+             QStringLiteral("DEFAULT COMPANY=") + parser.value(companyOption)});
 
         host::ModuleLibrary module(parser.value(moduleOption));
         module.dbSync(reinterpret_cast<std::uintptr_t>(session.get()));
         if (module.hasPropertyWindow()) {
             const bool modal = !parser.isSet(modelessOption);
             module.exFPropriedadeRural(modal);
-            if (!modal) app.exec();
+            if (!modal)
+                app.exec();
         } else {
             err << "quaro-host: this module build has no rural property window yet\n";
         }
         module.libExit();
 
         // The host's own session outlives the module's use of it.
-        auto count = session->execute(QStringLiteral("select count(*) N from quaro_pec.propriedade_rural"), {});
+        auto count =
+            session->execute(QStringLiteral("select count(*) N from quaro_pec.propriedade_rural"), {});
         QVector<QVariant> row;
         count->fetch(row);
         err << "quaro-host: session still open, " << row.value(0).toLongLong() << " rural properties\n";

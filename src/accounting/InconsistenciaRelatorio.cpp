@@ -20,23 +20,26 @@ void montaRelatorioInconsistencias(report::ReportDefinition& d) {
     Band header(BandKind::PageHeader);
     header.name = QStringLiteral("ppHeaderBand1");
     header.height = 38.1;
-    header.add(font(label(n::titulo, QRectF(0, 1, w, 7), QStringLiteral("Relação Inconsistências Contabilização"),
-                          Qt::AlignRight | Qt::AlignTop),
-                    14, true));
+    header.add(
+        font(label(n::titulo, QRectF(0, 1, w, 7), QStringLiteral("Relação Inconsistências Contabilização"),
+                   Qt::AlignRight | Qt::AlignTop),
+             14, true));
     header.add(hline(QStringLiteral("ppLine1"), 0, 10, w));
-    header.add(font(label(QStringLiteral("ppLabelEmpresaTitulo"), QRectF(0, 12, 17, 4.5), QStringLiteral("Empresa:")),
-                    9, false, true));
+    header.add(font(
+        label(QStringLiteral("ppLabelEmpresaTitulo"), QRectF(0, 12, 17, 4.5), QStringLiteral("Empresa:")), 9,
+        false, true));
     header.add(font(label(n::empresa, QRectF(18, 12, 170, 4.5), QStringLiteral("-")), 9, false, true));
-    header.add(font(label(QStringLiteral("ppLabelPeriodoTitulo"), QRectF(0, 18, 17, 4.5), QStringLiteral("Período:")),
-                    9, false, true));
+    header.add(font(
+        label(QStringLiteral("ppLabelPeriodoTitulo"), QRectF(0, 18, 17, 4.5), QStringLiteral("Período:")), 9,
+        false, true));
     header.add(font(label(n::periodo, QRectF(18, 18, 170, 4.5), QStringLiteral("-")), 9, false, true));
     header.add(hline(QStringLiteral("ppLine2"), 0, 25, w));
     const struct {
         const char* text;
         double x, width;
         Qt::Alignment align;
-    } captions[] = {{"Empresa", 0.5, 11.1, Qt::AlignRight}, {"Data", 13.2, 17.0, Qt::AlignLeft},
-                    {"Chave", 31.0, 17.5, Qt::AlignRight},  {"Espécie", 49.2, 36.0, Qt::AlignLeft},
+    } captions[] = {{"Empresa", 0.5, 11.1, Qt::AlignRight},   {"Data", 13.2, 17.0, Qt::AlignLeft},
+                    {"Chave", 31.0, 17.5, Qt::AlignRight},    {"Espécie", 49.2, 36.0, Qt::AlignLeft},
                     {"Documento", 86.5, 20.6, Qt::AlignLeft}, {"Descrição", 108.0, 85.5, Qt::AlignLeft}};
     int i = 0;
     for (const auto& c : captions)
@@ -49,25 +52,34 @@ void montaRelatorioInconsistencias(report::ReportDefinition& d) {
     Band& detail = d.detail;
     detail.name = QStringLiteral("ppDetailBand1");
     detail.height = 3.7;
-    detail.add(dataField(QStringLiteral("ppDBTextEmpresa"), QRectF(0.5, 0, 11.1, 3.7), QStringLiteral("CODIGO_EMPRESA"),
-                         Qt::AlignRight | Qt::AlignTop));
-    Element data = dataField(QStringLiteral("ppDBTextData"), QRectF(13.2, 0, 17.0, 3.7), QStringLiteral("DATA"));
+    detail.add(dataField(QStringLiteral("ppDBTextEmpresa"), QRectF(0.5, 0, 11.1, 3.7),
+                         QStringLiteral("CODIGO_EMPRESA"), Qt::AlignRight | Qt::AlignTop));
+    Element data =
+        dataField(QStringLiteral("ppDBTextData"), QRectF(13.2, 0, 17.0, 3.7), QStringLiteral("DATA"));
     data.format = QStringLiteral("dd/MM/yyyy");
     detail.add(data);
     detail.add(dataField(QStringLiteral("ppDBTextChave"), QRectF(31.0, 0, 17.5, 3.7), QStringLiteral("CHAVE"),
                          Qt::AlignRight | Qt::AlignTop));
-    detail.add(dataField(QStringLiteral("ppDBTextEspecie"), QRectF(49.2, 0, 36.0, 3.7), QStringLiteral("ESPECIE")));
-    detail.add(dataField(QStringLiteral("ppDBTextDocumento"), QRectF(86.5, 0, 20.6, 3.7), QStringLiteral("DOCUMENTO")));
+    detail.add(
+        dataField(QStringLiteral("ppDBTextEspecie"), QRectF(49.2, 0, 36.0, 3.7), QStringLiteral("ESPECIE")));
+    detail.add(dataField(QStringLiteral("ppDBTextDocumento"), QRectF(86.5, 0, 20.6, 3.7),
+                         QStringLiteral("DOCUMENTO")));
     detail.add(memo(n::descricao, QRectF(108.0, 0, 85.5, 3.7), QStringLiteral("DESCRICAO_ERRO")));
 
     Band footer(BandKind::PageFooter);
     footer.name = QStringLiteral("ppFooterBand1");
     footer.height = 5.0;
     footer.add(hline(QStringLiteral("ppLine4"), 0, 0.2, w));
-    footer.add(font(label(QStringLiteral("ppLabelSistema"), QRectF(0, 1, 80, 4), QStringLiteral("Quaro - Sistemas Corporativos - RB")), 9));
-    footer.add(font(label(QStringLiteral("ppLabelEmissao"), QRectF(95, 1, 15, 4), QStringLiteral("Emissão:")), 9));
-    footer.add(font(systemValue(QStringLiteral("ppSystemVariableData"), QRectF(110, 1, 30, 4), SystemValueKind::PrintDate), 9));
-    footer.add(font(label(QStringLiteral("ppLabelPagina"), QRectF(w - 30, 1, 10, 4), QStringLiteral("Pag.:")), 9));
+    footer.add(font(label(QStringLiteral("ppLabelSistema"), QRectF(0, 1, 80, 4),
+                          QStringLiteral("Quaro - Sistemas Corporativos - RB")),
+                    9));
+    footer.add(
+        font(label(QStringLiteral("ppLabelEmissao"), QRectF(95, 1, 15, 4), QStringLiteral("Emissão:")), 9));
+    footer.add(font(systemValue(QStringLiteral("ppSystemVariableData"), QRectF(110, 1, 30, 4),
+                                SystemValueKind::PrintDate),
+                    9));
+    footer.add(
+        font(label(QStringLiteral("ppLabelPagina"), QRectF(w - 30, 1, 10, 4), QStringLiteral("Pag.:")), 9));
     footer.add(font(systemValue(QStringLiteral("ppSystemVariablePagina"), QRectF(w - 20, 1, 20, 4),
                                 SystemValueKind::PageNumber, Qt::AlignRight | Qt::AlignTop),
                     9));

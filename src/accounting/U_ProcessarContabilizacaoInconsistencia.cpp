@@ -1,9 +1,9 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "InconsistenciaRelatorio.h"
+#include "base/SharedHelpers.h"
 #include "db/Formats.h"
 #include "db/Query.h"
-#include "base/SharedHelpers.h"
 #include "report/Report.h"
 #include "ui/DBGrid.h"
 #include "ui/ErrorRouting.h"
@@ -30,8 +30,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(885, 560 + 41);
     addSeparator(QStringLiteral("ToolButton1"), 8);
-    B_Imprime = addButton(QStringLiteral("B_Imprime"), QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "&Imprime"),
-                          QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Imprimir o relatório"));
+    B_Imprime =
+        addButton(QStringLiteral("B_Imprime"),
+                  QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "&Imprime"),
+                  QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Imprimir o relatório"));
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
@@ -82,7 +84,9 @@ QString TF_ProcessarContabilizacaoInconsistencia::textoTotal() const {
     return QStringLiteral("Total:") + ui::formatFloat(QStringLiteral("#,##0"), linhas);
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::atualizaTotal() { L_Total->setText(textoTotal()); }
+void TF_ProcessarContabilizacaoInconsistencia::atualizaTotal() {
+    L_Total->setText(textoTotal());
+}
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
     ppReport1->setDeviceType(QStringLiteral("Printer"));

@@ -10,14 +10,17 @@ std::optional<QString> installationSetting(const QString& key) {
     QString variable = QStringLiteral("QUARO_") + key.toUpper();
     variable.replace(QLatin1Char('/'), QLatin1Char('_'));
     const QByteArray env = qgetenv(variable.toLatin1().constData());
-    if (!env.isEmpty()) return QString::fromUtf8(env);
+    if (!env.isEmpty())
+        return QString::fromUtf8(env);
 
     const QString file = qEnvironmentVariable("QUARO_SETTINGS");
-    auto settings = file.isEmpty() ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope,
-                                                                  QStringLiteral("Quaro"), QStringLiteral("quaro"))
-                                   : std::make_unique<QSettings>(file, QSettings::IniFormat);
+    auto settings = file.isEmpty()
+                        ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope,
+                                                      QStringLiteral("Quaro"), QStringLiteral("quaro"))
+                        : std::make_unique<QSettings>(file, QSettings::IniFormat);
     const QVariant value = settings->value(key);
-    if (!value.isValid()) return std::nullopt;
+    if (!value.isValid())
+        return std::nullopt;
     return value.toString();
 }
 

@@ -26,6 +26,8 @@ QWidget& aplicacao() {
     return *application;
 }
 
-void liberaAplicacao() { delete applicationWindow().data(); }
+void liberaAplicacao() {
+    delete applicationWindow().data();
+}
 
 }  // namespace quaro

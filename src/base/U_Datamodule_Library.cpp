@@ -15,11 +15,16 @@ namespace {
 // Settings of the connection's own login (used only when no host session is handed over).
 // The server, user and password are the installation's, never the module's.
 QStringList designParameters() {
-    QStringList params{QStringLiteral("NET PROTOCOL=TNS"),      QStringLiteral("OPEN MODE=READ/WRITE"),
-                       QStringLiteral("LANGDRIVER=PGNJ8IX2"),   QStringLiteral("SQLQRYMODE=SERVER"),
-                       QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"), QStringLiteral("BATCH COUNT=200"),
-                       QStringLiteral("ROWSET SIZE=20"),        QStringLiteral("BLOBS TO CACHE=64"),
-                       QStringLiteral("BLOB SIZE=32"),          QStringLiteral("DEFAULT COMPANY=1")};
+    QStringList params{QStringLiteral("NET PROTOCOL=TNS"),
+                       QStringLiteral("OPEN MODE=READ/WRITE"),
+                       QStringLiteral("LANGDRIVER=PGNJ8IX2"),
+                       QStringLiteral("SQLQRYMODE=SERVER"),
+                       QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+                       QStringLiteral("BATCH COUNT=200"),
+                       QStringLiteral("ROWSET SIZE=20"),
+                       QStringLiteral("BLOBS TO CACHE=64"),
+                       QStringLiteral("BLOB SIZE=32"),
+                       QStringLiteral("DEFAULT COMPANY=1")};
     if (auto server = installationSetting(QStringLiteral("Database/ServerName")))
         params.prepend(QStringLiteral("SERVER NAME=") + *server);
     if (auto user = installationSetting(QStringLiteral("Database/UserName")))
@@ -30,7 +35,8 @@ QStringList designParameters() {
 }  // namespace
 
 int idiomaDoParametro(const std::optional<QString>& value) {
-    if (!value) return 1;
+    if (!value)
+        return 1;
     bool ok = false;
     const int language = value->trimmed().toInt(&ok);
     return ok ? language : 1;
@@ -65,7 +71,8 @@ void TDataModule_Library::AdotaSessaoHospedeiro(db::NativeSession* handle) {
     const QString parametros = LeParametrosSessao();
     Database1->detach();
     QStringList linhas = parametros.split(QStringLiteral("\r\n"));
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
     Database1->setParams(linhas);
     Database1->attach(handle);
     siLangDispatcher_Main.setLanguage(idiomaDoParametro(Database1->param(QStringLiteral("LANGUAGE"))));
@@ -90,12 +97,14 @@ void TDataModule_Library::Database1AfterConnect(db::Connection& sender) {
     } catch (const db::Error& e) {
         // The statement carries the password: report the failure without it.
         QString message = e.message();
-        if (!senha.isEmpty()) message.replace(senha, QStringLiteral("****"));
+        if (!senha.isEmpty())
+            message.replace(senha, QStringLiteral("****"));
         throw db::Error(QStringLiteral("Não foi possível ativar o papel QUARO_USER: ") + message);
     }
     q.setSql(QStringLiteral("BEGIN QUARO.SET_NLS_PARAMETERS; END;"));
     q.execSql();
-    const double empresa = db::parseNumber(sender.param(QStringLiteral("DEFAULT COMPANY")).value_or(QString())).value_or(1.0);
+    const double empresa =
+        db::parseNumber(sender.param(QStringLiteral("DEFAULT COMPANY")).value_or(QString())).value_or(1.0);
     q.setSql(QStringLiteral("BEGIN QUARO.PKG_QUARO.SET_EMPRESA(:empresa); END;"));
     q.setParam(QStringLiteral("empresa"), empresa);
     q.execSql();

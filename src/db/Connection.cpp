@@ -19,7 +19,8 @@ QHash<QString, QList<Connection*>>& registry() {
 std::unique_ptr<NativeSession> sqliteLogin(const Connection& c) {
     const QString file = c.param(QStringLiteral("SERVER NAME")).value_or(QString());
     if (file.isEmpty())
-        throw Error(QStringLiteral("Conexão %1 sem o parâmetro SERVER NAME (arquivo do banco de dados).").arg(c.alias()));
+        throw Error(QStringLiteral("Conexão %1 sem o parâmetro SERVER NAME (arquivo do banco de dados).")
+                        .arg(c.alias()));
     auto session = sqlite::SqliteSession::open(file);
     if (auto user = c.param(QStringLiteral("USER NAME")); user && !user->isEmpty())
         session->context().user = foldName(*user);
@@ -40,9 +41,11 @@ Connection::Connection(const QString& alias, QObject* parent) : QObject(parent),
 Connection::~Connection() {
     close();
     auto it = registry().find(foldName(alias_));
-    if (it == registry().end()) return;
+    if (it == registry().end())
+        return;
     it.value().removeAll(this);
-    if (it.value().isEmpty()) registry().erase(it);
+    if (it.value().isEmpty())
+        registry().erase(it);
 }
 
 Connection* Connection::byAlias(const QString& alias) {
@@ -50,7 +53,9 @@ Connection* Connection::byAlias(const QString& alias) {
     return connections.isEmpty() ? nullptr : connections.last();
 }
 
-void Connection::setLogin(Login fn) { login() = fn ? std::move(fn) : Login(sqliteLogin); }
+void Connection::setLogin(Login fn) {
+    login() = fn ? std::move(fn) : Login(sqliteLogin);
+}
 
 void Connection::setParams(const QStringList& lines) {
     if (isConnected())
@@ -63,27 +68,32 @@ std::optional<QString> Connection::param(const QString& name) const {
     for (const QString& line : params_) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         const QString key = eq < 0 ? line : line.left(eq);
-        if (foldName(key) == wanted) return eq < 0 ? QString() : line.mid(eq + 1);
+        if (foldName(key) == wanted)
+            return eq < 0 ? QString() : line.mid(eq + 1);
     }
     return std::nullopt;
 }
 
 void Connection::attach(NativeSession* session) {
-    if (session == nullptr) throw Error(QStringLiteral("Sessão de banco de dados inválida."));
-    if (isConnected()) close();
+    if (session == nullptr)
+        throw Error(QStringLiteral("Sessão de banco de dados inválida."));
+    if (isConnected())
+        close();
     attached_ = session;
     session_ = session;
 }
 
 void Connection::detach() {
-    if (attached_ == nullptr) return;
+    if (attached_ == nullptr)
+        return;
     closeDataSets();
     attached_ = nullptr;
     session_ = nullptr;
 }
 
 void Connection::open() {
-    if (isConnected()) return;
+    if (isConnected())
+        return;
     own_ = login()(*this);
     session_ = own_.get();
     if (afterConnect) {
@@ -110,15 +120,23 @@ void Connection::closeDataSets() {
 }
 
 NativeSession& Connection::session() {
-    if (!isConnected()) open();
+    if (!isConnected())
+        open();
     return *session_;
 }
 
-void Connection::startTransaction() { session().beginTransaction(); }
-void Connection::commit() { session().commit(); }
-void Connection::rollback() {
-    if (isConnected()) session_->rollback();
+void Connection::startTransaction() {
+    session().beginTransaction();
 }
-bool Connection::inTransaction() const { return isConnected() && session_->inTransaction(); }
+void Connection::commit() {
+    session().commit();
+}
+void Connection::rollback() {
+    if (isConnected())
+        session_->rollback();
+}
+bool Connection::inTransaction() const {
+    return isConnected() && session_->inTransaction();
+}
 
 }  // namespace db

@@ -6,10 +6,12 @@ namespace db {
 
 const QVariant* findParam(const ParamValues& params, const QString& name) {
     for (const ParamValue& p : params)
-        if (p.name == name) return &p.value;
+        if (p.name == name)
+            return &p.value;
     const QString folded = foldName(name);
     for (const ParamValue& p : params)
-        if (foldName(p.name) == folded) return &p.value;
+        if (foldName(p.name) == folded)
+            return &p.value;
     return nullptr;
 }
 

@@ -3,8 +3,12 @@
 namespace db {
 namespace {
 
-bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
+bool isIdentStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool isIdentPart(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
 
 qsizetype scanQuoted(const QString& s, qsizetype i, QChar quote) {
     // i points at the opening quote; a doubled quote is part of the text.
@@ -75,9 +79,8 @@ std::vector<Token> tokenizeSql(const QString& s) {
             while (i < n && isIdentPart(s[i])) ++i;
             push(TokenKind::Identifier, start, i);
         } else {
-            static const QString pairs[] = {QStringLiteral("||"), QStringLiteral("<="),
-                                            QStringLiteral(">="), QStringLiteral("<>"),
-                                            QStringLiteral("!="), QStringLiteral(":=")};
+            static const QString pairs[] = {QStringLiteral("||"), QStringLiteral("<="), QStringLiteral(">="),
+                                            QStringLiteral("<>"), QStringLiteral("!="), QStringLiteral(":=")};
             qsizetype len = 1;
             for (const QString& p : pairs) {
                 if (s.mid(i, 2) == p) {
@@ -95,7 +98,8 @@ std::vector<Token> tokenizeSql(const QString& s) {
 QString foldName(const QString& name) {
     QString r = name;
     for (QChar& c : r) {
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
     }
     return r;
 }
@@ -104,7 +108,8 @@ QString parameterName(const Token& token) {
     const QString body = token.text.mid(1);
     if (body.startsWith(u'"')) {
         QString inner = body.mid(1);
-        if (inner.endsWith(u'"')) inner.chop(1);
+        if (inner.endsWith(u'"'))
+            inner.chop(1);
         return inner.replace(QStringLiteral("\"\""), QStringLiteral("\""));
     }
     return body;
@@ -113,11 +118,13 @@ QString parameterName(const Token& token) {
 QStringList parameterNames(const QString& sql) {
     QStringList names;
     for (const Token& t : tokenizeSql(sql)) {
-        if (t.kind != TokenKind::Parameter) continue;
+        if (t.kind != TokenKind::Parameter)
+            continue;
         const QString name = parameterName(t);
         bool seen = false;
         for (const QString& known : names) seen = seen || foldName(known) == foldName(name);
-        if (!seen) names.append(name);
+        if (!seen)
+            names.append(name);
     }
     return names;
 }

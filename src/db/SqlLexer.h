@@ -18,7 +18,7 @@ enum class TokenKind {
     Parameter,         // :name / :1 / :"Quoted" (text holds the raw token)
     Comment,           // -- to end of line, or /* ... */
     Whitespace,
-    Symbol             // one punctuation character, or the pairs || <= >= <> != :=
+    Symbol  // one punctuation character, or the pairs || <= >= <> != :=
 };
 
 struct Token {

@@ -8,7 +8,8 @@
 namespace quaro {
 
 void tiraFoco(QWidget* window) {
-    if (QWidget* focused = window->focusWidget()) focused->clearFocus();
+    if (QWidget* focused = window->focusWidget())
+        focused->clearFocus();
     window->setFocus();
 }
 
@@ -24,10 +25,13 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* owner, const char* context) : TF_Sin
     ui::onClick(B_Localiza, this, &TF_Consult_Form5::B_LocalizaClick);
 }
 
-void TF_Consult_Form5::B_LocalizaClick() { tiraFoco(this); }
+void TF_Consult_Form5::B_LocalizaClick() {
+    tiraFoco(this);
+}
 
 void TF_Consult_Form5::CliqueTitulo(ui::DBGrid* grid, const QString& campo) {
-    if (grid == nullptr || grid->dataSource() == nullptr) return;
+    if (grid == nullptr || grid->dataSource() == nullptr)
+        return;
     forms::ordenaQuery(*grid->dataSource(), campo, forms::MarcadorWhere::SemOrderBy);
 }
 

@@ -68,7 +68,7 @@ public:
     bool NO_Update = false;
     bool NO_Delete = false;
     QPointer<QWidget> F_FiltroGlobal2;  // the filter dialog while B_FiltroClick runs it
-    ui::DBGrid* Grid = nullptr;  // the grid the automatic listing prints (none: printing does nothing)
+    ui::DBGrid* Grid = nullptr;         // the grid the automatic listing prints (none: printing does nothing)
 
     QWidget* Template_Panel1 = nullptr;
     QWidget* Template_Separator1 = nullptr;

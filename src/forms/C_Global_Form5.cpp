@@ -27,10 +27,16 @@ TF_Single_Form5::TF_Single_Form5(QWidget* owner, const char* context) : TF_Globa
     FormCreate();
 }
 
-void TF_Single_Form5::FormCreate() { QCoreApplication::processEvents(); }
+void TF_Single_Form5::FormCreate() {
+    QCoreApplication::processEvents();
+}
 
-void TF_Single_Form5::B_SairClick() { close(); }
+void TF_Single_Form5::B_SairClick() {
+    close();
+}
 
-void TF_Single_Form5::Sair1Click() { B_Sair->click(); }
+void TF_Single_Form5::Sair1Click() {
+    B_Sair->click();
+}
 
 }  // namespace quaro

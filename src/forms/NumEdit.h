@@ -7,9 +7,9 @@
 // it: OnOutOfRange runs (or the beep sounds), the text is selected and the exit event does not
 // fire.
 
-#include "ui/GuardedEvents.h"
 #include <QLineEdit>
 #include <functional>
+#include "ui/GuardedEvents.h"
 
 namespace quaro {
 

@@ -5,7 +5,8 @@
 
 namespace quaro::forms {
 
-QStringList ordenaPorCampo(const QStringList& sql, const QString& campo, MarcadorWhere regra, const QString& direcao) {
+QStringList ordenaPorCampo(const QStringList& sql, const QString& campo, MarcadorWhere regra,
+                           const QString& direcao) {
     QStringList linhas = sql;
     int marcador = -1;
     for (int i = int(linhas.size()) - 1; i >= 0; --i) {
@@ -14,17 +15,22 @@ QStringList ordenaPorCampo(const QStringList& sql, const QString& campo, Marcado
             break;
         }
     }
-    if (marcador == 0) marcador = -1;  // a marker on the first line counts as none
-    if (marcador > 0) linhas = linhas.mid(0, marcador);
+    if (marcador == 0)
+        marcador = -1;  // a marker on the first line counts as none
+    if (marcador > 0)
+        linhas = linhas.mid(0, marcador);
 
-    const bool semWhere = regra == MarcadorWhere::SemOrderBy ? marcador < 0
-                                                            : !sql.join(QLatin1Char('\n')).contains(kMarcadorWhere);
-    if (semWhere) linhas << kMarcadorWhere;
+    const bool semWhere = regra == MarcadorWhere::SemOrderBy
+                              ? marcador < 0
+                              : !sql.join(QLatin1Char('\n')).contains(kMarcadorWhere);
+    if (semWhere)
+        linhas << kMarcadorWhere;
 
     QString nome = campo;
     nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     QString ordem = QStringLiteral("ORDER BY \"") + nome + QLatin1Char('"');
-    if (!direcao.isEmpty()) ordem += QLatin1Char(' ') + direcao;
+    if (!direcao.isEmpty())
+        ordem += QLatin1Char(' ') + direcao;
     linhas << kMarcadorOrderBy << ordem;
     return linhas;
 }

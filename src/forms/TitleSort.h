@@ -17,8 +17,8 @@ inline const QString kMarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */"
 
 // When the WHERE marker is added on a sort.
 enum class MarcadorWhere {
-    SemOrderBy,       // whenever no ORDER BY marker line was found (simple and record windows)
-    AusenteNoTexto,   // only when the statement's text has no WHERE marker at all (list windows)
+    SemOrderBy,      // whenever no ORDER BY marker line was found (simple and record windows)
+    AusenteNoTexto,  // only when the statement's text has no WHERE marker at all (list windows)
 };
 
 // The statement sorted by `campo` (written as a quoted name, quotes inside doubled), ascending
@@ -28,6 +28,7 @@ QStringList ordenaPorCampo(const QStringList& sql, const QString& campo, Marcado
 
 // Rewrites the query's statement that way and opens it again, under the wait cursor. Parameters
 // that still occur keep their values; a failing open leaves the query closed with the new text.
-void ordenaQuery(db::Query& query, const QString& campo, MarcadorWhere regra, const QString& direcao = QString());
+void ordenaQuery(db::Query& query, const QString& campo, MarcadorWhere regra,
+                 const QString& direcao = QString());
 
 }  // namespace quaro::forms

@@ -15,7 +15,8 @@ TF_Listagem::TF_Listagem(QObject* owner) : TF_Relatorio_Default(owner, true) {
 TF_Listagem::~TF_Listagem() = default;
 
 void TF_Listagem::CriaRelatorio(ui::DBGrid* grid) {
-    if (grid == nullptr || grid->dataSource() == nullptr) return;
+    if (grid == nullptr || grid->dataSource() == nullptr)
+        return;
     setQuery(grid->dataSource());
     for (const report::ListingColumn& c :
          report::listingColumns(report::Generation::First, report::GridForm::DataGrid, colunasDaGrade(*grid)))

@@ -14,7 +14,8 @@ namespace {
 // The width a grid gives a column it has not laid out (a hidden one): the field's display width
 // in characters, else the grid's default.
 int defaultWidth(ui::DBGrid& grid, const db::Field& field) {
-    if (field.displayWidth() > 0) return field.displayWidth() * grid.fontMetrics().averageCharWidth() + 4;
+    if (field.displayWidth() > 0)
+        return field.displayWidth() * grid.fontMetrics().averageCharWidth() + 4;
     return grid.horizontalHeader()->defaultSectionSize();
 }
 }  // namespace
@@ -22,7 +23,8 @@ int defaultWidth(ui::DBGrid& grid, const db::Field& field) {
 std::vector<report::GridColumnInfo> colunasDaGrade(ui::DBGrid& grid) {
     std::vector<report::GridColumnInfo> out;
     db::Query* query = grid.dataSource();
-    if (query == nullptr) return out;
+    if (query == nullptr)
+        return out;
     QAbstractItemModel* model = grid.model();
     const Qt::Alignment titleAlignment = grid.horizontalHeader()->defaultAlignment();
     auto describe = [&](int index, const QString& title, int listedWidth, bool visible) {
@@ -38,7 +40,8 @@ std::vector<report::GridColumnInfo> colunasDaGrade(ui::DBGrid& grid) {
         const QVariant a = model != nullptr && model->columnCount() > index
                                ? model->headerData(index, Qt::Horizontal, Qt::TextAlignmentRole)
                                : QVariant();
-        if (a.isValid()) c.titleAlignment = Qt::Alignment(a.toInt());
+        if (a.isValid())
+            c.titleAlignment = Qt::Alignment(a.toInt());
         c.dataAlignment = report::isNumericKind(c.kind) ? Qt::AlignRight : Qt::AlignLeft;
         out.push_back(c);
     };
@@ -47,7 +50,8 @@ std::vector<report::GridColumnInfo> colunasDaGrade(ui::DBGrid& grid) {
     } else {
         for (const ui::GridColumn& gc : grid.columns()) {
             const db::Field* field = query->findField(gc.fieldName);
-            if (field == nullptr) continue;
+            if (field == nullptr)
+                continue;
             describe(field->index(), gc.title, gc.width, gc.visible);
         }
     }
@@ -62,9 +66,11 @@ TF_Listagem5::TF_Listagem5(QObject* owner) : TF_Relatorio_Default5(owner, true) 
 TF_Listagem5::~TF_Listagem5() = default;
 
 void TF_Listagem5::CriaRelatorio(ui::DBGrid* grid, report::GridForm form) {
-    if (grid == nullptr || grid->dataSource() == nullptr) return;
+    if (grid == nullptr || grid->dataSource() == nullptr)
+        return;
     setQuery(grid->dataSource());
-    for (const report::ListingColumn& c : report::listingColumns(report::Generation::Fifth, form, colunasDaGrade(*grid)))
+    for (const report::ListingColumn& c :
+         report::listingColumns(report::Generation::Fifth, form, colunasDaGrade(*grid)))
         addColumn(c);
 }
 

@@ -11,6 +11,8 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* owner, bool listing)
     setLogoLoader([] { return LogotipoEmpresa(); });
 }
 
-void TF_Relatorio_Default::Preview(QWidget* owner) { previewListing(*this, owner); }
+void TF_Relatorio_Default::Preview(QWidget* owner) {
+    previewListing(*this, owner);
+}
 
 }  // namespace quaro

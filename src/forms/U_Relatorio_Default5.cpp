@@ -12,7 +12,9 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* owner, bool listing)
     setLogoLoader([] { return LogotipoEmpresa(); });
 }
 
-void TF_Relatorio_Default5::Preview(QWidget* owner) { previewListing(*this, owner); }
+void TF_Relatorio_Default5::Preview(QWidget* owner) {
+    previewListing(*this, owner);
+}
 
 void previewListing(report::Report& report, QWidget* owner) {
     TF_Preview preview(owner);

@@ -35,7 +35,8 @@ void exporta(F&& steps) noexcept {
         // A validation already told the user.
     } catch (const std::exception& e) {
         ultimoErro() = QByteArray(e.what());
-        if (ultimoErro().isEmpty()) ultimoErro() = "erro desconhecido";
+        if (ultimoErro().isEmpty())
+            ultimoErro() = "erro desconhecido";
     } catch (...) {
         ultimoErro() = "erro desconhecido";
     }
@@ -44,9 +45,12 @@ void exporta(F&& steps) noexcept {
 // Load-time initialisation: the host loads the module after creating its application object.
 struct Carga {
     Carga() {
-        if (QApplication::instance() != nullptr) exporta([] { quaro::CarregaModulo(); });
+        if (QApplication::instance() != nullptr)
+            exporta([] { quaro::CarregaModulo(); });
     }
-    ~Carga() { exporta([] { quaro::DescarregaModulo(); }); }
+    ~Carga() {
+        exporta([] { quaro::DescarregaModulo(); });
+    }
 } carga;
 
 }  // namespace
@@ -65,4 +69,6 @@ QUARO_EXPORT void LibExit() {
 }
 
 // The text of the last export's error, empty after a success (UTF-8, valid until the next call).
-QUARO_EXPORT const char* UltimoErroExportacao() { return ultimoErro().constData(); }
+QUARO_EXPORT const char* UltimoErroExportacao() {
+    return ultimoErro().constData();
+}

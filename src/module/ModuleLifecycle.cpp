@@ -1,7 +1,7 @@
 #include "ModuleLifecycle.h"
 
-#include "base/U_Datamodule_Library.h"
 #include "U_Erro.h"
+#include "base/U_Datamodule_Library.h"
 #include "db/Connection.h"
 #include "db/Formats.h"
 #include "search/C_PesquisaGlobal.h"
@@ -33,14 +33,16 @@ void libera(QPointer<T>& reference) {
 }  // namespace
 
 void CarregaModulo() {
-    if (carregado()) return;
+    if (carregado())
+        return;
     search::registraDialogosDeFiltro();
     QWidget& owner = aplicacao();
     F_PesquisaGlobal = new TF_PesquisaGlobal(&owner);
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2(&owner);
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5(&owner);
     // Still owned by the application object after an earlier LibExit: that one is reused.
-    if (!F_PesquisaGlobal5Report) F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(&owner);
+    if (!F_PesquisaGlobal5Report)
+        F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(&owner);
     F_Erro = new TF_Erro(&owner);
     DataModule_Library = new TDataModule_Library(&owner);
     db::moduleFormats().shortDateFormat = QStringLiteral("dd/MM/yyyy");
@@ -51,7 +53,8 @@ void DBSync(std::uintptr_t nativeHandle) {
     CarregaModulo();
     aplicacao();  // the hidden main window modal windows and the error hook rely on
     ui::setErrorHandler([](const QString& message) {
-        if (F_Erro) F_Erro->Translate(message);
+        if (F_Erro)
+            F_Erro->Translate(message);
     });
     DataModule_Library->AdotaSessaoHospedeiro(reinterpret_cast<db::NativeSession*>(nativeHandle));
 }
@@ -67,7 +70,8 @@ void LibExit() {
 }
 
 void DescarregaModulo() {
-    if (QApplication::instance() == nullptr) return;
+    if (QApplication::instance() == nullptr)
+        return;
     LibExit();
     liberaAplicacao();
 }

@@ -43,7 +43,8 @@ QString textoInformacoesTecnicas(const QString& mensagemExibida, const QString& 
     QString normalised = mensagemExibida;
     normalised.replace(kCrLf, QStringLiteral("\n"));
     QStringList linhas = normalised.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
     for (const QString& linha : linhas) exibida += linha + kCrLf;
 
     const QStringList itens{QStringLiteral("****** Mensagem Exibida ******"), exibida, QString(),
@@ -118,21 +119,25 @@ void inconsistenciasContabeis() {
         q.setSql(linhas.join(QString()));
         q.execSql();
     };
-    executa({QStringLiteral("BEGIN"), QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
+    executa({QStringLiteral("BEGIN"),
+             QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
              QStringLiteral("END;")});
     std::exception_ptr falha;
     try {
         auto janela = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>(&aplicacao());
         janela->Q_Inconsistencia->close();
         janela->Q_Inconsistencia->open();
-        if (!janela->Q_Inconsistencia->isEmpty()) janela->showModal();
+        if (!janela->Q_Inconsistencia->isEmpty())
+            janela->showModal();
     } catch (...) {
         falha = std::current_exception();
     }
     // The window is gone by now; the inconsistencies are cleared whether it could be shown or not.
-    executa({QStringLiteral("BEGIN"), QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
+    executa({QStringLiteral("BEGIN"),
+             QStringLiteral("  QUARO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
              QStringLiteral("  DELETE QUARO_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")});
-    if (falha) std::rethrow_exception(falha);
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 }  // namespace
@@ -166,8 +171,9 @@ void TF_Erro::Translate(const QString& message) {
     ui::desktop().runModal(*this);
 }
 
-
-void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
+void TF_Erro::SpeedButton1Click() {
+    done(QDialog::Accepted);
+}
 
 void TF_Erro::Copiarinformaestcnicas1Click() {
     ui::desktop().setClipboardText(textoInformacoesTecnicas(Memo1->toPlainText(), sMensagemTecnica));

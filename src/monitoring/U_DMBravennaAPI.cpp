@@ -23,8 +23,8 @@ TDMBravennaAPI::TDMBravennaAPI(const QString& databaseName)
 
 TDMBravennaAPI::~TDMBravennaAPI() = default;
 
-void TDMBravennaAPI::inserirLog(double idIntegracaoRecurso, const QString& identificador, const QString& chave,
-                                const TResultado& resultado) {
+void TDMBravennaAPI::inserirLog(double idIntegracaoRecurso, const QString& identificador,
+                                const QString& chave, const TResultado& resultado) {
     db::Query& q = *Q_InsereLog;
     q.setParam(QStringLiteral("p_id_integracao_recurso"), idIntegracaoRecurso);
     q.setParam(QStringLiteral("p_identificador"), identificador);

@@ -2,10 +2,10 @@
 
 #include "U_NicePlanetAPI.h"
 
+#include "base/InstallationSettings.h"
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Query.h"
-#include "base/InstallationSettings.h"
 
 namespace quaro {
 namespace {
@@ -30,8 +30,10 @@ net::HttpOptions opcoesHttp() {
 // A credential of an API row: the installation setting "Integracao/<id>/<name>" wins over the
 // row's column, so sites keep their secrets out of the database.
 QString credencial(const QString& idApi, const char* name, const QString& column) {
-    if (idApi.isEmpty()) return column;
-    return installationSetting(QStringLiteral("Integracao/") + idApi + QLatin1Char('/') + QString::fromLatin1(name))
+    if (idApi.isEmpty())
+        return column;
+    return installationSetting(QStringLiteral("Integracao/") + idApi + QLatin1Char('/') +
+                               QString::fromLatin1(name))
         .value_or(column);
 }
 
@@ -45,7 +47,8 @@ tNicePlanetAPI::tNicePlanetAPI(db::Connection& dataBase)
     SQLBuscaRecurso = QStringLiteral(
         "SELECT R.ID_INTEGRACAO_RECURSO,        A.ID_INTEGRACAO_API,        R.NOME_RECURSO,        "
         "R.STORED_PROCEDURE   FROM QUARO_MAT.INTEGRACAO_RECURSO R,        QUARO_MAT.INTEGRACAO_API A,        "
-        "(SELECT MIN(P.NICEPLANET_ID_API) NICEPLANET_ID_API           FROM QUARO_PEC.PARAMETRO_ORDEM_COMPRA_GADO P) "
+        "(SELECT MIN(P.NICEPLANET_ID_API) NICEPLANET_ID_API           FROM "
+        "QUARO_PEC.PARAMETRO_ORDEM_COMPRA_GADO P) "
         "P  WHERE R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API    AND NVL(A.ID_INTEGRACAO_API_PRINCIPAL, "
         "A.ID_INTEGRACAO_API) = P.NICEPLANET_ID_API    AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)");
     QBuscaRecurso = std::make_unique<db::Query>(nullptr, FDataBase.alias());
@@ -56,8 +59,10 @@ tNicePlanetAPI::~tNicePlanetAPI() = default;
 
 void tNicePlanetAPI::carregarConfiguracao(int idIntegracaoApi) {
     db::Query q(nullptr, FDataBase.alias());
-    QStringList lines{QStringLiteral(" SELECT i.url host  "), QStringLiteral("       ,i.usuario "),
-                      QStringLiteral("       ,i.senha "), QStringLiteral("       ,i.dominio "),
+    QStringList lines{QStringLiteral(" SELECT i.url host  "),
+                      QStringLiteral("       ,i.usuario "),
+                      QStringLiteral("       ,i.senha "),
+                      QStringLiteral("       ,i.dominio "),
                       QStringLiteral("       ,i.id_integracao_api "),
                       QStringLiteral("   FROM quaro_mat.integracao_api i ")};
     if (idIntegracaoApi != 0)
@@ -65,7 +70,8 @@ void tNicePlanetAPI::carregarConfiguracao(int idIntegracaoApi) {
     else
         lines << QStringLiteral("  WHERE nome = 'SMGEO' ");
     q.setSql(lines);
-    if (idIntegracaoApi != 0) q.setParam(QStringLiteral("id_integracao_api"), double(idIntegracaoApi));
+    if (idIntegracaoApi != 0)
+        q.setParam(QStringLiteral("id_integracao_api"), double(idIntegracaoApi));
     q.open();
     if (!q.isEmpty()) {
         const QString idApi = q.fieldByName(QStringLiteral("id_integracao_api")).asString();
@@ -101,7 +107,8 @@ bool tNicePlanetAPI::buscarRecurso(const QString& nomeRecurso) {
     q.open();
     const bool servicoConfigurado = !q.isEmpty();
     q.close();
-    if (!servicoConfigurado) return false;
+    if (!servicoConfigurado)
+        return false;
     throw FalhaNicePlanet(QStringLiteral("Recurso ") + nomeRecurso +
                           QStringLiteral(" não parametrizado na BravennaAPI! Por farvor verifique"));
 }
@@ -109,12 +116,12 @@ bool tNicePlanetAPI::buscarRecurso(const QString& nomeRecurso) {
 // Secrets shorter than four characters are not searched for: blotting them out would mangle
 // every text, and the copies the client keeps leave the secret members out anyway.
 void tNicePlanetAPI::guardarSegredo(const QString& secret) {
-    if (secret.size() >= 4) FSegredos.insert(secret);
+    if (secret.size() >= 4)
+        FSegredos.insert(secret);
 }
 
 QString tNicePlanetAPI::semSegredos(QString text) const {
-    for (const QString& secret : FSegredos)
-        text.replace(secret, QStringLiteral("***"));
+    for (const QString& secret : FSegredos) text.replace(secret, QStringLiteral("***"));
     return text;
 }
 

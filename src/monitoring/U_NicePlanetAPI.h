@@ -49,34 +49,44 @@ public:
     // Registration operations: the first argument is the caller's key of the record (empty:
     // nothing is sent); jsonEnvio is sent unchanged; jsonRetorno receives the answer or an error
     // object. They report every failure in the result (a failing log statement aside).
-    TPecuarista inserirPecuarista(const QString& idPecuarista, const QString& jsonEnvio, QString& jsonRetorno);
-    TPecuarista alterarPecuarista(const QString& idPecuarista, const QString& jsonEnvio, QString& jsonRetorno);
-    TPropriedade inserirPropriedade(const QString& idPropriedade, const QString& jsonEnvio, QString& jsonRetorno);
-    TPropriedade alterarPropriedade(const QString& idPropriedade, const QString& jsonEnvio, QString& jsonRetorno);
+    TPecuarista inserirPecuarista(const QString& idPecuarista, const QString& jsonEnvio,
+                                  QString& jsonRetorno);
+    TPecuarista alterarPecuarista(const QString& idPecuarista, const QString& jsonEnvio,
+                                  QString& jsonRetorno);
+    TPropriedade inserirPropriedade(const QString& idPropriedade, const QString& jsonEnvio,
+                                    QString& jsonRetorno);
+    TPropriedade alterarPropriedade(const QString& idPropriedade, const QString& jsonEnvio,
+                                    QString& jsonRetorno);
     TVinculo inserirVinculo(const QString& idVinculo, const QString& jsonEnvio, QString& jsonRetorno);
     TVinculo alterarVinculo(const QString& idVinculo, const QString& jsonEnvio, QString& jsonRetorno);
     TNFe inserirNFe(const QString& idNFe, const QString& jsonEnvio, QString& jsonRetorno);
     TNFe alterarNFe(const QString& idNFE, const QString& jsonEnvio, QString& jsonRetorno);
     TGTA inserirGTA(const QString& idGTA, const QString& jsonEnvio, QString& jsonRetorno);
-    TArquivo inserirArquivoPecuarista(const QString& idArquivo, const QString& jsonEnvio, QString& jsonRetorno);
-    TArquivo alterarArquivoPecuarista(const QString& idArquivo, const QString& jsonEnvio, QString& jsonRetorno);
-    TArquivo inserirArquivoPropriedade(const QString& idArquivo, const QString& jsonEnvio, QString& jsonRetorno);
-    TArquivo alterarArquivoPropriedade(const QString& idArquivo, const QString& jsonEnvio, QString& jsonRetorno);
+    TArquivo inserirArquivoPecuarista(const QString& idArquivo, const QString& jsonEnvio,
+                                      QString& jsonRetorno);
+    TArquivo alterarArquivoPecuarista(const QString& idArquivo, const QString& jsonEnvio,
+                                      QString& jsonRetorno);
+    TArquivo inserirArquivoPropriedade(const QString& idArquivo, const QString& jsonEnvio,
+                                       QString& jsonRetorno);
+    TArquivo alterarArquivoPropriedade(const QString& idArquivo, const QString& jsonEnvio,
+                                       QString& jsonRetorno);
 
     // Lookups of the service's identifiers. The online ones may raise FalhaNicePlanet,
     // net::json::Error or db::Error; the offline ones raise on keys that are not numbers.
     TPecuarista listarPecuarista(const QString& cpf, const QString& id_ordem_compra_gado);
     TPropriedade listarPropriedade(const QString& car, const QString& id_ordem_compra_gado,
                                    const QString& tokenMonitoramento);
-    TPecuarista listarPecuaristaOffline(const QString& id_ordem_compra_gado, const QString& id_propriedade_rural);
-    TPropriedade listarPropriedadeOffline(const QString& id_ordem_compra_gado, const QString& id_propriedade_rural);
+    TPecuarista listarPecuaristaOffline(const QString& id_ordem_compra_gado,
+                                        const QString& id_propriedade_rural);
+    TPropriedade listarPropriedadeOffline(const QString& id_ordem_compra_gado,
+                                          const QString& id_propriedade_rural);
 
     // Files a new monitoring request (idSolicitacao empty) or consults one. Never raises, except
     // when the log statement fails.
     TMonitoramento obterMonitoramento(const QString& car, const QString& unidade_origem,
                                       const QString& id_ordem_compra_gado, const QString& idSolicitacao,
-                                      bool exibirMensagem, const QString& prioridade, const QString& observacao,
-                                      const QString& id_propriedade_rural);
+                                      bool exibirMensagem, const QString& prioridade,
+                                      const QString& observacao, const QString& id_propriedade_rural);
 
 private:
     enum class Regra { A, B, C, D };
@@ -93,8 +103,8 @@ private:
     void gravarLog(const QString& chave, const QString& identificador, const TResultado& resultado,
                    double idIntegracaoRecurso);
 
-    ResultadoCadastro executarCadastro(const Cadastro& cadastro, const QString& chave, const QString& jsonEnvio,
-                                       QString& jsonRetorno);
+    ResultadoCadastro executarCadastro(const Cadastro& cadastro, const QString& chave,
+                                       const QString& jsonEnvio, QString& jsonRetorno);
     void aplicarRegra(Regra regra, const QString& resposta, ResultadoCadastro& resultado);
     void consultarSolicitacao(TMonitoramento& monitoramento, TResultado& entrada, const QString& token,
                               const QString& idSolicitacao, const QString& id_ordem_compra_gado);

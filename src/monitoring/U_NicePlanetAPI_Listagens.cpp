@@ -17,12 +17,17 @@ namespace {
 // A key given as decimal text; anything else (empty text included) is a conversion failure.
 double numero(const QString& text) {
     const auto value = db::parseNumber(text);
-    if (!value) throw FalhaNicePlanet(QStringLiteral("'%1' não é um valor numérico válido").arg(text));
+    if (!value)
+        throw FalhaNicePlanet(QStringLiteral("'%1' não é um valor numérico válido").arg(text));
     return *value;
 }
 
-QString chaveOC(const QString& id) { return QStringLiteral("OC ") + id; }
-QString identificadorOC(const QString& id) { return QStringLiteral("Ordem Compra Gado - ") + id; }
+QString chaveOC(const QString& id) {
+    return QStringLiteral("OC ") + id;
+}
+QString identificadorOC(const QString& id) {
+    return QStringLiteral("Ordem Compra Gado - ") + id;
+}
 
 }  // namespace
 
@@ -51,19 +56,21 @@ TPecuarista tNicePlanetAPI::listarPecuarista(const QString& cpf, const QString& 
         try {
             const json::Value lista = lerLista(resposta);
             const json::Value* primeiro = json::element(lista, 0);
-            if (!primeiro) throw json::Error(QStringLiteral("Lista de pecuaristas vazia."));
+            if (!primeiro)
+                throw json::Error(QStringLiteral("Lista de pecuaristas vazia."));
             pecuarista.idPecuarista = json::stringMember(*primeiro, QStringLiteral("id"));
             pecuarista.status = json::stringMember(*primeiro, QStringLiteral("status"));
             entrada.situacaoIntegracao = QStringLiteral("Executada");
         } catch (const json::KindMismatch&) {
             const json::Value objeto = json::readObject(resposta);
             pecuarista.status = QStringLiteral("Listar Pecuarista - ") +
-                                json::stringMember(objeto, QStringLiteral("message")) + QStringLiteral(" - CPF: ") +
-                                cpf;
+                                json::stringMember(objeto, QStringLiteral("message")) +
+                                QStringLiteral(" - CPF: ") + cpf;
             entrada.situacaoIntegracao = QStringLiteral("Falha na Execução");
         }
     }
-    gravarLog(chaveOC(id_ordem_compra_gado), identificadorOC(id_ordem_compra_gado), entrada, FServicoIdRecurso);
+    gravarLog(chaveOC(id_ordem_compra_gado), identificadorOC(id_ordem_compra_gado), entrada,
+              FServicoIdRecurso);
     return pecuarista;
 }
 
@@ -88,7 +95,8 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car, const QString
     {
         const json::Value lista = lerLista(resposta);
         const json::Value* primeiro = json::element(lista, 0);
-        if (!primeiro) throw json::Error(QStringLiteral("Lista de propriedades vazia."));
+        if (!primeiro)
+            throw json::Error(QStringLiteral("Lista de propriedades vazia."));
         propriedade.idPropriedade = json::stringMember(*primeiro, QStringLiteral("id"));
         propriedade.status = json::stringMember(*primeiro, QStringLiteral("status"));
     }
@@ -98,7 +106,8 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car, const QString
     entrada.jsonEnvio = pedido;
     entrada.jsonRetorno = resposta;
     entrada.situacaoIntegracao = QStringLiteral("Executada");
-    gravarLog(chaveOC(id_ordem_compra_gado), identificadorOC(id_ordem_compra_gado), entrada, FServicoIdRecurso);
+    gravarLog(chaveOC(id_ordem_compra_gado), identificadorOC(id_ordem_compra_gado), entrada,
+              FServicoIdRecurso);
 
     // The producer's tax number: its own wins over the entity's; more than 14 characters is a CNPJ.
     QString cpf;
@@ -107,7 +116,8 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car, const QString
         q.setSql(QStringList{
             QStringLiteral(" Select case when length(nvl(pe.cpf_cnpj,e.cpf_cnpj)) > 14 then "
                            "quaro.formata_cnpj(quaro.so_numero(nvl(pe.cpf_cnpj,e.cpf_cnpj))) "),
-            QStringLiteral("     else quaro.formata_cpf(quaro.so_numero(nvl(pe.cpf_cnpj,e.cpf_cnpj))) end cpf "),
+            QStringLiteral(
+                "     else quaro.formata_cpf(quaro.so_numero(nvl(pe.cpf_cnpj,e.cpf_cnpj))) end cpf "),
             QStringLiteral("  from quaro_pec.ordem_compra_gado o,"),
             QStringLiteral("       quaro_ven.entidade e ,"),
             QStringLiteral("       quaro_pec.propriedade_rural p ,"),
@@ -120,7 +130,8 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car, const QString
         q.setParam(QStringLiteral("numero_car"), car);
         q.setParam(QStringLiteral("id_ordem_compra_gado"), numero(id_ordem_compra_gado));
         q.open();
-        if (!q.isEmpty()) cpf = q.fieldByName(QStringLiteral("cpf")).asString();
+        if (!q.isEmpty())
+            cpf = q.fieldByName(QStringLiteral("cpf")).asString();
     }
     propriedade.pecuarista = listarPecuarista(cpf, id_ordem_compra_gado);
 
@@ -135,7 +146,8 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car, const QString
             const json::Value lista = lerLista(vinculos);
             for (const json::Value& vinculo : lista) {
                 if (json::stringMember(vinculo, QStringLiteral("propriedade")) == propriedade.idPropriedade) {
-                    propriedade.pecuarista.idPecuarista = json::stringMember(vinculo, QStringLiteral("pecuarista"));
+                    propriedade.pecuarista.idPecuarista =
+                        json::stringMember(vinculo, QStringLiteral("pecuarista"));
                     break;
                 }
             }
@@ -144,7 +156,8 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car, const QString
             consulta.situacaoIntegracao = QStringLiteral("Falha na Execução");
             consulta.mensagemRetorno = FFalhaUltimaTroca;
         }
-        gravarLog(chaveOC(id_ordem_compra_gado), identificadorOC(id_ordem_compra_gado), consulta, FServicoIdRecurso);
+        gravarLog(chaveOC(id_ordem_compra_gado), identificadorOC(id_ordem_compra_gado), consulta,
+                  FServicoIdRecurso);
     }
     return propriedade;
 }
@@ -161,8 +174,7 @@ TPecuarista tNicePlanetAPI::listarPecuaristaOffline(const QString& id_ordem_comp
                          QStringLiteral("  WHERE P.ID_INTEGRACAO IS NOT NULL "),
                          QStringLiteral("    AND P.ID_ENTIDADE = OC.ID_ENTIDADE_PROPRIETARIO "),
                          QStringLiteral("    AND OC.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO "),
-                         QStringLiteral("  UNION ALL "),
-                         QStringLiteral(" SELECT P.ID_INTEGRACAO "),
+                         QStringLiteral("  UNION ALL "), QStringLiteral(" SELECT P.ID_INTEGRACAO "),
                          QStringLiteral("   FROM QUARO_PEC.PROPRIEDADE_RURAL PR, "),
                          QStringLiteral("        QUARO_PEC.PECUARISTA P "),
                          QStringLiteral("  WHERE P.ID_INTEGRACAO IS NOT NULL "),

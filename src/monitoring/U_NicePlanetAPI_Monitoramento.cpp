@@ -4,8 +4,8 @@
 
 #include "U_NicePlanetAPI.h"
 
-#include "db/Formats.h"
 #include "base/SharedHelpers.h"
+#include "db/Formats.h"
 #include "net/Json.h"
 #include "net/TextHelpers.h"
 #include "ui/Desktop.h"
@@ -19,27 +19,38 @@ namespace {
 const QString kSucesso = QStringLiteral("Operação realizada com sucesso!");
 
 QString descricaoSolicitacao(const QString& status) {
-    if (status == QStringLiteral("0")) return QStringLiteral("Em Aberto");
-    if (status == QStringLiteral("1")) return QStringLiteral("Em Análise");
-    if (status == QStringLiteral("2")) return QStringLiteral("Respondida");
-    if (status == QStringLiteral("3")) return QStringLiteral("Dados Insuficientes");
+    if (status == QStringLiteral("0"))
+        return QStringLiteral("Em Aberto");
+    if (status == QStringLiteral("1"))
+        return QStringLiteral("Em Análise");
+    if (status == QStringLiteral("2"))
+        return QStringLiteral("Respondida");
+    if (status == QStringLiteral("3"))
+        return QStringLiteral("Dados Insuficientes");
     return {};
 }
 
 QString descricaoMonitoramento(const QString& status) {
-    if (status == QStringLiteral("0")) return QStringLiteral("Em Aberto");
-    if (status == QStringLiteral("1")) return QStringLiteral("Liberado");
-    if (status == QStringLiteral("2")) return QStringLiteral("Alerta");
-    if (status == QStringLiteral("3")) return QStringLiteral("Bloqueado");
+    if (status == QStringLiteral("0"))
+        return QStringLiteral("Em Aberto");
+    if (status == QStringLiteral("1"))
+        return QStringLiteral("Liberado");
+    if (status == QStringLiteral("2"))
+        return QStringLiteral("Alerta");
+    if (status == QStringLiteral("3"))
+        return QStringLiteral("Bloqueado");
     return {};
 }
 
 // A "YYYY-MM-DD hh:mm:ss" string member as a date and time; any failure leaves the date as it was.
 void lerDataServico(const json::Value& origem, const char* membro, QDateTime& destino) {
     try {
-        const QString convertida = net::ConverteDataJSON(json::stringMember(origem, QString::fromLatin1(membro)));
-        if (convertida.trimmed().isEmpty()) return;
-        if (const auto data = db::parseDateTime(convertida)) destino = *data;
+        const QString convertida =
+            net::ConverteDataJSON(json::stringMember(origem, QString::fromLatin1(membro)));
+        if (convertida.trimmed().isEmpty())
+            return;
+        if (const auto data = db::parseDateTime(convertida))
+            destino = *data;
     } catch (const json::Error&) {
         // The service's dates are informative; an unreadable one leaves the zero date.
     }
@@ -50,20 +61,23 @@ QString textoDe(const json::Value& origem, const char* membro) {
 }
 
 QDateTime dataDe(const json::Value& origem, const char* membro) {
-    return json::valueAsDateTime(json::member(origem, QString::fromLatin1(membro))).value_or(json::zeroDateTime());
+    return json::valueAsDateTime(json::member(origem, QString::fromLatin1(membro)))
+        .value_or(json::zeroDateTime());
 }
 
 }  // namespace
 
 TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QString& unidade_origem,
-                                                  const QString& id_ordem_compra_gado, const QString& idSolicitacao,
-                                                  bool exibirMensagem, const QString& prioridade,
-                                                  const QString& observacao, const QString& id_propriedade_rural) {
+                                                  const QString& id_ordem_compra_gado,
+                                                  const QString& idSolicitacao, bool exibirMensagem,
+                                                  const QString& prioridade, const QString& observacao,
+                                                  const QString& id_propriedade_rural) {
     TMonitoramento monitoramento;
     TResultado entrada;
     try {
         if (car.isEmpty()) {
-            monitoramento.status_servico = QStringLiteral("Monitoramento Propriedade Rural - CAR não Informado");
+            monitoramento.status_servico =
+                QStringLiteral("Monitoramento Propriedade Rural - CAR não Informado");
             throw FalhaNicePlanet(monitoramento.status_servico);
         }
         const TAutenticacao autenticado = autenticacao(id_ordem_compra_gado, QStringLiteral("OC"));
@@ -77,32 +91,39 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
             novaSolicitacao(monitoramento, entrada, autenticado.token, unidade_origem, id_ordem_compra_gado,
                             prioridade, observacao, id_propriedade_rural, car);
         } else {
-            consultarSolicitacao(monitoramento, entrada, autenticado.token, idSolicitacao, id_ordem_compra_gado);
+            consultarSolicitacao(monitoramento, entrada, autenticado.token, idSolicitacao,
+                                 id_ordem_compra_gado);
             lerMonitoramento(monitoramento, entrada, autenticado.token);
         }
 
-        if (monitoramento.status_solicitacao.isEmpty()) monitoramento.status_solicitacao = QStringLiteral("0");
+        if (monitoramento.status_solicitacao.isEmpty())
+            monitoramento.status_solicitacao = QStringLiteral("0");
         monitoramento.status_solicitacao_descricao = descricaoSolicitacao(monitoramento.status_solicitacao);
-        if (!idSolicitacao.isEmpty()) entrada.jsonEnvio = QStringLiteral("idSolicitacao: ") + idSolicitacao;
+        if (!idSolicitacao.isEmpty())
+            entrada.jsonEnvio = QStringLiteral("idSolicitacao: ") + idSolicitacao;
         entrada.mensagemRetorno = kSucesso;
         entrada.situacaoIntegracao = QStringLiteral("Executada");
-        if (exibirMensagem) ui::desktop().message(kSucesso, ui::MessageKind::Information, ui::Buttons::Ok);
+        if (exibirMensagem)
+            ui::desktop().message(kSucesso, ui::MessageKind::Information, ui::Buttons::Ok);
     } catch (const std::exception& failure) {
         const QString mensagem = mensagemDe(failure);
         monitoramento.status_servico = mensagem;
         monitoramento.smessage = mensagem;
         monitoramento.status_monitoramento = QStringLiteral("0");
-        if (idSolicitacao.isEmpty()) monitoramento.status_solicitacao = QStringLiteral("3");
+        if (idSolicitacao.isEmpty())
+            monitoramento.status_solicitacao = QStringLiteral("3");
         entrada.situacaoIntegracao = QStringLiteral("Falha");
         entrada.mensagemRetorno = mensagem;
-        if (exibirMensagem) ui::desktop().message(mensagem, ui::MessageKind::Warning, ui::Buttons::Ok);
+        if (exibirMensagem)
+            ui::desktop().message(mensagem, ui::MessageKind::Warning, ui::Buttons::Ok);
     }
 
     const QString chave = monitoramento.idSolicitacao.isEmpty()
                               ? QStringLiteral("OC ") + id_ordem_compra_gado
                               : QStringLiteral("idSolicitacao: ") + monitoramento.idSolicitacao;
     if (FServicoIdRecurso != 0)
-        gravarLog(chave, QStringLiteral("Ordem Compra Gado - ") + id_ordem_compra_gado, entrada, FServicoIdRecurso);
+        gravarLog(chave, QStringLiteral("Ordem Compra Gado - ") + id_ordem_compra_gado, entrada,
+                  FServicoIdRecurso);
     return monitoramento;
 }
 
@@ -143,8 +164,9 @@ void tNicePlanetAPI::novaSolicitacao(TMonitoramento& monitoramento, TResultado& 
     monitoramento.status_servico = json::stringMember(objeto, QStringLiteral("status"));
 }
 
-void tNicePlanetAPI::consultarSolicitacao(TMonitoramento& monitoramento, TResultado& entrada, const QString& token,
-                                          const QString& idSolicitacao, const QString& id_ordem_compra_gado) {
+void tNicePlanetAPI::consultarSolicitacao(TMonitoramento& monitoramento, TResultado& entrada,
+                                          const QString& token, const QString& idSolicitacao,
+                                          const QString& id_ordem_compra_gado) {
     buscarRecurso(QStringLiteral("solicitacao_consulta"));
     const QString resposta =
         executarRequisicao(FServicoHost + QLatin1Char('/') + idSolicitacao, QString(), token, tMetodo::GET);
@@ -152,7 +174,8 @@ void tNicePlanetAPI::consultarSolicitacao(TMonitoramento& monitoramento, TResult
     entrada.jsonRetorno = resposta;
     const json::Value lista = lerLista(resposta);
     const json::Value* solicitacao = json::element(lista, 0);
-    if (!solicitacao) throw FalhaNicePlanet(QStringLiteral("Solicitação não localizada!"));
+    if (!solicitacao)
+        throw FalhaNicePlanet(QStringLiteral("Solicitação não localizada!"));
     monitoramento.status_servico = json::stringMember(*solicitacao, QStringLiteral("status"));
     monitoramento.status_solicitacao = json::stringMember(*solicitacao, QStringLiteral("status_solicitacao"));
     try {
@@ -171,7 +194,8 @@ void tNicePlanetAPI::consultarSolicitacao(TMonitoramento& monitoramento, TResult
     entrada = TResultado();
 }
 
-void tNicePlanetAPI::lerMonitoramento(TMonitoramento& monitoramento, TResultado& entrada, const QString& token) {
+void tNicePlanetAPI::lerMonitoramento(TMonitoramento& monitoramento, TResultado& entrada,
+                                      const QString& token) {
     buscarRecurso(QStringLiteral("monitoramento"));
     const QString resposta = executarRequisicao(FServicoHost + QLatin1Char('/') + monitoramento.idSolicitacao,
                                                 QString(), token, tMetodo::GET);

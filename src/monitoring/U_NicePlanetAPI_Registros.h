@@ -15,8 +15,8 @@ enum class tMetodo { POST, GET, PUT };
 
 // Result of an authentication. Never holds the password or the token in its copies.
 struct TAutenticacao {
-    QString status;       // "Autenticado" when a token was obtained
-    QString smessage;     // the service's "message" when it refused
+    QString status;    // "Autenticado" when a token was obtained
+    QString smessage;  // the service's "message" when it refused
     QString token;
     QString jsonEnviado;  // request sent, without the "senha" member
     QString jsonRetorno;  // response received, without the "X-Token" member

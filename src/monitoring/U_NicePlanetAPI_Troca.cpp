@@ -17,26 +17,28 @@ QString tNicePlanetAPI::executarRequisicao(const QString& url, const QString& bo
     net::HttpRequest request;
     request.url = url;
     request.headers.emplace_back("Content-Type", "application/json");
-    if (!token.isEmpty()) request.headers.emplace_back("X-Token", token.toUtf8());
+    if (!token.isEmpty())
+        request.headers.emplace_back("X-Token", token.toUtf8());
     switch (metodo) {
-    case tMetodo::POST:
-        request.method = net::HttpMethod::Post;
-        request.body = body.toUtf8();
-        break;
-    case tMetodo::GET:
-        request.method = net::HttpMethod::Get;
-        break;
-    case tMetodo::PUT:
-        request.method = net::HttpMethod::Put;
-        request.body = body.toUtf8();
-        break;
+        case tMetodo::POST:
+            request.method = net::HttpMethod::Post;
+            request.body = body.toUtf8();
+            break;
+        case tMetodo::GET:
+            request.method = net::HttpMethod::Get;
+            break;
+        case tMetodo::PUT:
+            request.method = net::HttpMethod::Put;
+            request.body = body.toUtf8();
+            break;
     }
     const net::HttpResponse response = net::perform(request, FOpcoesHttp);
     FFalhaUltimaTroca = response.ok ? QString() : semSegredos(response.error);
     return response.ok ? QString::fromUtf8(response.body) : QString();
 }
 
-QString tNicePlanetAPI::executarRequisicaoArquivo(const QString& url, const QString& body, const QString& token) {
+QString tNicePlanetAPI::executarRequisicaoArquivo(const QString& url, const QString& body,
+                                                  const QString& token) {
     FFalhaUltimaTroca.clear();
     json::Value object;
     try {
@@ -48,7 +50,8 @@ QString tNicePlanetAPI::executarRequisicaoArquivo(const QString& url, const QStr
     std::vector<net::FormPart> parts;
     for (std::size_t i = 0; i < json::memberCount(object); ++i) {
         const QString name = json::memberName(object, i);
-        if (name.toUpper() == QStringLiteral("FILE")) continue;
+        if (name.toUpper() == QStringLiteral("FILE"))
+            continue;
         const json::Value& value = json::memberValue(object, i);
         // A string unchanged, a number or a boolean in its JSON form, anything else empty.
         QByteArray text;
@@ -66,19 +69,22 @@ QString tNicePlanetAPI::executarRequisicaoArquivo(const QString& url, const QStr
         parts.push_back({"file", file.readAll(), fileName, net::contentTypeForFile(fileName)});
     }
     net::HttpHeaders headers;
-    if (!token.isEmpty()) headers.emplace_back("X-Token", token.toUtf8());
+    if (!token.isEmpty())
+        headers.emplace_back("X-Token", token.toUtf8());
     const net::HttpResponse response = net::postMultipart(url, headers, parts, FOpcoesHttp);
     FFalhaUltimaTroca = response.ok ? QString() : semSegredos(response.error);
     return response.ok ? QString::fromUtf8(response.body) : QString();
 }
 
 json::Value tNicePlanetAPI::lerObjeto(const QString& resposta) const {
-    if (resposta.isEmpty() && !FFalhaUltimaTroca.isEmpty()) throw FalhaNicePlanet(FFalhaUltimaTroca);
+    if (resposta.isEmpty() && !FFalhaUltimaTroca.isEmpty())
+        throw FalhaNicePlanet(FFalhaUltimaTroca);
     return json::readObject(resposta);
 }
 
 json::Value tNicePlanetAPI::lerLista(const QString& resposta) const {
-    if (resposta.isEmpty() && !FFalhaUltimaTroca.isEmpty()) throw FalhaNicePlanet(FFalhaUltimaTroca);
+    if (resposta.isEmpty() && !FFalhaUltimaTroca.isEmpty())
+        throw FalhaNicePlanet(FFalhaUltimaTroca);
     return json::readList(resposta);
 }
 
@@ -122,8 +128,8 @@ TAutenticacao tNicePlanetAPI::autenticacao(const QString& chave, const QString& 
     return autenticacao;
 }
 
-void tNicePlanetAPI::gravarLog(const QString& chave, const QString& identificador, const TResultado& resultado,
-                               double idIntegracaoRecurso) {
+void tNicePlanetAPI::gravarLog(const QString& chave, const QString& identificador,
+                               const TResultado& resultado, double idIntegracaoRecurso) {
     TResultado limpo = resultado;
     limpo.jsonEnvio = semSegredos(limpo.jsonEnvio);
     limpo.jsonRetorno = semSegredos(limpo.jsonRetorno);

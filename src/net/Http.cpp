@@ -1,11 +1,11 @@
 #include "Http.h"
 
-#include <QFileInfo>
-#include <QMimeDatabase>
 #include <curl/curl.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <QFileInfo>
+#include <QMimeDatabase>
 
 #include <memory>
 #include <mutex>
@@ -62,7 +62,8 @@ CURLcode addExtraCertificates(CURL*, void* sslContext, void* user) {
     X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
     int added = 0;
     while (X509* certificate = PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr)) {
-        if (X509_STORE_add_cert(store, certificate) == 1) ++added;
+        if (X509_STORE_add_cert(store, certificate) == 1)
+            ++added;
         X509_free(certificate);
     }
     if (added == 0) {
@@ -81,7 +82,8 @@ void set(CURL* handle, CURLoption option, T value) {
 Easy newHandle(const QByteArray& url, Exchange& exchange, char* errorBuffer) {
     initialiseCurl();
     Easy easy(curl_easy_init());
-    if (!easy) return easy;
+    if (!easy)
+        return easy;
     CURL* h = easy.get();
     const HttpOptions& o = *exchange.options;
     set(h, CURLOPT_URL, url.constData());
@@ -126,13 +128,15 @@ HttpResponse finish(CURL* handle, CURLcode code, Exchange& exchange, const char*
         return response;
     }
     if (exchange.caFileUnreadable) {
-        response.error = QStringLiteral("Falha na comunicação: arquivo de certificados não pôde ser lido (%1)")
-                             .arg(exchange.options->extraCaFile);
+        response.error =
+            QStringLiteral("Falha na comunicação: arquivo de certificados não pôde ser lido (%1)")
+                .arg(exchange.options->extraCaFile);
         return response;
     }
     if (code != CURLE_OK) {
         QString detail = QString::fromUtf8(errorBuffer).trimmed();
-        if (detail.isEmpty()) detail = QString::fromUtf8(curl_easy_strerror(code));
+        if (detail.isEmpty())
+            detail = QString::fromUtf8(curl_easy_strerror(code));
         response.error = QStringLiteral("Falha na comunicação: ") + detail;
         return response;
     }
@@ -160,19 +164,21 @@ HttpResponse perform(const HttpRequest& request, const HttpOptions& options) {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray url = request.url.toUtf8();
     Easy easy = newHandle(url, exchange, errorBuffer);
-    if (!easy) return noHandle();
+    if (!easy)
+        return noHandle();
     CURL* h = easy.get();
     switch (request.method) {
-    case HttpMethod::Get:
-        set(h, CURLOPT_HTTPGET, 1L);
-        break;
-    case HttpMethod::Post:
-    case HttpMethod::Put:
-        set(h, CURLOPT_POST, 1L);
-        set(h, CURLOPT_POSTFIELDS, request.body.constData());
-        set(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
-        if (request.method == HttpMethod::Put) set(h, CURLOPT_CUSTOMREQUEST, "PUT");
-        break;
+        case HttpMethod::Get:
+            set(h, CURLOPT_HTTPGET, 1L);
+            break;
+        case HttpMethod::Post:
+        case HttpMethod::Put:
+            set(h, CURLOPT_POST, 1L);
+            set(h, CURLOPT_POSTFIELDS, request.body.constData());
+            set(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+            if (request.method == HttpMethod::Put)
+                set(h, CURLOPT_CUSTOMREQUEST, "PUT");
+            break;
     }
     const HeaderList headers = headerList(request.headers);
     set(h, CURLOPT_HTTPHEADER, headers.get());
@@ -187,7 +193,8 @@ HttpResponse postMultipart(const QString& url, const HttpHeaders& headers, const
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray urlBytes = url.toUtf8();
     Easy easy = newHandle(urlBytes, exchange, errorBuffer);
-    if (!easy) return noHandle();
+    if (!easy)
+        return noHandle();
     CURL* h = easy.get();
     Mime mime(curl_mime_init(h));
     for (const FormPart& part : parts) {
@@ -209,7 +216,9 @@ HttpResponse postMultipart(const QString& url, const HttpHeaders& headers, const
 
 QByteArray contentTypeForFile(const QString& fileName) {
     const QMimeDatabase database;
-    return database.mimeTypeForFile(QFileInfo(fileName).fileName(), QMimeDatabase::MatchExtension).name().toUtf8();
+    return database.mimeTypeForFile(QFileInfo(fileName).fileName(), QMimeDatabase::MatchExtension)
+        .name()
+        .toUtf8();
 }
 
 }  // namespace net

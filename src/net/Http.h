@@ -15,9 +15,9 @@ namespace net {
 
 struct HttpOptions {
     long connectTimeoutMs = 10'000;
-    long totalTimeoutMs = 60'000;      // the whole exchange, connecting included
+    long totalTimeoutMs = 60'000;  // the whole exchange, connecting included
     qint64 maxResponseBytes = 16 << 20;
-    QString extraCaFile;               // PEM file with CA certificates trusted besides the system's
+    QString extraCaFile;  // PEM file with CA certificates trusted besides the system's
 };
 
 enum class HttpMethod { Post, Get, Put };
@@ -40,10 +40,10 @@ struct FormPart {
 };
 
 struct HttpResponse {
-    bool ok = false;     // a 2xx answer arrived whole
-    long status = 0;     // HTTP status, 0 when none arrived
-    QByteArray body;     // set only when ok
-    QString error;       // why the exchange failed; never contains request headers or bodies
+    bool ok = false;  // a 2xx answer arrived whole
+    long status = 0;  // HTTP status, 0 when none arrived
+    QByteArray body;  // set only when ok
+    QString error;    // why the exchange failed; never contains request headers or bodies
 };
 
 HttpResponse perform(const HttpRequest& request, const HttpOptions& options);

@@ -11,49 +11,58 @@ namespace {
 
 std::string withoutByteOrderMark(const QString& text) {
     QByteArray bytes = text.toUtf8();
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
     return bytes.toStdString();
 }
 
 Value parse(const QString& text) {
     const std::string bytes = withoutByteOrderMark(text);
-    if (QString::fromStdString(bytes).trimmed().isEmpty()) throw Error(QStringLiteral("Resposta vazia."));
+    if (QString::fromStdString(bytes).trimmed().isEmpty())
+        throw Error(QStringLiteral("Resposta vazia."));
     Value value = Value::parse(bytes, nullptr, false);
-    if (value.is_discarded()) throw Error(QStringLiteral("Resposta não é um JSON válido."));
+    if (value.is_discarded())
+        throw Error(QStringLiteral("Resposta não é um JSON válido."));
     return value;
 }
 
-std::string key(const QString& name) { return name.toStdString(); }
+std::string key(const QString& name) {
+    return name.toStdString();
+}
 
 QString kindName(const Value& value) {
     switch (value.type()) {
-    case Value::value_t::null:
-        return QStringLiteral("nulo");
-    case Value::value_t::object:
-        return QStringLiteral("objeto");
-    case Value::value_t::array:
-        return QStringLiteral("lista");
-    case Value::value_t::string:
-        return QStringLiteral("texto");
-    case Value::value_t::boolean:
-        return QStringLiteral("lógico");
-    default:
-        return QStringLiteral("número");
+        case Value::value_t::null:
+            return QStringLiteral("nulo");
+        case Value::value_t::object:
+            return QStringLiteral("objeto");
+        case Value::value_t::array:
+            return QStringLiteral("lista");
+        case Value::value_t::string:
+            return QStringLiteral("texto");
+        case Value::value_t::boolean:
+            return QStringLiteral("lógico");
+        default:
+            return QStringLiteral("número");
     }
 }
 
 [[noreturn]] void wrongKind(const QString& name, const QString& expected, const Value& value) {
-    throw Error(QStringLiteral("Membro \"%1\" deveria ser %2, mas é %3.").arg(name, expected, kindName(value)));
+    throw Error(
+        QStringLiteral("Membro \"%1\" deveria ser %2, mas é %3.").arg(name, expected, kindName(value)));
 }
 
 const Value* requireObjectMember(const Value& object, const QString& name) {
-    if (!object.is_object()) throw Error(QStringLiteral("Valor JSON não é um objeto."));
+    if (!object.is_object())
+        throw Error(QStringLiteral("Valor JSON não é um objeto."));
     return member(object, name);
 }
 
 QString numberText(const Value& value) {
-    if (value.is_number_integer()) return QString::number(value.get<std::int64_t>());
-    if (value.is_number_unsigned()) return QString::number(value.get<std::uint64_t>());
+    if (value.is_number_integer())
+        return QString::number(value.get<std::int64_t>());
+    if (value.is_number_unsigned())
+        return QString::number(value.get<std::uint64_t>());
     const double number = value.get<double>();
     QString text;
     if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15)
@@ -68,33 +77,41 @@ QString numberText(const Value& value) {
 
 Value readObject(const QString& text) {
     Value value = parse(text);
-    if (!value.is_object()) throw Error(QStringLiteral("Resposta JSON não é um objeto."));
+    if (!value.is_object())
+        throw Error(QStringLiteral("Resposta JSON não é um objeto."));
     return value;
 }
 
 Value readList(const QString& text) {
     Value value = parse(text);
-    if (value.is_object()) throw KindMismatch(QStringLiteral("Resposta JSON é um objeto, não uma lista."));
-    if (!value.is_array()) throw Error(QStringLiteral("Resposta JSON não é uma lista."));
+    if (value.is_object())
+        throw KindMismatch(QStringLiteral("Resposta JSON é um objeto, não uma lista."));
+    if (!value.is_array())
+        throw Error(QStringLiteral("Resposta JSON não é uma lista."));
     return value;
 }
 
 std::optional<std::size_t> indexOfMember(const Value& object, const QString& name) {
-    if (!object.is_object()) return std::nullopt;
+    if (!object.is_object())
+        return std::nullopt;
     const std::string wanted = key(name);
     std::size_t index = 0;
     for (auto it = object.begin(); it != object.end(); ++it, ++index)
-        if (it.key() == wanted) return index;
+        if (it.key() == wanted)
+            return index;
     return std::nullopt;
 }
 
 const Value* member(const Value& object, const QString& name) {
-    if (!object.is_object()) return nullptr;
+    if (!object.is_object())
+        return nullptr;
     const auto it = object.find(key(name));
     return it == object.end() ? nullptr : &*it;
 }
 
-std::size_t memberCount(const Value& object) { return object.is_object() ? object.size() : 0; }
+std::size_t memberCount(const Value& object) {
+    return object.is_object() ? object.size() : 0;
+}
 
 QString memberName(const Value& object, std::size_t index) {
     auto it = object.begin();
@@ -109,21 +126,26 @@ const Value& memberValue(const Value& object, std::size_t index) {
 }
 
 const Value* element(const Value& list, std::size_t index) {
-    if (!list.is_array() || index >= list.size()) return nullptr;
+    if (!list.is_array() || index >= list.size())
+        return nullptr;
     return &list[index];
 }
 
 QString stringMember(const Value& object, const QString& name) {
     const Value* value = requireObjectMember(object, name);
-    if (!value) return {};
-    if (!value->is_string()) wrongKind(name, QStringLiteral("texto"), *value);
+    if (!value)
+        return {};
+    if (!value->is_string())
+        wrongKind(name, QStringLiteral("texto"), *value);
     return QString::fromStdString(value->get<std::string>());
 }
 
 int integerMember(const Value& object, const QString& name) {
     const Value* value = requireObjectMember(object, name);
-    if (!value) return 0;
-    if (!value->is_number()) wrongKind(name, QStringLiteral("número"), *value);
+    if (!value)
+        return 0;
+    if (!value->is_number())
+        wrongKind(name, QStringLiteral("número"), *value);
     const double number = std::trunc(value->get<double>());
     if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()))
         throw Error(QStringLiteral("Membro \"%1\" fora do intervalo de um inteiro.").arg(name));
@@ -132,25 +154,34 @@ int integerMember(const Value& object, const QString& name) {
 
 bool booleanMember(const Value& object, const QString& name) {
     const Value* value = requireObjectMember(object, name);
-    if (!value) return false;
-    if (!value->is_boolean()) wrongKind(name, QStringLiteral("lógico"), *value);
+    if (!value)
+        return false;
+    if (!value->is_boolean())
+        wrongKind(name, QStringLiteral("lógico"), *value);
     return value->get<bool>();
 }
 
 QString valueAsText(const Value* value) {
-    if (!value) return {};
-    if (value->is_string()) return QString::fromStdString(value->get<std::string>());
-    if (value->is_number()) return numberText(*value);
-    if (value->is_boolean()) return value->get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
+    if (!value)
+        return {};
+    if (value->is_string())
+        return QString::fromStdString(value->get<std::string>());
+    if (value->is_number())
+        return numberText(*value);
+    if (value->is_boolean())
+        return value->get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
     return {};
 }
 
 std::optional<QDateTime> valueAsDateTime(const Value* value) {
-    if (!value) return std::nullopt;
-    if (value->is_string()) return db::parseDateTime(QString::fromStdString(value->get<std::string>()));
+    if (!value)
+        return std::nullopt;
+    if (value->is_string())
+        return db::parseDateTime(QString::fromStdString(value->get<std::string>()));
     if (value->is_number()) {
         const double days = value->get<double>();
-        if (!std::isfinite(days) || std::fabs(days) > 3'000'000) return std::nullopt;
+        if (!std::isfinite(days) || std::fabs(days) > 3'000'000)
+            return std::nullopt;
         const double whole = std::trunc(days);
         const auto msecs = static_cast<int>(std::llround(std::fabs(days - whole) * 86'400'000.0));
         const QDate date = zeroDateTime().date().addDays(static_cast<qint64>(whole));
@@ -159,16 +190,22 @@ std::optional<QDateTime> valueAsDateTime(const Value* value) {
     return std::nullopt;
 }
 
-QDateTime zeroDateTime() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
+QDateTime zeroDateTime() {
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
 
-bool isZeroDateTime(const QDateTime& value) { return !value.isValid() || value == zeroDateTime(); }
+bool isZeroDateTime(const QDateTime& value) {
+    return !value.isValid() || value == zeroDateTime();
+}
 
 ObjectWriter& ObjectWriter::addString(const QString& name, const QString& value) {
     object_[key(name)] = value.toStdString();
     return *this;
 }
 
-QString ObjectWriter::text() const { return writeText(object_); }
+QString ObjectWriter::text() const {
+    return writeText(object_);
+}
 
 QString writeText(const Value& value) {
     return QString::fromStdString(value.dump(-1, ' ', false, Value::error_handler_t::replace));

@@ -2,9 +2,9 @@
 
 #include "U_CEP_Resultados.h"
 #include "WS_CEP.h"
+#include "base/SharedHelpers.h"
 #include "db/Errors.h"
 #include "db/Query.h"
-#include "base/SharedHelpers.h"
 #include "ui/ControlHelpers.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"

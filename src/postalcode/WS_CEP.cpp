@@ -3,9 +3,9 @@
 #include "WS_CEP.h"
 
 #include "WS_CEP_Soap.h"
+#include "base/InstallationSettings.h"
 #include "db/Errors.h"
 #include "db/Query.h"
-#include "base/InstallationSettings.h"
 
 #include <QCryptographicHash>
 #include <QUrl>

@@ -4,10 +4,10 @@
 #include "DetalheSql.h"
 #include "U_PropriedadeRural.h"
 #include "U_PropriedadeRuralDetalheDocumentos.h"
-#include "db/Errors.h"
-#include "db/Query.h"
 #include "base/ModuleObjects.h"
 #include "base/SharedHelpers.h"
+#include "db/Errors.h"
+#include "db/Query.h"
 #include "search/C_PesquisaGlobal5.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DBGrid.h"
@@ -151,8 +151,7 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     configuraDocumentos();
     // Buttons whose windows the module does not have yet stay disabled instead of doing nothing:
     // the postal code registry and the monitoring request.
-    for (QToolButton* semJanela : {sbCadastroCep, btnIntegracaoNicePlanet})
-        semJanela->setEnabled(false);
+    for (QToolButton* semJanela : {sbCadastroCep, btnIntegracaoNicePlanet}) semJanela->setEnabled(false);
 }
 
 TF_PropriedadeRuralDetalhe::~TF_PropriedadeRuralDetalhe() = default;

@@ -4,10 +4,10 @@
 // sequence number, the button (after an action) by the latest date.
 
 #include "U_PropriedadeRural.h"
+#include "base/SharedHelpers.h"
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Query.h"
-#include "base/SharedHelpers.h"
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
 #include "ui/LanguageDispatcher.h"

@@ -7,7 +7,8 @@
 namespace report {
 
 bool QueryDataSource::first() {
-    if (!query_.isActive()) return false;
+    if (!query_.isActive())
+        return false;
     query_.first();
     return !query_.eof();
 }

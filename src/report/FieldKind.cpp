@@ -14,7 +14,8 @@ constexpr const char* kFixedDecimalProperty = "quaroFixedDecimalFields";
 
 void markFixedDecimal(db::Query& query, const QString& fieldName) {
     QStringList names = query.property(kFixedDecimalProperty).toStringList();
-    if (!names.contains(fieldName, Qt::CaseInsensitive)) names << fieldName;
+    if (!names.contains(fieldName, Qt::CaseInsensitive))
+        names << fieldName;
     query.setProperty(kFixedDecimalProperty, names);
 }
 
@@ -23,7 +24,9 @@ FieldKind fieldKind(const db::Query& query, const db::Field& field) {
         case db::FieldType::Integer:
             return FieldKind::Integer;
         case db::FieldType::Float:
-            return query.property(kFixedDecimalProperty).toStringList().contains(field.fieldName(), Qt::CaseInsensitive)
+            return query.property(kFixedDecimalProperty)
+                           .toStringList()
+                           .contains(field.fieldName(), Qt::CaseInsensitive)
                        ? FieldKind::FixedDecimal
                        : FieldKind::Float;
         case db::FieldType::Text:

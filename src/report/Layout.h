@@ -24,7 +24,8 @@ struct ProduceOptions {
 // Produces the report's pages into `sink` and returns how many there were (0 when the source is
 // empty and the report does not print empty). `source` may be null: no rows. Runs the definition's
 // beforePrint first.
-int produce(ReportDefinition& definition, DataSource* source, PageSink& sink, const ProduceOptions& options = {});
+int produce(ReportDefinition& definition, DataSource* source, PageSink& sink,
+            const ProduceOptions& options = {});
 
 // Height in millimetres that `text` needs in `font` when wrapped at `widthMm`.
 double textHeightMm(const QString& text, const QFont& font, double widthMm);

@@ -18,9 +18,21 @@ struct FrameMeasures {
 
 FrameMeasures measures(Generation g, bool listing) {
     if (g == Generation::First)
-        return {listing ? 13.0 : 14.8, 38.6, listing ? 10.8 : 12.4, 9.0, 4.8, 3.7, QStringLiteral("Tahoma"),
+        return {listing ? 13.0 : 14.8,
+                38.6,
+                listing ? 10.8 : 12.4,
+                9.0,
+                4.8,
+                3.7,
+                QStringLiteral("Tahoma"),
                 QStringLiteral("QUARO - Sistemas Corporativos")};
-    return {listing ? 17.5 : 14.8, 38.4, listing ? 16.1 : 12.4, 8.7, 5.3, 4.5, QStringLiteral("Arial"),
+    return {listing ? 17.5 : 14.8,
+            38.4,
+            listing ? 16.1 : 12.4,
+            8.7,
+            5.3,
+            4.5,
+            QStringLiteral("Arial"),
             QStringLiteral(" QUARO - Sistemas Corporativos")};
 }
 
@@ -32,13 +44,16 @@ std::vector<ListingColumn> listingColumns(Generation generation, GridForm form,
     for (const GridColumnInfo& c : columns) {
         ListingColumn l{c.fieldName, c.title, c.widthPx, Qt::AlignLeft, Qt::AlignLeft};
         if (generation == Generation::First) {
-            if (!c.visible) continue;
+            if (!c.visible)
+                continue;
             l.titleAlignment = c.titleAlignment & Qt::AlignHorizontal_Mask;
             l.dataAlignment = c.dataAlignment & Qt::AlignHorizontal_Mask;
         } else {
             // The plain grid and the table view print every column; the banded view its visible ones.
-            if (form == GridForm::BandedTableView && !c.visible) continue;
-            const bool right = form == GridForm::DataGrid ? isNumericKind(c.kind) : rightAlignedInTableView(c.kind);
+            if (form == GridForm::BandedTableView && !c.visible)
+                continue;
+            const bool right =
+                form == GridForm::DataGrid ? isNumericKind(c.kind) : rightAlignedInTableView(c.kind);
             l.titleAlignment = l.dataAlignment = right ? Qt::AlignRight : Qt::AlignLeft;
         }
         out.push_back(l);
@@ -54,7 +69,8 @@ ListingReport::ListingReport(Generation generation, bool listing, QObject* paren
     d.page = PageSetup{};
     d.font = fontOf(QStringLiteral("Arial"), 10);
     d.printIfEmpty = generation == Generation::Fifth;
-    if (generation == Generation::Fifth) d.title = QStringLiteral("Visualização");
+    if (generation == Generation::Fifth)
+        d.title = QStringLiteral("Visualização");
     const double width = d.page.printableWidth();
 
     Band header{BandKind::PageHeader};
@@ -82,10 +98,11 @@ ListingReport::ListingReport(Generation generation, bool listing, QObject* paren
     const double textTop = 1.5, textHeight = 4.5;
     footer.add(label(n::company, QRectF(0, textTop, 70, textHeight), m.companyText));
     footer.add(label(n::issueLabel, QRectF(75, textTop, 18, textHeight), QStringLiteral("Emissão:")));
-    footer.add(systemValue(n::issueValue, QRectF(93.5, textTop, 40, textHeight), SystemValueKind::PrintDateTime));
+    footer.add(
+        systemValue(n::issueValue, QRectF(93.5, textTop, 40, textHeight), SystemValueKind::PrintDateTime));
     footer.add(label(n::pageLabel, QRectF(width - 40, textTop, 15, textHeight), QStringLiteral("Página:")));
-    footer.add(systemValue(n::pageValue, QRectF(width - 25, textTop, 25, textHeight), SystemValueKind::PageNumber,
-                           Qt::AlignRight | Qt::AlignTop));
+    footer.add(systemValue(n::pageValue, QRectF(width - 25, textTop, 25, textHeight),
+                           SystemValueKind::PageNumber, Qt::AlignRight | Qt::AlignTop));
     d.pageFooter = footer;
 
     if (listing) {
@@ -104,29 +121,37 @@ ListingReport::ListingReport(Generation generation, bool listing, QObject* paren
     // The logo is fetched before the report prints and, in generation 5, also before its page
     // header; the tag keeps it to one attempt per report object.
     d.beforePrint = [this](ReportDefinition&) { loadLogo(); };
-    if (generation == Generation::Fifth) d.beforePageHeader = [this](ReportDefinition&) { loadLogo(); };
+    if (generation == Generation::Fifth)
+        d.beforePageHeader = [this](ReportDefinition&) { loadLogo(); };
 }
 
 void ListingReport::loadLogo() {
     Element* logo = definition().pageHeader->find(frame_names::logo);
-    if (logo == nullptr || !logoEnabled_ || logoTag_ != 0) return;
+    if (logo == nullptr || !logoEnabled_ || logoTag_ != 0)
+        return;
     logoTag_ = 1;
-    if (!logoLoader_) return;
+    if (!logoLoader_)
+        return;
     try {
-        if (std::optional<QImage> image = logoLoader_()) logo->image = *image;
+        if (std::optional<QImage> image = logoLoader_())
+            logo->image = *image;
     } catch (...) {
         // A logo that cannot be read leaves the logo area empty; it never fails the report.
     }
 }
 
-void ListingReport::setTitle(const QString& text) { definition().pageHeader->find(frame_names::title)->text = text; }
+void ListingReport::setTitle(const QString& text) {
+    definition().pageHeader->find(frame_names::title)->text = text;
+}
 
 QString ListingReport::titleText() const {
     auto& header = const_cast<ListingReport*>(this)->definition().pageHeader;
     return header->find(frame_names::title)->text;
 }
 
-int ListingReport::columnCount() const { return int(definition().detail.elements.size()); }
+int ListingReport::columnCount() const {
+    return int(definition().detail.elements.size());
+}
 
 bool ListingReport::addColumn(const ListingColumn& column) {
     ReportDefinition& d = definition();
@@ -136,13 +161,15 @@ bool ListingReport::addColumn(const ListingColumn& column) {
     const double width = pxToMm(column.widthPx);
     ++nextColumn_;
 
-    Element title = label(QStringLiteral("QRLabelCol%1").arg(nextColumn_), QRectF(left, 0.5, width, header.height - 1),
-                          column.title, column.titleAlignment | Qt::AlignVCenter);
+    Element title =
+        label(QStringLiteral("QRLabelCol%1").arg(nextColumn_), QRectF(left, 0.5, width, header.height - 1),
+              column.title, column.titleAlignment | Qt::AlignVCenter);
     title.font = d.font;
     title.font.setBold(true);
     title.hasFont = true;
-    Element data = dataField(QStringLiteral("QRDBTextCol%1").arg(nextColumn_), QRectF(left, 0, width, detail.height),
-                             column.fieldName, column.dataAlignment | Qt::AlignVCenter);
+    Element data =
+        dataField(QStringLiteral("QRDBTextCol%1").arg(nextColumn_), QRectF(left, 0, width, detail.height),
+                  column.fieldName, column.dataAlignment | Qt::AlignVCenter);
     header.add(title);
     detail.add(data);
 
@@ -151,9 +178,11 @@ bool ListingReport::addColumn(const ListingColumn& column) {
         d.page.landscape = true;
         namespace n = frame_names;
         for (const QString& name : {n::issueLabel, n::issueValue, n::pageLabel, n::pageValue})
-            if (Element* e = d.pageFooter->find(name)) e->rect.translate(pxToMm(328), 0);
+            if (Element* e = d.pageFooter->find(name))
+                e->rect.translate(pxToMm(328), 0);
         // The title is aligned to the band's right edge, which moved with the page.
-        if (Element* t = d.pageHeader->find(n::title)) t->rect.moveRight(d.page.printableWidth());
+        if (Element* t = d.pageHeader->find(n::title))
+            t->rect.moveRight(d.page.printableWidth());
     }
     if (right > d.page.printableWidth()) {
         header.elements.pop_back();

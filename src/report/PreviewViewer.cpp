@@ -30,7 +30,8 @@ void PreviewViewer::setReport(Report* report) {
 }
 
 void PreviewViewer::produce() {
-    if (!report_) return;
+    if (!report_)
+        return;
     setStatus(tr("Gerando as páginas..."));
     report_->setDeviceType(QStringLiteral("Screen"));
     report_->producePages();
@@ -40,13 +41,25 @@ void PreviewViewer::produce() {
     showPage(1);
 }
 
-int PreviewViewer::pageCount() const { return report_ && produced_ ? report_->pages().pageCount() : 0; }
+int PreviewViewer::pageCount() const {
+    return report_ && produced_ ? report_->pages().pageCount() : 0;
+}
 
-void PreviewViewer::firstPage() { showPage(1); }
-void PreviewViewer::priorPage() { showPage(page_ - 1); }
-void PreviewViewer::nextPage() { showPage(page_ + 1); }
-void PreviewViewer::lastPage() { showPage(pageCount()); }
-void PreviewViewer::gotoPage(int number) { showPage(number); }
+void PreviewViewer::firstPage() {
+    showPage(1);
+}
+void PreviewViewer::priorPage() {
+    showPage(page_ - 1);
+}
+void PreviewViewer::nextPage() {
+    showPage(page_ + 1);
+}
+void PreviewViewer::lastPage() {
+    showPage(pageCount());
+}
+void PreviewViewer::gotoPage(int number) {
+    showPage(number);
+}
 
 void PreviewViewer::showPage(int number) {
     const int count = pageCount();
@@ -60,11 +73,13 @@ void PreviewViewer::showPage(int number) {
     updateScrollBars();
     viewport()->update();
     setStatus(tr("Página %1 de %2").arg(page_).arg(count));
-    if (changed) Q_EMIT pageChanged(page_);
+    if (changed)
+        Q_EMIT pageChanged(page_);
 }
 
 void PreviewViewer::setStatus(const QString& text) {
-    if (text == status_) return;
+    if (text == status_)
+        return;
     status_ = text;
     Q_EMIT statusChanged(status_);
 }
@@ -104,7 +119,8 @@ double PreviewViewer::zoomPercentage() const {
 }
 
 QSize PreviewViewer::pageSizePx() const {
-    if (page_ == 0) return {};
+    if (page_ == 0)
+        return {};
     const Page& p = report_->pages().page(page_ - 1);
     const double z = zoomPercentage() / 100.0;
     return QSize(int(mmToPx(p.widthMm) * z + 0.5), int(mmToPx(p.heightMm) * z + 0.5));
@@ -126,21 +142,24 @@ void PreviewViewer::resizeEvent(QResizeEvent* event) {
 
 void PreviewViewer::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    if (page_ == 0 || !report_) return;
+    if (page_ == 0 || !report_)
+        return;
     const double dpi = kDesignDpi * zoomPercentage() / 100.0;
     if (cache_.isNull() || cachePage_ != page_ || cacheZoom_ != dpi) {
         cache_ = pageImage(report_->pages().page(page_ - 1), dpi);
         cachePage_ = page_;
         cacheZoom_ = dpi;
     }
-    const int x0 = std::max(kDeadSpace, (viewport()->width() - cache_.width()) / 2) - horizontalScrollBar()->value();
+    const int x0 =
+        std::max(kDeadSpace, (viewport()->width() - cache_.width()) / 2) - horizontalScrollBar()->value();
     const int y0 = kDeadSpace - verticalScrollBar()->value();
     painter.fillRect(QRect(x0 + 4, y0 + 4, cache_.width(), cache_.height()), palette().color(QPalette::Dark));
     painter.drawImage(QPoint(x0, y0), cache_);
 }
 
 void PreviewViewer::print() {
-    if (!report_) return;
+    if (!report_)
+        return;
     report_->setDeviceType(QStringLiteral("Printer"));
     report_->print();
 }

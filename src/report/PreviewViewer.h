@@ -4,10 +4,10 @@
 // width, the whole page or a percentage. It tells its current page and a status text as they
 // change, and exposes its scroll bars for keyboard scrolling.
 
-#include "ui/GuardedEvents.h"
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPointer>
+#include "ui/GuardedEvents.h"
 
 namespace report {
 

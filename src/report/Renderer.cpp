@@ -30,7 +30,8 @@ void drawPage(QPainter& painter, const Page& page, double dpi) {
                 painter.setFont(QFont(font, painter.device()));
                 painter.setPen(p.color);
                 int flags = int(p.alignment);
-                if (p.wordWrap) flags |= Qt::TextWordWrap;
+                if (p.wordWrap)
+                    flags |= Qt::TextWordWrap;
                 painter.drawText(r, flags, p.text);
                 break;
             }

@@ -19,8 +19,8 @@ namespace {
 QPageLayout layoutOf(const Page& page) {
     const QPageSize a4(QSizeF(std::min(page.widthMm, page.heightMm), std::max(page.widthMm, page.heightMm)),
                        QPageSize::Millimeter);
-    return QPageLayout(a4, page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
+    return QPageLayout(a4, page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 // Draws every page on a paged device as soon as it is laid out, and forgets it.
@@ -31,7 +31,8 @@ public:
         const QPageLayout layout = layoutOf(page);
         if (!painter_.isActive()) {
             device_.setPageLayout(layout);
-            if (!painter_.begin(&device_)) throw db::Error(QStringLiteral("Não foi possível iniciar a impressão."));
+            if (!painter_.begin(&device_))
+                throw db::Error(QStringLiteral("Não foi possível iniciar a impressão."));
         } else {
             if (!(device_.pageLayout().pageSize().isEquivalentTo(layout.pageSize()) &&
                   device_.pageLayout().orientation() == layout.orientation()))
@@ -41,7 +42,8 @@ public:
         drawPage(painter_, page, dpi_);
     }
     void finish() {
-        if (painter_.isActive()) painter_.end();
+        if (painter_.isActive())
+            painter_.end();
     }
 
 private:
@@ -82,7 +84,8 @@ int Report::writePdf(const QString& path) {
     if (n == 0) {
         // An empty report still leaves a valid file behind: one blank page.
         QPainter blank;
-        if (!blank.begin(&writer)) throw db::Error(QStringLiteral("Não foi possível gravar o arquivo ") + path);
+        if (!blank.begin(&writer))
+            throw db::Error(QStringLiteral("Não foi possível gravar o arquivo ") + path);
     }
     sink.finish();
     // QPdfWriter reports no write error of its own: a file that is not there was not written.
@@ -102,7 +105,8 @@ int Report::printOn(QPrinter& printer) {
 
 int Report::print() {
     if (device_ == QLatin1String("PDFFile")) {
-        if (fileName_.isEmpty()) throw db::Error(QStringLiteral("Nome do arquivo PDF não informado."));
+        if (fileName_.isEmpty())
+            throw db::Error(QStringLiteral("Nome do arquivo PDF não informado."));
         return writePdf(fileName_);
     }
     if (device_ == QLatin1String("Printer")) {
@@ -111,7 +115,8 @@ int Report::print() {
             QPrintDialog dialog(&printer);
             dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
             dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-            if (ui::desktop().runModal(dialog) != QDialog::Accepted) return 0;
+            if (ui::desktop().runModal(dialog) != QDialog::Accepted)
+                return 0;
         }
         return printOn(printer);
     }

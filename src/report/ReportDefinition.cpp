@@ -6,7 +6,8 @@ namespace report {
 
 Element* Band::find(const QString& name) {
     for (Element& e : elements)
-        if (e.name == name) return &e;
+        if (e.name == name)
+            return &e;
     return nullptr;
 }
 
@@ -26,7 +27,8 @@ Element label(const QString& name, const QRectF& rect, const QString& text, Qt::
     return e;
 }
 
-Element dataField(const QString& name, const QRectF& rect, const QString& fieldName, Qt::Alignment alignment) {
+Element dataField(const QString& name, const QRectF& rect, const QString& fieldName,
+                  Qt::Alignment alignment) {
     Element e;
     e.kind = ElementKind::DataField;
     e.name = name;

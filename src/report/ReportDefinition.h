@@ -32,7 +32,7 @@ enum class SystemValueKind { PageNumber, PrintDate, PrintDateTime };
 struct Element {
     ElementKind kind = ElementKind::Label;
     QString name;
-    QRectF rect;  // mm, relative to the band
+    QRectF rect;        // mm, relative to the band
     QString text;       // Label / fixed Memo text; prefix of a SystemValue
     QString fieldName;  // DataField / data-bound Memo
     // Number format in Delphi FormatFloat syntax for numeric fields, or a QDateTime pattern for
@@ -43,14 +43,23 @@ struct Element {
     bool hasFont = false;  // false: the report's font
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     QColor color = Qt::black;
-    QColor background;  // invalid: transparent
+    QColor background;      // invalid: transparent
     double penWidth = 0.2;  // mm, for lines and frames
     QImage image;
     bool visible = true;
     bool wordWrap = false;  // labels and fields: wrap inside the rectangle (memos always wrap)
 };
 
-enum class BandKind { Title, PageHeader, ColumnHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
+enum class BandKind {
+    Title,
+    PageHeader,
+    ColumnHeader,
+    GroupHeader,
+    Detail,
+    GroupFooter,
+    Summary,
+    PageFooter
+};
 
 struct Band {
     Band() = default;
@@ -60,7 +69,7 @@ struct Band {
     QString name;
     double height = 5.0;  // mm; the least height when memos grow
     std::vector<Element> elements;
-    QColor background;    // invalid: transparent
+    QColor background;     // invalid: transparent
     bool topRule = false;  // a rule along the band's top edge
     bool visible = true;
     Element* find(const QString& name);
@@ -78,12 +87,12 @@ struct Group {
     QString fieldName;
     Band header{BandKind::GroupHeader};
     Band footer{BandKind::GroupFooter};
-    bool keepTogether = false;    // a group that fits on a page is not split across pages
+    bool keepTogether = false;     // a group that fits on a page is not split across pages
     bool newPagePerGroup = false;  // every group starts on a new page
 };
 
 struct PageSetup {
-    double widthMm = 210.0;   // of the portrait sheet
+    double widthMm = 210.0;  // of the portrait sheet
     double heightMm = 297.0;
     bool landscape = false;
     double leftMm = 10.0, topMm = 10.0, rightMm = 10.0, bottomMm = 10.0;

@@ -7,8 +7,14 @@ namespace report {
 inline constexpr double kDesignDpi = 96.0;
 inline constexpr double kMmPerInch = 25.4;
 
-constexpr double pxToMm(double px) { return px * kMmPerInch / kDesignDpi; }
-constexpr double mmToPx(double mm) { return mm * kDesignDpi / kMmPerInch; }
-constexpr double mmToDevice(double mm, double dpi) { return mm * dpi / kMmPerInch; }
+constexpr double pxToMm(double px) {
+    return px * kMmPerInch / kDesignDpi;
+}
+constexpr double mmToPx(double mm) {
+    return mm * kDesignDpi / kMmPerInch;
+}
+constexpr double mmToDevice(double mm, double dpi) {
+    return mm * dpi / kMmPerInch;
+}
 
 }  // namespace report

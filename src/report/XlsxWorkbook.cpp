@@ -11,7 +11,8 @@ XlsxWorkbook::XlsxWorkbook(const QString& path, bool constantMemory) : path_(pat
     options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
     const QByteArray file = path.toUtf8();
     workbook_ = workbook_new_opt(file.constData(), &options);
-    if (workbook_ == nullptr) throw db::Error(QStringLiteral("Não foi possível criar a planilha ") + path);
+    if (workbook_ == nullptr)
+        throw db::Error(QStringLiteral("Não foi possível criar a planilha ") + path);
     dateFormat_ = workbook_add_format(workbook_);
     format_set_num_format(dateFormat_, "dd/mm/yyyy");
     dateTimeFormat_ = workbook_add_format(workbook_);
@@ -22,18 +23,22 @@ XlsxWorkbook::XlsxWorkbook(const QString& path, bool constantMemory) : path_(pat
 
 XlsxWorkbook::~XlsxWorkbook() {
     // A workbook never saved is discarded without writing anything.
-    if (workbook_ != nullptr) lxw_workbook_free(workbook_);
+    if (workbook_ != nullptr)
+        lxw_workbook_free(workbook_);
 }
 
 int XlsxWorkbook::addWorksheet(const QString& name) {
     const QByteArray utf8 = name.toUtf8();
     lxw_worksheet* ws = workbook_add_worksheet(workbook_, name.isEmpty() ? nullptr : utf8.constData());
-    if (ws == nullptr) throw db::Error(QStringLiteral("Não foi possível criar a planilha ") + name);
+    if (ws == nullptr)
+        throw db::Error(QStringLiteral("Não foi possível criar a planilha ") + name);
     sheets_.push_back(ws);
     return int(sheets_.size()) - 1;
 }
 
-lxw_worksheet* XlsxWorkbook::sheet(int index) const { return sheets_.at(size_t(index)); }
+lxw_worksheet* XlsxWorkbook::sheet(int index) const {
+    return sheets_.at(size_t(index));
+}
 
 void XlsxWorkbook::check(int error, const char* operation) const {
     if (error != LXW_NO_ERROR)
@@ -42,7 +47,8 @@ void XlsxWorkbook::check(int error, const char* operation) const {
 }
 
 void XlsxWorkbook::writeText(int s, int row, int column, const QString& text) {
-    if (text.isEmpty()) return;  // an empty text is an empty cell
+    if (text.isEmpty())
+        return;  // an empty text is an empty cell
     const QByteArray utf8 = text.toUtf8();
     check(worksheet_write_string(sheet(s), lxw_row_t(row), lxw_col_t(column), utf8.constData(), nullptr),
           "worksheet_write_string");
@@ -68,7 +74,8 @@ void XlsxWorkbook::writeDateTime(int s, int row, int column, const QDateTime& va
         dt.hour = value.time().hour();
         dt.min = value.time().minute();
         dt.sec = value.time().second() + value.time().msec() / 1000.0;
-        if (value.time() != QTime(0, 0)) format = dateTimeFormat_;
+        if (value.time() != QTime(0, 0))
+            format = dateTimeFormat_;
     } else {
         // The zero date of a null date field: 30/12/1899, serial 0.
         check(worksheet_write_number(sheet(s), lxw_row_t(row), lxw_col_t(column), 0.0, dateFormat_),

@@ -5,10 +5,9 @@
 namespace quaro::search {
 
 void registraDialogosDeFiltro() {
-    forms::registraFabricaFiltroGlobal2(
-        [](QWidget* owner) -> std::unique_ptr<forms::FiltroGlobal2Dialogo> {
-            return std::make_unique<TF_FiltroGlobal2>(owner);
-        });
+    forms::registraFabricaFiltroGlobal2([](QWidget* owner) -> std::unique_ptr<forms::FiltroGlobal2Dialogo> {
+        return std::make_unique<TF_FiltroGlobal2>(owner);
+    });
 }
 
 }  // namespace quaro::search

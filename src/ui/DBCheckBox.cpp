@@ -15,7 +15,8 @@ bool matches(const QString& list, const QString& value) {
 
 DBCheckBox::DBCheckBox(QWidget* parent) : DBCheckBox(QString(), parent) {}
 
-DBCheckBox::DBCheckBox(const QString& caption, QWidget* parent) : GuardedEvents(caption, parent), link_(this) {
+DBCheckBox::DBCheckBox(const QString& caption, QWidget* parent)
+    : GuardedEvents(caption, parent), link_(this) {
     connect(&link_, &FieldLink::changed, this, &DBCheckBox::refresh);
     connect(this, &QCheckBox::clicked, this, &DBCheckBox::toggledByUser);
 }

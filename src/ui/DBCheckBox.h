@@ -3,8 +3,8 @@
 // unless set). A value list "1;S" accepts each of its items as checked and writes the first.
 // Any other value (null included) shows unchecked.
 
-#include "GuardedEvents.h"
 #include "FieldLink.h"
+#include "GuardedEvents.h"
 
 #include <QCheckBox>
 

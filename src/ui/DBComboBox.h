@@ -3,8 +3,8 @@
 // caption. Not editable by default (a drop-down list); when editable, typed text is written too.
 // A field value that is not an item shows no choice (or the text itself when editable).
 
-#include "GuardedEvents.h"
 #include "FieldLink.h"
+#include "GuardedEvents.h"
 
 #include <QComboBox>
 

@@ -4,8 +4,8 @@
 // date format ("dd/mm/yyyy"). Bound, a change writes the field (midnight of the date; empty
 // writes null) and puts the query into edit state.
 
-#include "GuardedEvents.h"
 #include "FieldLink.h"
+#include "GuardedEvents.h"
 
 #include <QDateEdit>
 

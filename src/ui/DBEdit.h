@@ -7,9 +7,9 @@
 // Options: upper case (typed letters become capitals), an edit mask in Delphi syntax (its own, or
 // else the field's), and the maximum length (QLineEdit::setMaxLength).
 
-#include "GuardedEvents.h"
 #include "EditMask.h"
 #include "FieldLink.h"
+#include "GuardedEvents.h"
 
 #include <QLineEdit>
 

@@ -11,8 +11,8 @@
 // The keys of actions added to the grid (its popup menu's items) belong to the grid while it has
 // the focus, even where the window's menu uses the same key.
 
-#include "GuardedEvents.h"
 #include "GridModel.h"
+#include "GuardedEvents.h"
 #include "db/Query.h"
 
 #include <QPointer>

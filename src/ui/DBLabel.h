@@ -1,8 +1,8 @@
 #pragma once
 // Read-only text of a field (through its display format); empty while the query is closed.
 
-#include "GuardedEvents.h"
 #include "FieldLink.h"
+#include "GuardedEvents.h"
 
 #include <QLabel>
 

@@ -6,8 +6,8 @@
 // Bound to a data field, choosing writes the key into it; unbound, keyValue()/setKeyValue() give
 // and set the chosen key. The list follows the list query (reopen, posts, deletes).
 
-#include "GuardedEvents.h"
 #include "FieldLink.h"
+#include "GuardedEvents.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -3,8 +3,8 @@
 // query into edit state and writes the field at once. Lines are written with '\n'; text read
 // with "\r\n" line ends shows the same. Tab moves on to the next control.
 
-#include "GuardedEvents.h"
 #include "FieldLink.h"
+#include "GuardedEvents.h"
 
 #include <QPlainTextEdit>
 

@@ -4,8 +4,8 @@
 // are given); a field value that matches no item selects none. Items fill the columns top to
 // bottom, as many rows as the longest column needs.
 
-#include "GuardedEvents.h"
 #include "FieldLink.h"
+#include "GuardedEvents.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

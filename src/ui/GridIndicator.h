@@ -2,8 +2,8 @@
 // The narrow column left of a data grid's rows: blank, with a small arrow at the current row.
 // Its width is fixed, so opening a query with many rows never measures row labels.
 
-#include "GuardedEvents.h"
 #include <QHeaderView>
+#include "GuardedEvents.h"
 
 namespace ui {
 

@@ -52,7 +52,8 @@ void LanguageDispatcher::load() {
         const QString pattern = QStringLiteral("*_%1.qm").arg(localeName(language_));
         for (const QString& name : resources.entryList({pattern}, QDir::Files, QDir::Name)) {
             auto translator = std::make_unique<QTranslator>();
-            if (translator->load(resources.filePath(name))) modules_.push_back(std::move(translator));
+            if (translator->load(resources.filePath(name)))
+                modules_.push_back(std::move(translator));
         }
     }
 

@@ -61,7 +61,7 @@ private:
 
     int language_ = Portuguese;
     std::vector<std::unique_ptr<QTranslator>> modules_;  // the module's texts (none for Portuguese)
-    std::unique_ptr<QTranslator> toolkit_;  // Qt's texts
+    std::unique_ptr<QTranslator> toolkit_;               // Qt's texts
     bool toolkitLoaded_ = false;
     QString toolkitFile_;
 };

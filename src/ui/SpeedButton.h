@@ -3,8 +3,8 @@
 // focus (and the pending exit check) where it was. The tool bar's caption buttons are speed buttons
 // too; a locked record window disables every speed button but its exit.
 
-#include "GuardedEvents.h"
 #include <QToolButton>
+#include "GuardedEvents.h"
 
 namespace ui {
 

@@ -18,10 +18,10 @@
 // Captions and hints given as source texts follow the language dispatcher under the window's
 // translation context.
 
-#include "GuardedEvents.h"
 #include <QDialog>
 #include <QKeySequence>
 #include <QList>
+#include "GuardedEvents.h"
 
 class QMenu;
 class QAction;

@@ -330,8 +330,9 @@ namespace {
 // repeats the error nor starts the statement over (which would list rows twice).
 TEST_F(QueryTest, AStatementFailingOnALaterRowFailsOnceAndEndsAfterTheRowsBeforeIt) {
     Query q;
-    q.setSql(QStringLiteral("select ID, to_date(case when ID >= 3 then 'x' else '01/01/2020' end, 'DD/MM/YYYY') "
-                            "as DIA from quaro_pec.item order by id"));
+    q.setSql(
+        QStringLiteral("select ID, to_date(case when ID >= 3 then 'x' else '01/01/2020' end, 'DD/MM/YYYY') "
+                       "as DIA from quaro_pec.item order by id"));
     q.open();
     EXPECT_THROW(q.recordCount(), db::Error);
     EXPECT_EQ(q.recordCount(), 2);

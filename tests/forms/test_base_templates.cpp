@@ -9,10 +9,10 @@
 #include "ui/DBGrid.h"
 #include "ui/ToolButton.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace quaro;
 using forms::MarcadorWhere;
@@ -31,21 +31,42 @@ TEST(TitleSort, RewritesTheOrderingAfterTheMarkers) {
         MarcadorWhere rule;
         QStringList expected;
     } cases[] = {
-        {"first click appends three lines", {select}, QStringLiteral("NOME"), MarcadorWhere::SemOrderBy,
+        {"first click appends three lines",
+         {select},
+         QStringLiteral("NOME"),
+         MarcadorWhere::SemOrderBy,
          {select, W, O, QStringLiteral("ORDER BY \"NOME\"")}},
-        {"second click replaces two", {select, W, O, QStringLiteral("ORDER BY \"NOME\"")}, QStringLiteral("UF"),
-         MarcadorWhere::SemOrderBy, {select, W, O, QStringLiteral("ORDER BY \"UF\"")}},
-        {"an existing ordering is replaced without a WHERE marker", {select, O, QStringLiteral("order by 2 desc")},
-         QStringLiteral("UF"), MarcadorWhere::SemOrderBy, {select, O, QStringLiteral("ORDER BY \"UF\"")}},
-        {"a quote in the name is doubled", {select}, QStringLiteral("A\"B"), MarcadorWhere::SemOrderBy,
+        {"second click replaces two",
+         {select, W, O, QStringLiteral("ORDER BY \"NOME\"")},
+         QStringLiteral("UF"),
+         MarcadorWhere::SemOrderBy,
+         {select, W, O, QStringLiteral("ORDER BY \"UF\"")}},
+        {"an existing ordering is replaced without a WHERE marker",
+         {select, O, QStringLiteral("order by 2 desc")},
+         QStringLiteral("UF"),
+         MarcadorWhere::SemOrderBy,
+         {select, O, QStringLiteral("ORDER BY \"UF\"")}},
+        {"a quote in the name is doubled",
+         {select},
+         QStringLiteral("A\"B"),
+         MarcadorWhere::SemOrderBy,
          {select, W, O, QStringLiteral("ORDER BY \"A\"\"B\"")}},
-        {"a marker on the first line counts as none", {O, select}, QStringLiteral("X"), MarcadorWhere::SemOrderBy,
+        {"a marker on the first line counts as none",
+         {O, select},
+         QStringLiteral("X"),
+         MarcadorWhere::SemOrderBy,
          {O, select, W, O, QStringLiteral("ORDER BY \"X\"")}},
-        {"list windows add the WHERE marker only when absent", {select, W, QStringLiteral("and x = 1")},
-         QStringLiteral("X"), MarcadorWhere::AusenteNoTexto, {select, W, QStringLiteral("and x = 1"), O, QStringLiteral("ORDER BY \"X\"")}},
+        {"list windows add the WHERE marker only when absent",
+         {select, W, QStringLiteral("and x = 1")},
+         QStringLiteral("X"),
+         MarcadorWhere::AusenteNoTexto,
+         {select, W, QStringLiteral("and x = 1"), O, QStringLiteral("ORDER BY \"X\"")}},
     };
-    for (const auto& c : cases) EXPECT_EQ(forms::ordenaPorCampo(c.sql, c.field, c.rule), c.expected) << c.name;
-    EXPECT_EQ(forms::ordenaPorCampo({select}, QStringLiteral("X"), MarcadorWhere::SemOrderBy, QStringLiteral("DESC")).last(),
+    for (const auto& c : cases)
+        EXPECT_EQ(forms::ordenaPorCampo(c.sql, c.field, c.rule), c.expected) << c.name;
+    EXPECT_EQ(forms::ordenaPorCampo({select}, QStringLiteral("X"), MarcadorWhere::SemOrderBy,
+                                    QStringLiteral("DESC"))
+                  .last(),
               QStringLiteral("ORDER BY \"X\" DESC"));
 }
 
@@ -53,7 +74,8 @@ class ConsultWindowTest : public ::testing::Test {
 protected:
     ConsultWindowTest() {
         connection.attach(&database.session());
-        database.exec(QStringLiteral("insert into quaro_fis.empresa (codigo_empresa, razao_social) values (1, 'B'), (2, 'A')"));
+        database.exec(QStringLiteral(
+            "insert into quaro_fis.empresa (codigo_empresa, razao_social) values (1, 'B'), (2, 'A')"));
     }
     testing_support::TestDatabase database;
     db::Connection connection{QStringLiteral("Data_Base")};
@@ -62,7 +84,9 @@ protected:
 TEST_F(ConsultWindowTest, ClickingATitleSortsTheGridsQueryAndKeepsItsParameters) {
     TF_Consult_Form5 window;
     db::Query q;
-    q.setSql(QStringLiteral("select codigo_empresa \"Código\", razao_social \"Razão\" from quaro_fis.empresa where codigo_empresa > :minimo"));
+    q.setSql(
+        QStringLiteral("select codigo_empresa \"Código\", razao_social \"Razão\" from quaro_fis.empresa "
+                       "where codigo_empresa > :minimo"));
     q.setParam(QStringLiteral("minimo"), 0.0);
     q.open();
     auto* grid = new ui::DBGrid(window.content());
@@ -71,7 +95,8 @@ TEST_F(ConsultWindowTest, ClickingATitleSortsTheGridsQueryAndKeepsItsParameters)
     ASSERT_TRUE(q.isActive());
     EXPECT_EQ(q.field(1).asString(), QStringLiteral("A"));
     EXPECT_EQ(q.sql().last(), QStringLiteral("ORDER BY \"Razão\""));
-    EXPECT_THROW(window.CliqueTitulo(grid, QStringLiteral("NaoExiste")), db::Error) << "the database error reaches the caller";
+    EXPECT_THROW(window.CliqueTitulo(grid, QStringLiteral("NaoExiste")), db::Error)
+        << "the database error reaches the caller";
     EXPECT_FALSE(q.isActive()) << "a failed reopen leaves the query closed with the new text";
     EXPECT_EQ(q.sql().last(), QStringLiteral("ORDER BY \"NaoExiste\""));
 }

@@ -22,11 +22,12 @@ protected:
         grid.setDataSource(&query);
     }
     void columns(std::vector<int> widths, bool hideNome = false) {
-        const QStringList names{QStringLiteral("ID"), QStringLiteral("VALOR"), QStringLiteral("PRECO"),
-                                QStringLiteral("DATA"), QStringLiteral("NOME"), QStringLiteral("OBS")};
+        const QStringList names{QStringLiteral("ID"),   QStringLiteral("VALOR"), QStringLiteral("PRECO"),
+                                QStringLiteral("DATA"), QStringLiteral("NOME"),  QStringLiteral("OBS")};
         std::vector<ui::GridColumn> cols;
         for (size_t i = 0; i < widths.size(); ++i)
-            cols.push_back({names[int(i)], QString(), widths[i], !(hideNome && names[int(i)] == QLatin1String("NOME"))});
+            cols.push_back(
+                {names[int(i)], QString(), widths[i], !(hideNome && names[int(i)] == QLatin1String("NOME"))});
         grid.setColumns(cols);
     }
     static QStringList titles(const report::ListingReport& l) {
@@ -45,7 +46,8 @@ TEST_F(ListingTest, ColumnsArePlacedTenPixelsApartUnderTheirTitles) {
     const auto& header = listing.columnHeaderBand().elements;
     const auto& detail = listing.detailBand().elements;
     ASSERT_EQ(header.size(), 3u);
-    EXPECT_EQ(titles(listing), (QStringList{QStringLiteral("Código"), QStringLiteral("VALOR"), QStringLiteral("PRECO")}));
+    EXPECT_EQ(titles(listing),
+              (QStringList{QStringLiteral("Código"), QStringLiteral("VALOR"), QStringLiteral("PRECO")}));
     EXPECT_NEAR(header[0].rect.left(), pxToMm(1), 1e-9);
     EXPECT_NEAR(header[1].rect.left(), pxToMm(1 + 50 + 10), 1e-9);
     EXPECT_NEAR(header[2].rect.left(), pxToMm(1 + 50 + 10 + 80 + 10), 1e-9);
@@ -107,14 +109,26 @@ TEST_F(ListingTest, AlignmentsAndHiddenColumnsFollowTheGridForm) {
         QStringList fields;
         std::vector<Qt::Alignment> alignments;
     } cases[] = {
-        {"generation 5, plain grid: every column, numbers right", 5, GridForm::DataGrid,
-         {"ID", "VALOR", "PRECO", "DATA", "NOME", "OBS"}, {R, R, R, L, L, L}},
-        {"generation 5, table view: every column, text and dates right too", 5, GridForm::TableView,
-         {"ID", "VALOR", "PRECO", "DATA", "NOME", "OBS"}, {R, R, R, R, R, L}},
-        {"generation 5, banded view: visible columns only", 5, GridForm::BandedTableView,
-         {"ID", "VALOR", "PRECO", "DATA", "OBS"}, {R, R, R, R, L}},
-        {"generation 1: visible columns, the grid's cell alignment", 1, GridForm::DataGrid,
-         {"ID", "VALOR", "PRECO", "DATA", "OBS"}, {R, R, R, L, L}},
+        {"generation 5, plain grid: every column, numbers right",
+         5,
+         GridForm::DataGrid,
+         {"ID", "VALOR", "PRECO", "DATA", "NOME", "OBS"},
+         {R, R, R, L, L, L}},
+        {"generation 5, table view: every column, text and dates right too",
+         5,
+         GridForm::TableView,
+         {"ID", "VALOR", "PRECO", "DATA", "NOME", "OBS"},
+         {R, R, R, R, R, L}},
+        {"generation 5, banded view: visible columns only",
+         5,
+         GridForm::BandedTableView,
+         {"ID", "VALOR", "PRECO", "DATA", "OBS"},
+         {R, R, R, R, L}},
+        {"generation 1: visible columns, the grid's cell alignment",
+         1,
+         GridForm::DataGrid,
+         {"ID", "VALOR", "PRECO", "DATA", "OBS"},
+         {R, R, R, L, L}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +206,8 @@ TEST_F(ListingTest, TheLogoIsFetchedOncePerReportAndAMissingOnePrintsNothing) {
         without.CriaRelatorio(&grid);
         without.setLogoLoader([&]() -> std::optional<QImage> {
             ++tries;
-            if (throws) throw std::runtime_error("sem logotipo");
+            if (throws)
+                throw std::runtime_error("sem logotipo");
             return std::nullopt;
         });
         const report::PageModel& model = without.producePages();

@@ -5,12 +5,12 @@
 #include "forms/NumEdit.h"
 #include "ui/ScriptedDesktop.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 using quaro::TNumEdit;
 
@@ -20,9 +20,10 @@ TEST(NumEditParse, ReadsDigitsAndTheFirstDecimalSeparator) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"1.234,5", 1234.5}, {"-0,50", -0.5}, {"abc", 0},   {"", 0},        {"-", 0},
-                 {"12-3", 123},       {"1,2,3", 1.23}, {" 7 ", 7},   {"-1.000", -1000}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(TNumEdit::parse(QString::fromUtf8(c.text)), c.value) << c.text;
+    } cases[] = {{"1.234,5", 1234.5}, {"-0,50", -0.5}, {"abc", 0}, {"", 0},          {"-", 0},
+                 {"12-3", 123},       {"1,2,3", 1.23}, {" 7 ", 7}, {"-1.000", -1000}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(TNumEdit::parse(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 class NumEditTest : public ::testing::Test {

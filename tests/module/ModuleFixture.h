@@ -3,8 +3,8 @@
 // would hand it.
 
 #include "TestDatabase.h"
-#include "module/ModuleLifecycle.h"
 #include "base/U_Datamodule_Library.h"
+#include "module/ModuleLifecycle.h"
 
 #include <gtest/gtest.h>
 

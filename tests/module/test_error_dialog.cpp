@@ -9,8 +9,8 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace quaro;
 
@@ -36,10 +36,12 @@ TEST_F(ErrorDialogTest, AnErrorFromAButtonHandlerShowsTheDatabaseTranslation) {
         return int(QDialog::Accepted);
     });
     QPushButton button;
-    ui::onClick(&button, &button, [] { throw db::Error(QStringLiteral("UNIQUE constraint failed: QUARO_PEC.X.ID")); });
+    ui::onClick(&button, &button,
+                [] { throw db::Error(QStringLiteral("UNIQUE constraint failed: QUARO_PEC.X.ID")); });
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_FALSE(shown.isEmpty());
-    EXPECT_NE(shown, QStringLiteral("UNIQUE constraint failed: QUARO_PEC.X.ID")) << "the raw text is not what the user reads";
+    EXPECT_NE(shown, QStringLiteral("UNIQUE constraint failed: QUARO_PEC.X.ID"))
+        << "the raw text is not what the user reads";
     EXPECT_EQ(F_Erro->sMensagemTecnica, QStringLiteral("UNIQUE constraint failed: QUARO_PEC.X.ID"));
 }
 
@@ -52,8 +54,9 @@ TEST_F(ErrorDialogTest, ASilentAbortShowsNothing) {
 }
 
 TEST_F(ErrorDialogTest, ANullTranslationShowsAnEmptyMessageAndKeepsTheRawText) {
-    database.session().createFunction(QStringLiteral("QUARO.PKG_ERRO.MENSAGEM_ERRO"), 1,
-                                      [](db::sqlite::SqliteSession&, const QVariantList&) { return QVariant(); });
+    database.session().createFunction(
+        QStringLiteral("QUARO.PKG_ERRO.MENSAGEM_ERRO"), 1,
+        [](db::sqlite::SqliteSession&, const QVariantList&) { return QVariant(); });
     QString shown = QStringLiteral("unset");
     desktop.queueModal([&](QDialog& dialog) {
         shown = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();

@@ -3,9 +3,9 @@
 
 #include "TestDatabase.h"
 
+#include <gtest/gtest.h>
 #include <QLibrary>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include <cstdint>
 
@@ -28,27 +28,33 @@ struct Module {
 
 TEST(Exports, TheHostHandsItsSessionOverAndKeepsUsingIt) {
     testing_support::TestDatabase database;
-    database.exec(QStringLiteral("insert into quaro.quaro_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '3', 1)"));
+    database.exec(QStringLiteral(
+        "insert into quaro.quaro_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '3', 1)"));
     {
         Module module;
         ASSERT_NE(module.dbSync, nullptr);
         ASSERT_NE(module.libExit, nullptr);
         ASSERT_NE(module.lastError, nullptr);
-        EXPECT_EQ(module.library.resolve("_ZN5quaro13CarregaModuloEv"), nullptr) << "only the C exports are visible";
+        EXPECT_EQ(module.library.resolve("_ZN5quaro13CarregaModuloEv"), nullptr)
+            << "only the C exports are visible";
 
         module.dbSync(0, database.handle(), 0);
         EXPECT_STREQ(module.lastError(), "");
         EXPECT_EQ(database.scalar(QStringLiteral("select count(*) from quaro.quaro_session")).toInt(), 0);
 
-        database.session().executeNative(QStringLiteral("ALTER TABLE \"QUARO.QUARO_SESSION\" RENAME TO SESSAO_ANTIGA"));
+        database.session().executeNative(
+            QStringLiteral("ALTER TABLE \"QUARO.QUARO_SESSION\" RENAME TO SESSAO_ANTIGA"));
         module.dbSync(0, database.handle(), 0);
-        EXPECT_STRNE(module.lastError(), "") << "a failed hand-over reaches the host as text, not as an exception";
-        database.session().executeNative(QStringLiteral("ALTER TABLE SESSAO_ANTIGA RENAME TO \"QUARO.QUARO_SESSION\""));
+        EXPECT_STRNE(module.lastError(), "")
+            << "a failed hand-over reaches the host as text, not as an exception";
+        database.session().executeNative(
+            QStringLiteral("ALTER TABLE SESSAO_ANTIGA RENAME TO \"QUARO.QUARO_SESSION\""));
 
         module.libExit();
         EXPECT_STREQ(module.lastError(), "");
     }
-    database.exec(QStringLiteral("insert into quaro.quaro_session (name, c_value, n_value) values ('depois', 'x', 1)"));
+    database.exec(
+        QStringLiteral("insert into quaro.quaro_session (name, c_value, n_value) values ('depois', 'x', 1)"));
     EXPECT_EQ(database.scalar(QStringLiteral("select count(*) from quaro.quaro_session")).toInt(), 1);
 }
 
@@ -64,8 +70,9 @@ QStringList definedDynamicSymbols() {
 }
 
 TEST(Exports, OnlyTheFourCNamesLeaveTheLibrary) {
-    EXPECT_EQ(definedDynamicSymbols(), (QStringList{QStringLiteral("DBSync"), QStringLiteral("Ex_F_PropriedadeRural"),
-                                                    QStringLiteral("LibExit"), QStringLiteral("UltimoErroExportacao")}));
+    EXPECT_EQ(definedDynamicSymbols(),
+              (QStringList{QStringLiteral("DBSync"), QStringLiteral("Ex_F_PropriedadeRural"),
+                           QStringLiteral("LibExit"), QStringLiteral("UltimoErroExportacao")}));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The hand-over of the host's session: parameter rows, language, repeated hand-overs.
 
 #include "TestDatabase.h"
+#include "base/U_Datamodule_Library.h"
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Query.h"
 #include "module/ModuleLifecycle.h"
-#include "base/U_Datamodule_Library.h"
 #include "ui/LanguageDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +20,14 @@ protected:
     void TearDown() override { LibExit(); }
 
     void row(const QString& name, const QVariant& value, double order) {
-        database.exec(QStringLiteral("insert into quaro.quaro_session (name, c_value, n_value) values (:n, :c, :o)"),
-                      {{QStringLiteral("n"), name}, {QStringLiteral("c"), value}, {QStringLiteral("o"), order}});
+        database.exec(
+            QStringLiteral("insert into quaro.quaro_session (name, c_value, n_value) values (:n, :c, :o)"),
+            {{QStringLiteral("n"), name}, {QStringLiteral("c"), value}, {QStringLiteral("o"), order}});
     }
     QStringList params() { return DataModule_Library->Database1->params(); }
-    int remaining() { return database.scalar(QStringLiteral("select count(*) from quaro.quaro_session")).toInt(); }
+    int remaining() {
+        return database.scalar(QStringLiteral("select count(*) from quaro.quaro_session")).toInt();
+    }
 
     testing_support::TestDatabase database;
 };
@@ -45,8 +48,9 @@ TEST_F(HandOffTest, RowsBecomeTheParameterListInOrderAndAreDeleted) {
     row(QStringLiteral("*BDE*X*BDE*Y"), QStringLiteral("v"), 5);
     row(QStringLiteral("HOST*BDE*KEEP"), QStringLiteral("k"), 0);
     DBSync(database.handle());
-    EXPECT_EQ(params(), (QStringList{QStringLiteral("LANGUAGE=3"), QStringLiteral("DEFAULT COMPANY=2"),
-                                     QStringLiteral("LANGUAGE=2"), QStringLiteral("VAZIO="), QStringLiteral("XY=v")}));
+    EXPECT_EQ(params(),
+              (QStringList{QStringLiteral("LANGUAGE=3"), QStringLiteral("DEFAULT COMPANY=2"),
+                           QStringLiteral("LANGUAGE=2"), QStringLiteral("VAZIO="), QStringLiteral("XY=v")}));
     EXPECT_EQ(ui::languageDispatcher().language(), 3) << "the first LANGUAGE line wins";
     EXPECT_EQ(remaining(), 1) << "a row whose name only contains the marker stays";
     EXPECT_EQ(database.scalar(QStringLiteral("select name from quaro.quaro_session")).toString(),

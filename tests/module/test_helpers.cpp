@@ -1,9 +1,9 @@
 // The shared data helpers on a real product database.
 
 #include "ModuleFixture.h"
+#include "base/SharedHelpers.h"
 #include "db/Errors.h"
 #include "db/Query.h"
-#include "base/SharedHelpers.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -15,7 +15,9 @@ namespace {
 class HelpersTest : public ModuleFixture {};
 
 TEST_F(HelpersTest, CompanyNameUpperCasesPlainLettersOnly) {
-    database.exec(QStringLiteral("insert into quaro_fis.empresa (codigo_empresa, razao_social) values (7, 'Frigorífico São João ltda')"));
+    database.exec(
+        QStringLiteral("insert into quaro_fis.empresa (codigo_empresa, razao_social) values (7, 'Frigorífico "
+                       "São João ltda')"));
     EXPECT_EQ(NomeEmpresa(7), QStringLiteral("FRIGORíFICO SãO JOãO LTDA"));
     EXPECT_EQ(NomeEmpresa(0), QStringLiteral("<Todas>"));
     EXPECT_EQ(NomeEmpresa(-3), QStringLiteral("<Todas>"));
@@ -34,16 +36,24 @@ TEST_F(HelpersTest, SessionValues) {
 }
 
 TEST_F(HelpersTest, SingleValueAndConfigurationLookups) {
-    database.exec(QStringLiteral("insert into quaro_fis.empresa (codigo_empresa, razao_social) values (1, 'A'), (2, 'B')"));
+    database.exec(QStringLiteral(
+        "insert into quaro_fis.empresa (codigo_empresa, razao_social) values (1, 'A'), (2, 'B')"));
     EXPECT_EQ(BuscaCampo(QStringLiteral("QUARO_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
-                         QStringLiteral("CODIGO_EMPRESA"), QString(), 2.0).toString(), QStringLiteral("B"));
+                         QStringLiteral("CODIGO_EMPRESA"), QString(), 2.0)
+                  .toString(),
+              QStringLiteral("B"));
     EXPECT_TRUE(BuscaCampo(QStringLiteral("QUARO_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
-                           QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL = 'A'"), 2.0).isNull());
+                           QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL = 'A'"), 2.0)
+                    .isNull());
     EXPECT_TRUE(BuscaCampo(QStringLiteral("QUARO_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
-                           QStringLiteral("CODIGO_EMPRESA"), QString(), 42.0).isNull());
+                           QStringLiteral("CODIGO_EMPRESA"), QString(), 42.0)
+                    .isNull());
     EXPECT_TRUE(LeConfiguracao(QStringLiteral("MASCARA_CNPJ")).isNull()) << "no configuration row yet";
-    database.exec(QStringLiteral("insert into quaro.config_quaro (codigo_pais_empresa, mascara_cnpj) values (55, '99.999.999/9999-99;0;_')"));
-    EXPECT_EQ(LeConfiguracao(QStringLiteral("MASCARA_CNPJ")).toString(), QStringLiteral("99.999.999/9999-99;0;_"));
+    database.exec(
+        QStringLiteral("insert into quaro.config_quaro (codigo_pais_empresa, mascara_cnpj) values (55, "
+                       "'99.999.999/9999-99;0;_')"));
+    EXPECT_EQ(LeConfiguracao(QStringLiteral("MASCARA_CNPJ")).toString(),
+              QStringLiteral("99.999.999/9999-99;0;_"));
 }
 
 TEST_F(HelpersTest, SequencesAreTrimmedAndAnUnknownOneHasItsOwnMessage) {
@@ -58,7 +68,9 @@ TEST_F(HelpersTest, SequencesAreTrimmedAndAnUnknownOneHasItsOwnMessage) {
 }
 
 TEST_F(HelpersTest, ActiveEntity) {
-    database.exec(QStringLiteral("insert into quaro_ven.entidade (id_entidade, codigo_entidade, nome, ativa) values (1, 10, 'A', 1), (2, 20, 'B', 0)"));
+    database.exec(
+        QStringLiteral("insert into quaro_ven.entidade (id_entidade, codigo_entidade, nome, ativa) values "
+                       "(1, 10, 'A', 1), (2, 20, 'B', 0)"));
     EXPECT_EQ(EntidadeAtiva(1), 1);
     EXPECT_EQ(EntidadeAtiva(2), 0);
     EXPECT_EQ(EntidadeAtiva(3), 0);
@@ -66,9 +78,11 @@ TEST_F(HelpersTest, ActiveEntity) {
 
 TEST_F(HelpersTest, CompanyLogoIsNothingWhenMissingOrUnreadable) {
     database.session().context().company = 1;
-    database.exec(QStringLiteral("insert into quaro_fis.empresa (codigo_empresa, razao_social) values (1, 'A')"));
+    database.exec(
+        QStringLiteral("insert into quaro_fis.empresa (codigo_empresa, razao_social) values (1, 'A')"));
     EXPECT_FALSE(LogotipoEmpresa().has_value());
-    database.exec(QStringLiteral("update quaro_fis.empresa set logotipo = :l"), {{QStringLiteral("l"), QByteArray("not a picture")}});
+    database.exec(QStringLiteral("update quaro_fis.empresa set logotipo = :l"),
+                  {{QStringLiteral("l"), QByteArray("not a picture")}});
     EXPECT_FALSE(LogotipoEmpresa().has_value());
     QImage picture(4, 3, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -83,7 +97,8 @@ TEST_F(HelpersTest, CompanyLogoIsNothingWhenMissingOrUnreadable) {
 
 TEST_F(HelpersTest, RegistrationCheckGoesThroughTheCheckerLibrary) {
     EXPECT_EQ(ConsisteInscricao(QStringLiteral("ISENTO"), QStringLiteral("SP")), 0);
-    EXPECT_EQ(ConsisteInscricao(QStringLiteral("isento"), QStringLiteral("SP")), 1) << "only the exact word is exempt";
+    EXPECT_EQ(ConsisteInscricao(QStringLiteral("isento"), QStringLiteral("SP")), 1)
+        << "only the exact word is exempt";
     EXPECT_EQ(ConsisteInscricao(QStringLiteral("110.042.490.114"), QStringLiteral("SP")), 0);
     EXPECT_EQ(ConsisteInscricao(QStringLiteral("110.042.490.115"), QStringLiteral("SP")), 1);
     EXPECT_EQ(ConsisteInscricao(QStringLiteral("P-01100424.3/002"), QStringLiteral("SP")), 0)
@@ -95,7 +110,8 @@ TEST_F(HelpersTest, RegistrationCheckerMissingOrWithoutItsEntry) {
         ~Restore() { setInscricaoLibraryName(QStringLiteral("DllInscE32")); }
     } restore;
     setInscricaoLibraryName(QStringLiteral("NaoExisteDllInscE32"));
-    EXPECT_EQ(ConsisteInscricao(QStringLiteral("ISENTO"), QStringLiteral("SP")), 0) << "exempt needs no checker";
+    EXPECT_EQ(ConsisteInscricao(QStringLiteral("ISENTO"), QStringLiteral("SP")), 0)
+        << "exempt needs no checker";
     try {
         ConsisteInscricao(QStringLiteral("1"), QStringLiteral("SP"));
         FAIL();
@@ -108,12 +124,14 @@ TEST_F(HelpersTest, RegistrationCheckerMissingOrWithoutItsEntry) {
         FAIL();
     } catch (const db::Error& e) {
         EXPECT_EQ(e.message(),
-                  QStringLiteral("Entrypoint Download não encontrado em DllInscE32.Dll Checagem Inscrição Estadual"));
+                  QStringLiteral(
+                      "Entrypoint Download não encontrado em DllInscE32.Dll Checagem Inscrição Estadual"));
     }
 }
 
 TEST_F(HelpersTest, ChangedRecordDetection) {
-    database.exec(QStringLiteral("insert into quaro_fis.empresa (codigo_empresa, razao_social) values (10, 'A')"));
+    database.exec(
+        QStringLiteral("insert into quaro_fis.empresa (codigo_empresa, razao_social) values (10, 'A')"));
     db::Query q;
     q.setSql(QStringLiteral("select codigo_empresa, razao_social, logotipo from quaro_fis.empresa"));
     q.setCachedUpdates(true);
@@ -142,7 +160,8 @@ TEST(Helpers, TextReplacement) {
         {"D'AVILA", "'", "''", "D''AVILA"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SubstituiTexto(QString::fromUtf8(c.text), QString::fromUtf8(c.search), QString::fromUtf8(c.replacement)),
+        EXPECT_EQ(SubstituiTexto(QString::fromUtf8(c.text), QString::fromUtf8(c.search),
+                                 QString::fromUtf8(c.replacement)),
                   QString::fromUtf8(c.expected))
             << c.text;
 }

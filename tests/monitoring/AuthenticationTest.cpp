@@ -14,7 +14,8 @@ TEST_F(Authentication, TokenObtainedAndLoggedWithoutSecrets) {
     const quaro::TAutenticacao a = client()->autenticacao(q("5"), q("OC"));
     EXPECT_EQ(a.status, q("Autenticado"));
     EXPECT_FALSE(a.token.isEmpty());
-    EXPECT_EQ(a.jsonEnviado, QString::fromUtf8("{\"email\":\"%1\",\"dominio\":\"%2\"}").arg(q(kUser), q(kDomain)));
+    EXPECT_EQ(a.jsonEnviado,
+              QString::fromUtf8("{\"email\":\"%1\",\"dominio\":\"%2\"}").arg(q(kUser), q(kDomain)));
     EXPECT_FALSE(a.jsonRetorno.contains(q("X-Token")));
     EXPECT_TRUE(a.jsonRetorno.contains(q("message")));
 
@@ -58,7 +59,8 @@ TEST_F(Authentication, TransportAndReadingFailuresRaiseWithoutLogRow) {
     } cases[] = {
         {"401", [](auto& s) { s.setFault("autenticacao", Fault::Http401); }, "401"},
         {"empty", [](auto& s) { s.setAnswer("autenticacao", 200, ""); }, "vazia"},
-        {"token not text", [](auto& s) { s.setAnswer("autenticacao", 200, "{\"X-Token\":null}"); }, "X-Token"},
+        {"token not text", [](auto& s) { s.setAnswer("autenticacao", 200, "{\"X-Token\":null}"); },
+         "X-Token"},
         {"list", [](auto& s) { s.setAnswer("autenticacao", 200, "[]"); }, "objeto"},
     };
     for (const auto& c : cases) {
@@ -78,10 +80,12 @@ TEST_F(Authentication, TransportAndReadingFailuresRaiseWithoutLogRow) {
 
 TEST_F(Authentication, ResourceFoundInAnyCaseThroughSubApiWithItsOwnAddressAndCredentials) {
     // The principal row points nowhere useful; only the sub-API's own URL and login work.
-    exec(q("UPDATE QUARO_MAT.INTEGRACAO_API SET URL = 'https://127.0.0.1:1', USUARIO = 'principal@x', "
-           "SENHA = 'errada-principal' WHERE ID_INTEGRACAO_API = 1"));
-    exec(q("UPDATE QUARO_MAT.INTEGRACAO_RECURSO SET ID_INTEGRACAO_API = 2, NOME_RECURSO = 'AutenticaCAO' "
-           "WHERE NOME_RECURSO = 'autenticacao'"));
+    exec(
+        q("UPDATE QUARO_MAT.INTEGRACAO_API SET URL = 'https://127.0.0.1:1', USUARIO = 'principal@x', "
+          "SENHA = 'errada-principal' WHERE ID_INTEGRACAO_API = 1"));
+    exec(
+        q("UPDATE QUARO_MAT.INTEGRACAO_RECURSO SET ID_INTEGRACAO_API = 2, NOME_RECURSO = 'AutenticaCAO' "
+          "WHERE NOME_RECURSO = 'autenticacao'"));
     const quaro::TAutenticacao a = client()->autenticacao(q("1"), q("OC"));
     EXPECT_EQ(a.status, q("Autenticado"));
     EXPECT_TRUE(a.jsonEnviado.contains(q(kUser)));
@@ -99,14 +103,17 @@ TEST_F(Authentication, ResourceMissingWhileServiceConfiguredFailsWithItsMessage)
         client()->autenticacao(q("1"), q("OC"));
         ADD_FAILURE();
     } catch (const FalhaNicePlanet& failure) {
-        EXPECT_EQ(failure.message(), q("Autenticação SMGEO - Recurso autenticacao não parametrizado na BravennaAPI! "
-                                       "Por farvor verifique"));
+        EXPECT_EQ(failure.message(),
+                  q("Autenticação SMGEO - Recurso autenticacao não parametrizado na BravennaAPI! "
+                    "Por farvor verifique"));
     }
     EXPECT_TRUE(service().requests().empty());
 }
 
 TEST_F(Authentication, LogRowWrittenWhenResourceKeyIsZero) {
-    exec(q("UPDATE QUARO_MAT.INTEGRACAO_RECURSO SET ID_INTEGRACAO_RECURSO = 0 WHERE NOME_RECURSO = 'autenticacao'"));
+    exec(
+        q("UPDATE QUARO_MAT.INTEGRACAO_RECURSO SET ID_INTEGRACAO_RECURSO = 0 WHERE NOME_RECURSO = "
+          "'autenticacao'"));
     client()->autenticacao(q("7"), q("OC"));
     const auto rows = logRows();
     ASSERT_EQ(rows.size(), 1u);
@@ -132,7 +139,8 @@ TEST_F(Authentication, UntrustedCertificateIsATransportFailure) {
         ADD_FAILURE();
     } catch (const FalhaNicePlanet& failure) {
         EXPECT_TRUE(failure.message().startsWith(q("Autenticação SMGEO - Falha na comunicação")));
-        EXPECT_TRUE(failure.message().contains(q("certificate"), Qt::CaseInsensitive)) << failure.message().toStdString();
+        EXPECT_TRUE(failure.message().contains(q("certificate"), Qt::CaseInsensitive))
+            << failure.message().toStdString();
     }
     EXPECT_TRUE(stranger->requests().empty());
 }

@@ -50,4 +50,6 @@ protected:
     ui::ScriptedDesktop::Scope desktopScope{desktop};
 };
 
-inline QString q(const char* text) { return QString::fromUtf8(text); }
+inline QString q(const char* text) {
+    return QString::fromUtf8(text);
+}

@@ -11,12 +11,12 @@ namespace {
 class MonitoringRequest : public MonitoringFixture {
 protected:
     quaro::TMonitoramento novo(const char* propriedade = "100", bool mensagem = true) {
-        return client()->obterMonitoramento(q("MS-5003207-AAAA"), q("UN001"), q("0"), QString(), mensagem, q("1"),
-                                            q("Urgente: embarque amanhã"), q(propriedade));
+        return client()->obterMonitoramento(q("MS-5003207-AAAA"), q("UN001"), q("0"), QString(), mensagem,
+                                            q("1"), q("Urgente: embarque amanhã"), q(propriedade));
     }
     quaro::TMonitoramento consulta(int id, bool mensagem = true) {
-        return client()->obterMonitoramento(q("MS-5003207-AAAA"), q("UN001"), q("0"), QString::number(id), mensagem,
-                                            q("0"), q(" "), q("100"));
+        return client()->obterMonitoramento(q("MS-5003207-AAAA"), q("UN001"), q("0"), QString::number(id),
+                                            mensagem, q("0"), q(" "), q("100"));
     }
 };
 
@@ -33,7 +33,8 @@ TEST_F(MonitoringRequest, NewRequestFiledWithTheIdentifiersAtTheService) {
     const auto sent = service().requests();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].body,
-              "{\"pecuarista\":\"PEC-77\",\"propriedade\":\"FAZ-10\",\"unidade_origem\":\"UN001\",\"prioridade\":\"1\","
+              "{\"pecuarista\":\"PEC-77\",\"propriedade\":\"FAZ-10\",\"unidade_origem\":\"UN001\","
+              "\"prioridade\":\"1\","
               "\"observacoes\":\"Urgente: embarque amanhã\"}");
 
     const auto rows = logRows();
@@ -62,8 +63,10 @@ TEST_F(MonitoringRequest, NewRequestFailures) {
     };
     const std::vector<Case> cases = {
         {"no CAR", [](auto&) {}, "100", "", "Monitoramento Propriedade Rural - CAR não Informado", 0},
-        {"property unknown", [](auto&) {}, "101", "X", "Propriedade Rural não encontrado para este domínio!", 1},
-        {"refused", [](auto& s) { s.setFault("solicitacao", Fault::ErrorTrue); }, "100", "X", "Falha simulada no serviço", 2},
+        {"property unknown", [](auto&) {}, "101", "X", "Propriedade Rural não encontrado para este domínio!",
+         1},
+        {"refused", [](auto& s) { s.setFault("solicitacao", Fault::ErrorTrue); }, "100", "X",
+         "Falha simulada no serviço", 2},
         {"login refused", [](auto& s) { s.setFault("autenticacao", Fault::RefuseLogin); }, "100", "X",
          "Acesso negado para este domínio", 1},
         {"401", [](auto& s) { s.setFault("autenticacao", Fault::Http401); }, "100", "X",
@@ -76,8 +79,8 @@ TEST_F(MonitoringRequest, NewRequestFailures) {
         service().clearRequests();
         c.arrange(service());
         desktop.messages.clear();
-        const quaro::TMonitoramento m = client()->obterMonitoramento(q(c.car), q("UN001"), q("0"), QString(), true,
-                                                                     q("0"), q("obs"), q(c.propriedade));
+        const quaro::TMonitoramento m = client()->obterMonitoramento(
+            q(c.car), q("UN001"), q("0"), QString(), true, q("0"), q("obs"), q(c.propriedade));
         EXPECT_EQ(m.status_servico, q(c.message)) << c.name;
         EXPECT_EQ(m.smessage, q(c.message)) << c.name;
         EXPECT_EQ(m.status_solicitacao, q("3")) << c.name;
@@ -97,9 +100,10 @@ TEST_F(MonitoringRequest, NewRequestFailures) {
 }
 
 TEST_F(MonitoringRequest, DatesOfANewRequest) {
-    service().setAnswer("solicitacao", 200,
-                        "{\"error\":false,\"insert_id\":15.0,\"status_solicitacao\":\"1\",\"status\":\"Ativo\","
-                        "\"data_solicitacao\":\"2023-04-05 13:45:10\",\"data_conclusao\":\"2023-04-06T08:00:00\"}");
+    service().setAnswer(
+        "solicitacao", 200,
+        "{\"error\":false,\"insert_id\":15.0,\"status_solicitacao\":\"1\",\"status\":\"Ativo\","
+        "\"data_solicitacao\":\"2023-04-05 13:45:10\",\"data_conclusao\":\"2023-04-06T08:00:00\"}");
     const quaro::TMonitoramento m = novo();
     EXPECT_EQ(m.idSolicitacao, q("15"));
     EXPECT_EQ(m.status_solicitacao_descricao, q("Em Análise"));
@@ -140,7 +144,8 @@ TEST_F(MonitoringRequest, ConsultInEachStateOfTheRequest) {
         const bool ok = QString::fromUtf8(c.message).isEmpty();
         EXPECT_EQ(m.smessage, q(c.message)) << name;
         ASSERT_EQ(desktop.messages.size(), 1u);
-        EXPECT_EQ(desktop.messages[0].kind, ok ? ui::MessageKind::Information : ui::MessageKind::Warning) << name;
+        EXPECT_EQ(desktop.messages[0].kind, ok ? ui::MessageKind::Information : ui::MessageKind::Warning)
+            << name;
 
         // Authentication, the consult (intermediate) and the final row.
         const auto rows = logRows();

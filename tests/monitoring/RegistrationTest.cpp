@@ -23,35 +23,70 @@ TEST_F(Registration, AnswerRulesOfInsertAndAlterOperations) {
     };
     const char* body = "{\"cpf\":\"123.456.789-09\",\"nome\":\"JOAO\"}";
     const std::vector<Case> cases = {
-        {"producer known: dados", "pecuarista_novo", [](auto& s) { s.setFault("pecuarista_novo", Fault::DadosPresent); },
-         [&](auto& c, QString& r) { auto x = c.inserirPecuarista(q("10"), q(body), r); return std::pair{x.idPecuarista, x.status}; },
+        {"producer known: dados", "pecuarista_novo",
+         [](auto& s) { s.setFault("pecuarista_novo", Fault::DadosPresent); },
+         [&](auto& c, QString& r) {
+             auto x = c.inserirPecuarista(q("10"), q(body), r);
+             return std::pair{x.idPecuarista, x.status};
+         },
          "EXIST-1", "Ativo", "Pecuarista - 10"},
-        {"property insert_id", "propriedade_nova", [](auto& s) { s.setAnswer("propriedade_nova", 200, "{\"insert_id\":42}"); },
-         [&](auto& c, QString& r) { auto x = c.inserirPropriedade(q("100"), q(body), r); return std::pair{x.idPropriedade, x.status}; },
+        {"property insert_id", "propriedade_nova",
+         [](auto& s) { s.setAnswer("propriedade_nova", 200, "{\"insert_id\":42}"); },
+         [&](auto& c, QString& r) {
+             auto x = c.inserirPropriedade(q("100"), q(body), r);
+             return std::pair{x.idPropriedade, x.status};
+         },
          "42", "", "Propriedade - 100"},
         {"link error", "vinculo_novo", [](auto& s) { s.setFault("vinculo_novo", Fault::ErrorTrue); },
-         [&](auto& c, QString& r) { auto x = c.inserirVinculo(q("3"), q(body), r); return std::pair{x.idVinculo, x.status}; },
+         [&](auto& c, QString& r) {
+             auto x = c.inserirVinculo(q("3"), q(body), r);
+             return std::pair{x.idVinculo, x.status};
+         },
          "", "Falha simulada no serviço", "Vinculo - 3"},
         {"invoice trailing text", "nfe_nova", [](auto& s) { s.setFault("nfe_nova", Fault::TrailingText); },
-         [&](auto& c, QString& r) { auto x = c.inserirNFe(q("55"), q(body), r); return std::pair{x.idNFe, x.status}; },
+         [&](auto& c, QString& r) {
+             auto x = c.inserirNFe(q("55"), q(body), r);
+             return std::pair{x.idNFe, x.status};
+         },
          "500", "", "NFe - 55"},
-        {"permit insert_id as text", "gta_nova", [](auto& s) { s.setFault("gta_nova", Fault::InsertIdString); },
-         [&](auto& c, QString& r) { auto x = c.inserirGTA(q("8"), q(body), r); return std::pair{x.idGTA, x.status}; },
+        {"permit insert_id as text", "gta_nova",
+         [](auto& s) { s.setFault("gta_nova", Fault::InsertIdString); },
+         [&](auto& c, QString& r) {
+             auto x = c.inserirGTA(q("8"), q(body), r);
+             return std::pair{x.idGTA, x.status};
+         },
          "", "Membro \"insert_id\" deveria ser número, mas é texto.", "GTA - 8"},
         {"alter keeps key", "pecuarista_editar", [](auto&) {},
-         [&](auto& c, QString& r) { auto x = c.alterarPecuarista(q("10"), q(body), r); return std::pair{x.idPecuarista, x.status}; },
+         [&](auto& c, QString& r) {
+             auto x = c.alterarPecuarista(q("10"), q(body), r);
+             return std::pair{x.idPecuarista, x.status};
+         },
          "10", "", "Pecuarista - 10"},
         {"alter error", "nfe_editar", [](auto& s) { s.setFault("nfe_editar", Fault::ErrorTrue); },
-         [&](auto& c, QString& r) { auto x = c.alterarNFe(q("55"), q(body), r); return std::pair{x.idNFe, x.status}; },
+         [&](auto& c, QString& r) {
+             auto x = c.alterarNFe(q("55"), q(body), r);
+             return std::pair{x.idNFe, x.status};
+         },
          "", "Falha simulada no serviço", "NFe - 55"},
-        {"error as text", "propriedade_editar", [](auto& s) { s.setAnswer("propriedade_editar", 200, "{\"error\":\"false\"}"); },
-         [&](auto& c, QString& r) { auto x = c.alterarPropriedade(q("100"), q(body), r); return std::pair{x.idPropriedade, x.status}; },
+        {"error as text", "propriedade_editar",
+         [](auto& s) { s.setAnswer("propriedade_editar", 200, "{\"error\":\"false\"}"); },
+         [&](auto& c, QString& r) {
+             auto x = c.alterarPropriedade(q("100"), q(body), r);
+             return std::pair{x.idPropriedade, x.status};
+         },
          "", "Membro \"error\" deveria ser lógico, mas é texto.", "Propriedade - 100"},
         {"file alter label", "propriedade_files_editar", [](auto&) {},
-         [&](auto& c, QString& r) { auto x = c.alterarArquivoPropriedade(q("4"), q(body), r); return std::pair{x.idArquivo, x.status}; },
+         [&](auto& c, QString& r) {
+             auto x = c.alterarArquivoPropriedade(q("4"), q(body), r);
+             return std::pair{x.idArquivo, x.status};
+         },
          "4", "", "Arquivo Proprietario - 4"},
-        {"server error status", "vinculo_editar", [](auto& s) { s.setAnswer("vinculo_editar", 500, "{\"error\":false}"); },
-         [&](auto& c, QString& r) { auto x = c.alterarVinculo(q("3"), q(body), r); return std::pair{x.idVinculo, x.status}; },
+        {"server error status", "vinculo_editar",
+         [](auto& s) { s.setAnswer("vinculo_editar", 500, "{\"error\":false}"); },
+         [&](auto& c, QString& r) {
+             auto x = c.alterarVinculo(q("3"), q(body), r);
+             return std::pair{x.idVinculo, x.status};
+         },
          "", "Falha na comunicação: o servidor respondeu com o status HTTP 500", "Vinculo - 3"},
     };
     for (const Case& c : cases) {
@@ -129,8 +164,9 @@ TEST_F(Registration, FileUploadSendsFieldsAndFileOrFieldsAlone) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("%PDF-1.4 teste");
     }
-    const QString body = q("{\"id_propriedade\":\"FAZ-10\",\"tipo\":3,\"ativo\":true,\"obs\":null,\"file\":\"") + path +
-                         q("\"}");
+    const QString body =
+        q("{\"id_propriedade\":\"FAZ-10\",\"tipo\":3,\"ativo\":true,\"obs\":null,\"file\":\"") + path +
+        q("\"}");
     QString r;
     const quaro::TArquivo sent = client()->inserirArquivoPropriedade(q("4"), body, r);
     EXPECT_EQ(sent.idArquivo, q("500"));
@@ -139,8 +175,9 @@ TEST_F(Registration, FileUploadSendsFieldsAndFileOrFieldsAlone) {
     EXPECT_EQ(request.resource, "propriedade_files_novo");
     // The stand-in's multipart parser keeps the fields by name, not in their wire order.
     std::sort(request.formFields.begin(), request.formFields.end());
-    EXPECT_EQ(request.formFields, (std::vector<std::pair<std::string, std::string>>{
-                                      {"ativo", "true"}, {"id_propriedade", "FAZ-10"}, {"obs", ""}, {"tipo", "3"}}));
+    EXPECT_EQ(request.formFields,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"ativo", "true"}, {"id_propriedade", "FAZ-10"}, {"obs", ""}, {"tipo", "3"}}));
     ASSERT_TRUE(request.fileName.has_value());
     EXPECT_EQ(*request.fileName, "matricula.pdf");
     EXPECT_EQ(request.fileContentType, "application/pdf");
@@ -196,11 +233,10 @@ TEST_F(Registration, PropertySearchWithTokenUsesLinksWhenProducerUnknown) {
     service().addProperty("MS-5003207-BBBB", "FAZ-B");
     service().addLink("FAZ-X", "PEC-X");
     service().addLink("FAZ-B", "PEC-B");
-    const std::string token = [&] {
-        return client()->autenticacao(q("900"), q("OC")).token.toStdString();
-    }();
+    const std::string token = [&] { return client()->autenticacao(q("900"), q("OC")).token.toStdString(); }();
     service().clearRequests();
-    const quaro::TPropriedade p = client()->listarPropriedade(q("MS-5003207-BBBB"), q("900"), QString::fromStdString(token));
+    const quaro::TPropriedade p =
+        client()->listarPropriedade(q("MS-5003207-BBBB"), q("900"), QString::fromStdString(token));
     EXPECT_EQ(p.idPropriedade, q("FAZ-B"));
     EXPECT_EQ(p.pecuarista.idPecuarista, q("PEC-B"));
     std::vector<std::string> resources;
@@ -237,7 +273,8 @@ TEST_F(Registration, OfflineLookups) {
 
     // The producer still comes from the property's entity when the order has none.
     EXPECT_EQ(api->listarPropriedadeOffline(q("900"), q("100")).pecuarista.idPecuarista, q("PEC-77"));
-    for (const char* key : {"", "abc"}) EXPECT_THROW(api->listarPecuaristaOffline(q(key), q("100")), std::exception);
+    for (const char* key : {"", "abc"})
+        EXPECT_THROW(api->listarPecuaristaOffline(q(key), q("100")), std::exception);
     EXPECT_TRUE(service().requests().empty());
 }
 

@@ -5,13 +5,15 @@
 #include "LocalMonitoringService.h"
 #include "net/Http.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 class HttpTest : public ::testing::Test {
 protected:
@@ -120,9 +122,9 @@ TEST_F(HttpTest, BodyLargerThanTheCapFails) {
 
 TEST_F(HttpTest, MultipartCarriesTextFieldsAndTheFile) {
     server->setAnswer("up", 200, "{}");
-    std::vector<net::FormPart> parts{{"descricao", "Matrícula", std::nullopt, {}},
-                                     {"file", "%PDF-1.4", QStringLiteral("doc.pdf"), net::contentTypeForFile(
-                                                                                        QStringLiteral("doc.pdf"))}};
+    std::vector<net::FormPart> parts{
+        {"descricao", "Matrícula", std::nullopt, {}},
+        {"file", "%PDF-1.4", QStringLiteral("doc.pdf"), net::contentTypeForFile(QStringLiteral("doc.pdf"))}};
     const net::HttpResponse response =
         net::postMultipart(q(server.baseUrl() + "/api/up"), {{"X-Token", "t"}}, parts, options());
     ASSERT_TRUE(response.ok) << response.error.toStdString();

@@ -10,7 +10,9 @@ namespace json = net::json;
 
 namespace {
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+QString q(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 }  // namespace
 
@@ -52,34 +54,40 @@ TEST(JsonRead, MembersKeepTheirOrderAndMatchCaseExactly) {
 }
 
 TEST(JsonRead, MemberKindsAreStrict) {
-    const json::Value o = json::readObject(
-        q("{\"s\":\"x\",\"n\":null,\"i\":15.0,\"f\":12.9,\"neg\":-12.9,\"is\":\"15\",\"b\":true,\"bs\":\"false\","
-          "\"o\":{},\"l\":[],\"big\":1e12}"));
+    const json::Value o =
+        json::readObject(q("{\"s\":\"x\",\"n\":null,\"i\":15.0,\"f\":12.9,\"neg\":-12.9,\"is\":\"15\",\"b\":"
+                           "true,\"bs\":\"false\","
+                           "\"o\":{},\"l\":[],\"big\":1e12}"));
     EXPECT_EQ(json::stringMember(o, q("s")), q("x"));
     EXPECT_EQ(json::stringMember(o, q("missing")), QString());
-    for (const char* name : {"n", "i", "b", "o", "l"}) EXPECT_THROW(json::stringMember(o, q(name)), json::Error) << name;
+    for (const char* name : {"n", "i", "b", "o", "l"})
+        EXPECT_THROW(json::stringMember(o, q(name)), json::Error) << name;
 
     EXPECT_EQ(json::integerMember(o, q("i")), 15);
     EXPECT_EQ(json::integerMember(o, q("f")), 12);
     EXPECT_EQ(json::integerMember(o, q("neg")), -12);
     EXPECT_EQ(json::integerMember(o, q("missing")), 0);
-    for (const char* name : {"is", "n", "b", "big"}) EXPECT_THROW(json::integerMember(o, q(name)), json::Error) << name;
+    for (const char* name : {"is", "n", "b", "big"})
+        EXPECT_THROW(json::integerMember(o, q(name)), json::Error) << name;
 
     EXPECT_TRUE(json::booleanMember(o, q("b")));
     EXPECT_FALSE(json::booleanMember(o, q("missing")));
-    for (const char* name : {"bs", "n", "i"}) EXPECT_THROW(json::booleanMember(o, q(name)), json::Error) << name;
+    for (const char* name : {"bs", "n", "i"})
+        EXPECT_THROW(json::booleanMember(o, q(name)), json::Error) << name;
 }
 
 TEST(JsonRead, ValuesAsTextUseTheUsersDecimalSeparator) {
-    const json::Value o = json::readObject(
-        q("{\"s\":\"-20.5\",\"f\":-20.4697,\"i\":42,\"w\":15.0,\"t\":true,\"F\":false,\"n\":null,\"o\":{\"a\":1},"
-          "\"l\":[1]}"));
+    const json::Value o =
+        json::readObject(q("{\"s\":\"-20.5\",\"f\":-20.4697,\"i\":42,\"w\":15.0,\"t\":true,\"F\":false,\"n\":"
+                           "null,\"o\":{\"a\":1},"
+                           "\"l\":[1]}"));
     const struct {
         const char* member;
         const char* text;
-    } cases[] = {{"s", "-20.5"}, {"f", "-20,4697"}, {"i", "42"}, {"w", "15"}, {"t", "True"}, {"F", "False"},
-                 {"n", ""},      {"o", ""},         {"l", ""},   {"missing", ""}};
-    for (const auto& c : cases) EXPECT_EQ(json::valueAsText(json::member(o, q(c.member))), q(c.text)) << c.member;
+    } cases[] = {{"s", "-20.5"}, {"f", "-20,4697"}, {"i", "42"}, {"w", "15"}, {"t", "True"},
+                 {"F", "False"}, {"n", ""},         {"o", ""},   {"l", ""},   {"missing", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(json::valueAsText(json::member(o, q(c.member))), q(c.text)) << c.member;
 
     db::FormatSettings saved = db::moduleFormats();
     db::moduleFormats().decimalSeparator = QLatin1Char('.');
@@ -91,7 +99,8 @@ TEST(JsonRead, DatesFromUserFormatTextOrDayCounts) {
     const json::Value o = json::readObject(
         q("{\"t\":\"05/04/2023 13:45:10\",\"d\":\"05/04/2023\",\"iso\":\"2023-04-05 13:45:10\",\"n\":45021.5,"
           "\"z\":0,\"b\":true,\"nul\":null}"));
-    EXPECT_EQ(*json::valueAsDateTime(json::member(o, q("t"))), QDateTime(QDate(2023, 4, 5), QTime(13, 45, 10)));
+    EXPECT_EQ(*json::valueAsDateTime(json::member(o, q("t"))),
+              QDateTime(QDate(2023, 4, 5), QTime(13, 45, 10)));
     EXPECT_EQ(*json::valueAsDateTime(json::member(o, q("d"))), QDateTime(QDate(2023, 4, 5), QTime(0, 0)));
     EXPECT_EQ(*json::valueAsDateTime(json::member(o, q("n"))), QDateTime(QDate(2023, 4, 5), QTime(12, 0)));
     EXPECT_TRUE(json::isZeroDateTime(*json::valueAsDateTime(json::member(o, q("z")))));

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString q(const char* text) { return QString::fromUtf8(text); }
+QString q(const char* text) {
+    return QString::fromUtf8(text);
+}
 }  // namespace
 
 TEST(TextHelpers, UltimaPosicao) {

@@ -1,9 +1,9 @@
 #include "XlsxReader.h"
 
+#include <zlib.h>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <stdexcept>
-#include <zlib.h>
 
 namespace test_xlsx {
 
@@ -21,14 +21,16 @@ quint16 u16(const QByteArray& b, qsizetype at) {
 QByteArray inflateRaw(const QByteArray& in, qsizetype size) {
     QByteArray out(size, Qt::Uninitialized);
     z_stream z{};
-    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) throw std::runtime_error("inflateInit2");
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        throw std::runtime_error("inflateInit2");
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
     z.avail_in = uInt(in.size());
     z.next_out = reinterpret_cast<Bytef*>(out.data());
     z.avail_out = uInt(out.size());
     const int rc = inflate(&z, Z_FINISH);
     inflateEnd(&z);
-    if (rc != Z_STREAM_END) throw std::runtime_error("inflate");
+    if (rc != Z_STREAM_END)
+        throw std::runtime_error("inflate");
     return out;
 }
 
@@ -39,12 +41,14 @@ QMap<QString, QByteArray> unzip(const QByteArray& zip) {
             eocd = i;
             break;
         }
-    if (eocd < 0) throw std::runtime_error("not a zip file");
+    if (eocd < 0)
+        throw std::runtime_error("not a zip file");
     const int entries = u16(zip, eocd + 10);
     qsizetype at = u32(zip, eocd + 16);
     QMap<QString, QByteArray> out;
     for (int e = 0; e < entries; ++e) {
-        if (u32(zip, at) != 0x02014b50) throw std::runtime_error("bad central directory");
+        if (u32(zip, at) != 0x02014b50)
+            throw std::runtime_error("bad central directory");
         const int method = u16(zip, at + 10);
         const qsizetype compressed = u32(zip, at + 20), size = u32(zip, at + 24);
         const int nameLen = u16(zip, at + 28), extraLen = u16(zip, at + 30), commentLen = u16(zip, at + 32);
@@ -100,7 +104,9 @@ QStringList styleFormats(const QByteArray& xml) {
             inCellXfs = false;
         else if (inCellXfs && r.isStartElement() && r.name() == QLatin1String("xf")) {
             const int id = r.attributes().value(QLatin1String("numFmtId")).toInt();
-            xfs << (custom.contains(id) ? custom.value(id) : id == 1 ? QStringLiteral("0") : QStringLiteral("General"));
+            xfs << (custom.contains(id) ? custom.value(id)
+                    : id == 1           ? QStringLiteral("0")
+                                        : QStringLiteral("General"));
         }
     }
     return xfs;
@@ -121,7 +127,8 @@ const Cell* Sheet::at(int row, int column) const {
 
 Workbook read(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot open workbook");
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot open workbook");
     Workbook wb;
     wb.parts = unzip(f.readAll());
     QXmlStreamReader r(wb.parts.value(QStringLiteral("xl/workbook.xml")));
@@ -140,7 +147,8 @@ Sheet Workbook::sheet(int index) const {
     QXmlStreamReader r(parts.value(QStringLiteral("xl/worksheets/sheet%1.xml").arg(index + 1)));
     while (!r.atEnd()) {
         r.readNext();
-        if (!(r.isStartElement() && r.name() == QLatin1String("c"))) continue;
+        if (!(r.isStartElement() && r.name() == QLatin1String("c")))
+            continue;
         const auto a = r.attributes();
         const auto ref = cellRef(a.value(QLatin1String("r")).toString());
         const QString type = a.value(QLatin1String("t")).toString();

@@ -5,8 +5,8 @@
 #include "db/Errors.h"
 #include "report/XlsxWorkbook.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace {
 

@@ -6,7 +6,9 @@ namespace testing_support {
 
 TestDatabase::TestDatabase() : session_(productdb::openProductDatabase(QStringLiteral(":memory:"))) {}
 
-void TestDatabase::exec(const QString& sql, const db::ParamValues& params) { session_->execute(sql, params); }
+void TestDatabase::exec(const QString& sql, const db::ParamValues& params) {
+    session_->execute(sql, params);
+}
 
 QVariant TestDatabase::scalar(const QString& sql, const db::ParamValues& params) {
     auto cursor = session_->execute(sql, params);

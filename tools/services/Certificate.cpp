@@ -24,7 +24,8 @@ using Bio = std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>>;
 using Ext = std::unique_ptr<X509_EXTENSION, Deleter<X509_EXTENSION, X509_EXTENSION_free>>;
 
 void check(bool ok, const char* what) {
-    if (!ok) throw std::runtime_error(std::string("certificate generation failed: ") + what);
+    if (!ok)
+        throw std::runtime_error(std::string("certificate generation failed: ") + what);
 }
 
 void addExtension(X509* cert, int nid, const char* value) {
@@ -61,7 +62,8 @@ Certificate generateLoopbackCertificate(int days) {
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), long(days) * 24 * 3600);
     X509_NAME* name = X509_get_subject_name(cert.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("quaro monitoring stand-in"), -1, -1, 0);
+                               reinterpret_cast<const unsigned char*>("quaro monitoring stand-in"), -1, -1,
+                               0);
     X509_set_issuer_name(cert.get(), name);
     X509_set_pubkey(cert.get(), key.get());
     addExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE");
@@ -73,8 +75,9 @@ Certificate generateLoopbackCertificate(int days) {
 
     Certificate result;
     result.certificatePem = pem([&](BIO* b) { return PEM_write_bio_X509(b, cert.get()); });
-    result.privateKeyPem = pem(
-        [&](BIO* b) { return PEM_write_bio_PrivateKey(b, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    result.privateKeyPem = pem([&](BIO* b) {
+        return PEM_write_bio_PrivateKey(b, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
     return result;
 }
 

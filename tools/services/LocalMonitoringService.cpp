@@ -10,7 +10,8 @@ namespace {
 
 std::string makePrivateFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quaro-monitoring-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
     return pattern;
 }
 

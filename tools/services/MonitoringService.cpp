@@ -1,9 +1,9 @@
 #include "MonitoringService.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
+#include <nlohmann/json.hpp>
 
 #include <condition_variable>
 #include <ctime>
@@ -45,8 +45,10 @@ std::vector<std::string> segments(const std::string& path) {
     std::stringstream stream(path);
     std::string part;
     while (std::getline(stream, part, '/'))
-        if (!part.empty()) parts.push_back(part);
-    if (!parts.empty() && parts.front() == "api") parts.erase(parts.begin());
+        if (!part.empty())
+            parts.push_back(part);
+    if (!parts.empty() && parts.front() == "api")
+        parts.erase(parts.begin());
     return parts;
 }
 
@@ -55,7 +57,9 @@ struct Answer {
     std::string body;
 };
 
-Answer json(const Json& value, int status = 200) { return {status, value.dump()}; }
+Answer json(const Json& value, int status = 200) {
+    return {status, value.dump()};
+}
 
 }  // namespace
 
@@ -93,24 +97,32 @@ struct MonitoringService::State {
 
     // --- normal answers ------------------------------------------------------------------
     std::string statusOf(const Request& r) const {
-        if (r.fixedStatus) return *r.fixedStatus;
-        if (step.count() <= 0) return "0";
+        if (r.fixedStatus)
+            return *r.fixedStatus;
+        if (step.count() <= 0)
+            return "0";
         const auto stage = (Clock::now() - r.created) / step;
-        if (stage <= 0) return "0";
-        if (stage == 1) return "1";
+        if (stage <= 0)
+            return "0";
+        if (stage == 1)
+            return "1";
         // Properties whose identifier ends in 7 lack data at the service; the rest get a verdict.
         return !r.propriedade.empty() && r.propriedade.back() == '7' ? "3" : "2";
     }
 
     std::string parecerOf(const Request& r, const std::string& status) const {
-        if (!r.parecer.empty()) return r.parecer;
-        if (status == "3") return "CAR pendente de análise no SICAR; reenviar após a regularização.";
-        if (status == "2") return "Propriedade analisada sem sobreposição a áreas embargadas.";
+        if (!r.parecer.empty())
+            return r.parecer;
+        if (status == "3")
+            return "CAR pendente de análise no SICAR; reenviar após a regularização.";
+        if (status == "2")
+            return "Propriedade analisada sem sobreposição a áreas embargadas.";
         return "";
     }
 
     Verdict verdictOf(const Request& r) const {
-        if (r.verdict) return *r.verdict;
+        if (r.verdict)
+            return *r.verdict;
         Verdict v;
         const unsigned hash = unsigned(std::hash<std::string>{}(r.propriedade));
         v.situacao = hash % 10 == 0 ? "3" : hash % 10 < 3 ? "2" : "1";
@@ -138,28 +150,31 @@ struct MonitoringService::State {
         const std::string id = parts.size() > 1 ? parts[1] : std::string();
         const Json body = Json::parse(req.body, nullptr, false);
         const auto member = [&](const char* name) {
-            return body.is_object() && body.contains(name) && body[name].is_string() ? body[name].get<std::string>()
-                                                                                      : std::string();
+            return body.is_object() && body.contains(name) && body[name].is_string()
+                       ? body[name].get<std::string>()
+                       : std::string();
         };
         if (resource == "pecuarista") {
             const auto it = producers.find(member("cpf"));
-            if (it == producers.end()) return {200, "false"};
-            return json(Json::array({Json{{"id", it->second.first}, {"status", it->second.second},
-                                          {"cpf", it->first}}}));
+            if (it == producers.end())
+                return {200, "false"};
+            return json(Json::array(
+                {Json{{"id", it->second.first}, {"status", it->second.second}, {"cpf", it->first}}}));
         }
         if (resource == "propriedade") {
             const auto it = properties.find(member("car"));
-            if (it == properties.end()) return {200, "false"};
-            return json(Json::array({Json{{"id", it->second.first}, {"status", it->second.second},
-                                          {"car", it->first}}}));
+            if (it == properties.end())
+                return {200, "false"};
+            return json(Json::array(
+                {Json{{"id", it->second.first}, {"status", it->second.second}, {"car", it->first}}}));
         }
         if (resource == "vinculos") {
             Json list = Json::array();
             int n = 1;
             for (const auto& [property, producer] : links)
                 if (property == id)
-                    list.push_back(Json{{"id", std::to_string(n++)}, {"propriedade", property},
-                                        {"pecuarista", producer}});
+                    list.push_back(Json{
+                        {"id", std::to_string(n++)}, {"propriedade", property}, {"pecuarista", producer}});
             return json(list);
         }
         if (resource == "solicitacao") {
@@ -185,7 +200,8 @@ struct MonitoringService::State {
         }
         if (resource == "solicitacao_consulta") {
             const auto it = requestsById.find(std::atoi(id.c_str()));
-            if (it == requestsById.end()) return json(Json::array());
+            if (it == requestsById.end())
+                return json(Json::array());
             const Request& r = it->second;
             const std::string status = statusOf(r);
             const bool done = status == "2" || status == "3";
@@ -198,7 +214,8 @@ struct MonitoringService::State {
         }
         if (resource == "monitoramento") {
             const auto it = requestsById.find(std::atoi(id.c_str()));
-            if (it == requestsById.end() || statusOf(it->second) != "2") return json(Json::array());
+            if (it == requestsById.end() || statusOf(it->second) != "2")
+                return json(Json::array());
             const Request& r = it->second;
             const Verdict v = verdictOf(r);
             Json m{{"id", "M" + std::to_string(r.id)},
@@ -220,8 +237,8 @@ struct MonitoringService::State {
                    {"blockChainHash", "0x" + randomHex(16)},
                    {"analise_cartografica_complemento", "Sem observações"},
                    {"analise_cartografica_parecer", "Conforme"},
-                   {"PDF", "https:\\/\\/127.0.0.1:" + std::to_string(port) + "\\/files\\/M" + std::to_string(r.id) +
-                               ".pdf"},
+                   {"PDF", "https:\\/\\/127.0.0.1:" + std::to_string(port) + "\\/files\\/M" +
+                               std::to_string(r.id) + ".pdf"},
                    {"parecer", parecerOf(r, "2")}};
             // "data_monitoramento" in the user's format, as the service writes it for Brazil.
             const std::string iso = m["data_monitoramento"].get<std::string>();
@@ -230,7 +247,8 @@ struct MonitoringService::State {
                 m["latitude"] = -20.4697;
             else
                 m["latitude"] = "-20.4697";
-            if (v.withAnotacoes) m["anotacoes"] = "Monitoramento sem pendências.";
+            if (v.withAnotacoes)
+                m["anotacoes"] = "Monitoramento sem pendências.";
             return json(Json::array({m}));
         }
         if (resource.ends_with("_editar"))
@@ -238,9 +256,9 @@ struct MonitoringService::State {
         if (resource.find("_files_") != std::string::npos) {
             const int n = nextInsertId++;
             // The service escapes the slashes of its URLs.
-            return {200, "{\"error\":false,\"message\":\"Arquivo recebido\",\"insert_id\":" + std::to_string(n) +
-                             ",\"url\":\"https:\\/\\/127.0.0.1:" + std::to_string(port) + "\\/files\\/" +
-                             std::to_string(n) + ".pdf\"}"};
+            return {200, "{\"error\":false,\"message\":\"Arquivo recebido\",\"insert_id\":" +
+                             std::to_string(n) + ",\"url\":\"https:\\/\\/127.0.0.1:" + std::to_string(port) +
+                             "\\/files\\/" + std::to_string(n) + ".pdf\"}"};
         }
         if (resource == "pecuarista_novo" || resource == "propriedade_nova" || resource == "vinculo_novo") {
             if (resource == "pecuarista_novo") {
@@ -251,10 +269,12 @@ struct MonitoringService::State {
                                      {"dados", Json::array({Json{{"id", it->second.first},
                                                                  {"status", it->second.second}}})}});
             }
-            return json(Json{{"error", false}, {"message", "Registro incluído"}, {"insert_id", nextInsertId++}});
+            return json(
+                Json{{"error", false}, {"message", "Registro incluído"}, {"insert_id", nextInsertId++}});
         }
         if (resource == "nfe_nova" || resource == "gta_nova")
-            return json(Json{{"error", false}, {"message", "Documento incluído"}, {"insert_id", nextInsertId++}});
+            return json(
+                Json{{"error", false}, {"message", "Documento incluído"}, {"insert_id", nextInsertId++}});
         return json(Json{{"error", true}, {"message", "Recurso desconhecido: " + resource}}, 404);
     }
 
@@ -262,55 +282,59 @@ struct MonitoringService::State {
                      std::unique_lock<std::mutex>& lock) {
         const std::string resource = parts.empty() ? std::string() : parts[0];
         switch (fault) {
-        case Fault::None:
-            break;
-        case Fault::RefuseLogin:
-            return json(Json{{"X-Token", ""}, {"message", "Acesso negado para este domínio"}});
-        case Fault::Http401:
-            return json(Json{{"error", true}, {"message", "Não autorizado"}}, 401);
-        case Fault::ErrorTrue:
-            return json(Json{{"error", true}, {"message", "Falha simulada no serviço"}});
-        case Fault::DadosPresent:
-            if (resource.find("_files_") != std::string::npos)
-                return {200, "{\"error\":false,\"dados\":{\"insert_id\":77,\"url\":\"https:\\/\\/127.0.0.1\\/f\\/77.pdf\"}}"};
-            return json(Json{{"error", true},
-                             {"message", "Registro já cadastrado"},
-                             {"dados", Json::array({Json{{"id", "EXIST-1"}, {"status", "Ativo"}}})}});
-        case Fault::InsertIdString:
-            return json(Json{{"error", false}, {"insert_id", "15"}});
-        case Fault::TrailingText: {
-            Answer a = normal(req, parts);
-            a.body += "\n<!-- 0.0132s -->";
-            return a;
-        }
-        case Fault::NullStatus: {
-            Answer a = normal(req, parts);
-            Json value = Json::parse(a.body, nullptr, false);
-            const auto nullify = [](Json& o) {
-                if (!o.is_object()) return;
-                o["status"] = nullptr;
-                if (o.contains("status_solicitacao")) o["status_solicitacao"] = nullptr;
-            };
-            if (value.is_array())
-                for (Json& e : value) nullify(e);
-            else
-                nullify(value);
-            return json(value, a.status);
-        }
-        case Fault::ByteOrderMark: {
-            Answer a = normal(req, parts);
-            a.body = "\xEF\xBB\xBF" + a.body;
-            return a;
-        }
-        case Fault::EmptyList:
-            return {200, "[]"};
-        case Fault::AnswerFalse:
-            return {200, "False"};
-        case Fault::Stall:
-            stopping.wait_for(lock, std::chrono::minutes(5), [this] { return stopRequested; });
-            return {503, ""};
-        case Fault::Oversized:
-            return {200, "[" + std::string(8u << 20, ' ') + "]"};
+            case Fault::None:
+                break;
+            case Fault::RefuseLogin:
+                return json(Json{{"X-Token", ""}, {"message", "Acesso negado para este domínio"}});
+            case Fault::Http401:
+                return json(Json{{"error", true}, {"message", "Não autorizado"}}, 401);
+            case Fault::ErrorTrue:
+                return json(Json{{"error", true}, {"message", "Falha simulada no serviço"}});
+            case Fault::DadosPresent:
+                if (resource.find("_files_") != std::string::npos)
+                    return {200,
+                            "{\"error\":false,\"dados\":{\"insert_id\":77,\"url\":\"https:\\/\\/127.0.0.1\\/"
+                            "f\\/77.pdf\"}}"};
+                return json(Json{{"error", true},
+                                 {"message", "Registro já cadastrado"},
+                                 {"dados", Json::array({Json{{"id", "EXIST-1"}, {"status", "Ativo"}}})}});
+            case Fault::InsertIdString:
+                return json(Json{{"error", false}, {"insert_id", "15"}});
+            case Fault::TrailingText: {
+                Answer a = normal(req, parts);
+                a.body += "\n<!-- 0.0132s -->";
+                return a;
+            }
+            case Fault::NullStatus: {
+                Answer a = normal(req, parts);
+                Json value = Json::parse(a.body, nullptr, false);
+                const auto nullify = [](Json& o) {
+                    if (!o.is_object())
+                        return;
+                    o["status"] = nullptr;
+                    if (o.contains("status_solicitacao"))
+                        o["status_solicitacao"] = nullptr;
+                };
+                if (value.is_array())
+                    for (Json& e : value) nullify(e);
+                else
+                    nullify(value);
+                return json(value, a.status);
+            }
+            case Fault::ByteOrderMark: {
+                Answer a = normal(req, parts);
+                a.body = "\xEF\xBB\xBF" + a.body;
+                return a;
+            }
+            case Fault::EmptyList:
+                return {200, "[]"};
+            case Fault::AnswerFalse:
+                return {200, "False"};
+            case Fault::Stall:
+                stopping.wait_for(lock, std::chrono::minutes(5), [this] { return stopRequested; });
+                return {503, ""};
+            case Fault::Oversized:
+                return {200, "[" + std::string(8u << 20, ' ') + "]"};
         }
         return normal(req, parts);
     }
@@ -344,8 +368,9 @@ struct MonitoringService::State {
             answer = it->second;
         } else {
             const auto fault = faults.find(rec.resource);
-            const bool authorised = rec.resource == "autenticacao" || (rec.headers.count("x-token") == 1 &&
-                                                                        tokens.count(rec.headers.find("x-token")->second));
+            const bool authorised =
+                rec.resource == "autenticacao" ||
+                (rec.headers.count("x-token") == 1 && tokens.count(rec.headers.find("x-token")->second));
             if (fault != faults.end() && fault->second != Fault::None)
                 answer = withFault(fault->second, rec, parts, lock);
             else if (rec.resource == "autenticacao")
@@ -366,22 +391,29 @@ MonitoringService::MonitoringService(Certificate certificate, Credentials creden
     state_->credentials = std::move(credentials);
 }
 
-MonitoringService::~MonitoringService() { stop(); }
+MonitoringService::~MonitoringService() {
+    stop();
+}
 
 int MonitoringService::start(int port) {
     State& s = *state_;
-    if (s.server) throw std::runtime_error("monitoring stand-in already started");
+    if (s.server)
+        throw std::runtime_error("monitoring stand-in already started");
     std::unique_ptr<BIO, decltype(&BIO_free)> certBio(
-        BIO_new_mem_buf(s.certificate.certificatePem.data(), int(s.certificate.certificatePem.size())), &BIO_free);
+        BIO_new_mem_buf(s.certificate.certificatePem.data(), int(s.certificate.certificatePem.size())),
+        &BIO_free);
     std::unique_ptr<BIO, decltype(&BIO_free)> keyBio(
-        BIO_new_mem_buf(s.certificate.privateKeyPem.data(), int(s.certificate.privateKeyPem.size())), &BIO_free);
-    std::unique_ptr<X509, decltype(&X509_free)> cert(PEM_read_bio_X509(certBio.get(), nullptr, nullptr, nullptr),
-                                                      &X509_free);
+        BIO_new_mem_buf(s.certificate.privateKeyPem.data(), int(s.certificate.privateKeyPem.size())),
+        &BIO_free);
+    std::unique_ptr<X509, decltype(&X509_free)> cert(
+        PEM_read_bio_X509(certBio.get(), nullptr, nullptr, nullptr), &X509_free);
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
         PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr), &EVP_PKEY_free);
-    if (!cert || !key) throw std::runtime_error("monitoring stand-in: unreadable certificate");
+    if (!cert || !key)
+        throw std::runtime_error("monitoring stand-in: unreadable certificate");
     s.server = std::make_unique<httplib::SSLServer>(cert.get(), key.get());
-    if (!s.server->is_valid()) throw std::runtime_error("monitoring stand-in: TLS set-up failed");
+    if (!s.server->is_valid())
+        throw std::runtime_error("monitoring stand-in: TLS set-up failed");
     s.server->set_keep_alive_max_count(1);
     s.server->set_payload_max_length(32u << 20);
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
@@ -405,26 +437,33 @@ int MonitoringService::start(int port) {
     }
     s.thread = std::thread([&s] { s.server->listen_after_bind(); });
     // stop() only reaches a server that is already running, so wait (boundedly) until it is.
-    for (int i = 0; i < 500 && !s.server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !s.server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return s.port;
 }
 
 void MonitoringService::stop() {
     State& s = *state_;
-    if (!s.server) return;
+    if (!s.server)
+        return;
     {
         std::lock_guard lock(s.mutex);
         s.stopRequested = true;
     }
     s.stopping.notify_all();
     s.server->stop();
-    if (s.thread.joinable()) s.thread.join();
+    if (s.thread.joinable())
+        s.thread.join();
     s.server.reset();
 }
 
-int MonitoringService::port() const { return state_->port; }
+int MonitoringService::port() const {
+    return state_->port;
+}
 
-std::string MonitoringService::baseUrl() const { return "https://127.0.0.1:" + std::to_string(state_->port); }
+std::string MonitoringService::baseUrl() const {
+    return "https://127.0.0.1:" + std::to_string(state_->port);
+}
 
 void MonitoringService::setFault(const std::string& resource, Fault fault) {
     std::lock_guard lock(state_->mutex);
@@ -447,12 +486,14 @@ void MonitoringService::setStateStep(std::chrono::seconds step) {
     state_->step = step;
 }
 
-void MonitoringService::addProducer(const std::string& cpf, const std::string& id, const std::string& status) {
+void MonitoringService::addProducer(const std::string& cpf, const std::string& id,
+                                    const std::string& status) {
     std::lock_guard lock(state_->mutex);
     state_->producers[cpf] = {id, status};
 }
 
-void MonitoringService::addProperty(const std::string& car, const std::string& id, const std::string& status) {
+void MonitoringService::addProperty(const std::string& car, const std::string& id,
+                                    const std::string& status) {
     std::lock_guard lock(state_->mutex);
     state_->properties[car] = {id, status};
 }

@@ -26,7 +26,9 @@
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
-void onSignal(int) { interrupted = 1; }
+void onSignal(int) {
+    interrupted = 1;
+}
 
 std::string randomPassword() {
     unsigned char bytes[18];

@@ -19,10 +19,12 @@ SqliteCursor::SqliteCursor(SqliteSession& session, sqlite3_stmt* stmt, QString s
     }
     session_.openCursors_.insert(this);
     hasRow_ = step();
-    if (!hasRow_) return;
+    if (!hasRow_)
+        return;
     for (int i = 0; i < n; ++i) {
         ColumnInfo& c = columns_[size_t(i)];
-        if (c.type != FieldType::Unknown) continue;
+        if (c.type != FieldType::Unknown)
+            continue;
         switch (sqlite3_column_type(stmt_, i)) {
             case SQLITE_INTEGER:
             case SQLITE_FLOAT:
@@ -43,10 +45,13 @@ SqliteCursor::SqliteCursor(SqliteSession& session, sqlite3_stmt* stmt, QString s
     }
 }
 
-SqliteCursor::~SqliteCursor() { finish(); }
+SqliteCursor::~SqliteCursor() {
+    finish();
+}
 
 void SqliteCursor::finish() {
-    if (stmt_ == nullptr) return;
+    if (stmt_ == nullptr)
+        return;
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
     hasRow_ = false;
@@ -55,8 +60,10 @@ void SqliteCursor::finish() {
 
 bool SqliteCursor::step() {
     const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
     const QString message = QString::fromUtf8(sqlite3_errmsg(session_.handle()));
     finish();
     throw Error(message, statementText_);
@@ -118,7 +125,8 @@ bool SqliteCursor::fetch(QVector<QVariant>& row) {
         failure_ = std::current_exception();
         return true;
     }
-    if (!hasRow_) finish();
+    if (!hasRow_)
+        finish();
     return true;
 }
 

@@ -36,7 +36,9 @@ void callFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
 }
 
-void deleteSlot(void* p) { delete static_cast<FunctionSlot*>(p); }
+void deleteSlot(void* p) {
+    delete static_cast<FunctionSlot*>(p);
+}
 
 class SessionCatalogue final : public Catalogue {
 public:
@@ -54,7 +56,9 @@ private:
 
 }  // namespace
 
-void SqliteSession::setOpenHook(OpenHook hook) { openHook() = std::move(hook); }
+void SqliteSession::setOpenHook(OpenHook hook) {
+    openHook() = std::move(hook);
+}
 
 SqliteSession::SqliteSession(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
 
@@ -71,7 +75,8 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
     const int rc = sqlite3_open_v2(file.constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString message =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         throw Error(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path, message));
     }
@@ -82,12 +87,15 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db, 10000);
     const bool inMemory = path == QStringLiteral(":memory:") || path.isEmpty();
-    session->executeNative(QStringLiteral("PRAGMA foreign_keys = ON;"
-                                          "PRAGMA case_sensitive_like = ON;"
-                                          "PRAGMA synchronous = FULL;"));
-    if (!inMemory) session->executeNative(QStringLiteral("PRAGMA journal_mode = WAL;"));
+    session->executeNative(
+        QStringLiteral("PRAGMA foreign_keys = ON;"
+                       "PRAGMA case_sensitive_like = ON;"
+                       "PRAGMA synchronous = FULL;"));
+    if (!inMemory)
+        session->executeNative(QStringLiteral("PRAGMA journal_mode = WAL;"));
     registerOracleFunctions(*session);
-    if (openHook()) openHook()(*session);
+    if (openHook())
+        openHook()(*session);
     return session;
 }
 
@@ -116,20 +124,25 @@ void SqliteSession::createRawFunction(const QString& oracleName, int nArgs, RawF
     functions_.insert(name);
 }
 
-bool SqliteSession::hasFunction(const QString& oracleName) const { return functions_.contains(foldName(oracleName)); }
+bool SqliteSession::hasFunction(const QString& oracleName) const {
+    return functions_.contains(foldName(oracleName));
+}
 
 void SqliteSession::refreshCatalogue() const {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &stmt, nullptr) != SQLITE_OK) fail(db_, {});
+    if (sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &stmt, nullptr) != SQLITE_OK)
+        fail(db_, {});
     const int version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
     sqlite3_finalize(stmt);
-    if (version == catalogueVersion_) return;
+    if (version == catalogueVersion_)
+        return;
     tables_.clear();
     if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type IN ('table','view')", -1, &stmt,
                            nullptr) != SQLITE_OK)
         fail(db_, {});
     while (sqlite3_step(stmt) == SQLITE_ROW)
-        tables_.insert(foldName(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))));
+        tables_.insert(
+            foldName(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))));
     sqlite3_finalize(stmt);
     catalogueVersion_ = version;
 }
@@ -151,8 +164,10 @@ void SqliteSession::executeNative(const QString& script) {
 
 const Translation& SqliteSession::translation(const QString& oracleSql) {
     auto it = translations_.constFind(oracleSql);
-    if (it != translations_.constEnd()) return **it;
-    auto translated = std::make_shared<const Translation>(translateOracle(oracleSql, SessionCatalogue(*this)));
+    if (it != translations_.constEnd())
+        return **it;
+    auto translated =
+        std::make_shared<const Translation>(translateOracle(oracleSql, SessionCatalogue(*this)));
     return **translations_.insert(oracleSql, std::move(translated));
 }
 
@@ -166,23 +181,27 @@ std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamVa
     }
     // A block is one statement to the server: when a part fails, the parts before it are undone.
     const bool block = t.statements.size() > 1;
-    if (block) executeNative(QStringLiteral("SAVEPOINT ORA_BLOCK"));
+    if (block)
+        executeNative(QStringLiteral("SAVEPOINT ORA_BLOCK"));
     try {
         return executeParts(t, values, sql);
     } catch (...) {
-        if (block) executeNative(QStringLiteral("ROLLBACK TO ORA_BLOCK; RELEASE ORA_BLOCK"));
+        if (block)
+            executeNative(QStringLiteral("ROLLBACK TO ORA_BLOCK; RELEASE ORA_BLOCK"));
         throw;
     }
 }
 
-std::unique_ptr<Cursor> SqliteSession::executeParts(const Translation& t, const std::vector<const QVariant*>& values,
+std::unique_ptr<Cursor> SqliteSession::executeParts(const Translation& t,
+                                                    const std::vector<const QVariant*>& values,
                                                     const QString& sql) {
     const bool block = t.statements.size() > 1;
     qint64 affected = 0;
     for (size_t s = 0; s < t.statements.size(); ++s) {
         const TranslatedStatement& part = t.statements[s];
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v3(db_, part.sql.constData(), int(part.sql.size()), 0, &stmt, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(db_, part.sql.constData(), int(part.sql.size()), 0, &stmt, nullptr) !=
+            SQLITE_OK)
             fail(db_, sql);
         const bool last = s + 1 == t.statements.size();
         const bool keepsRunning = last && part.returnsRows && !block;
@@ -200,7 +219,8 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Translation& t, const 
                 fail(db_, sql);
             }
         }
-        if (keepsRunning) return std::make_unique<SqliteCursor>(*this, stmt, sql);
+        if (keepsRunning)
+            return std::make_unique<SqliteCursor>(*this, stmt, sql);
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
@@ -212,28 +232,36 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Translation& t, const 
         sqlite3_finalize(stmt);
         affected = sqlite3_changes64(db_);
     }
-    if (block) executeNative(QStringLiteral("RELEASE ORA_BLOCK"));
+    if (block)
+        executeNative(QStringLiteral("RELEASE ORA_BLOCK"));
     return std::make_unique<DoneCursor>(affected);
 }
 
 void SqliteSession::beginTransaction() {
-    if (inTransaction()) throw Error(QStringLiteral("Já existe uma transação ativa nesta sessão."));
+    if (inTransaction())
+        throw Error(QStringLiteral("Já existe uma transação ativa nesta sessão."));
     executeNative(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 void SqliteSession::commit() {
-    if (!inTransaction()) return;
+    if (!inTransaction())
+        return;
     executeNative(QStringLiteral("COMMIT"));
 }
 
 void SqliteSession::rollback() {
-    if (!inTransaction()) return;
+    if (!inTransaction())
+        return;
     for (SqliteCursor* c : QSet<SqliteCursor*>(openCursors_)) c->drain();
     executeNative(QStringLiteral("ROLLBACK"));
 }
 
-bool SqliteSession::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+bool SqliteSession::inTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
 
-qint64 SqliteSession::maxValueBytes() const { return sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1); }
+qint64 SqliteSession::maxValueBytes() const {
+    return sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1);
+}
 
 }  // namespace db::sqlite

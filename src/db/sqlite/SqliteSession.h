@@ -26,7 +26,7 @@ class SqliteCursor;
 // What SYS_CONTEXT('USERENV', ...), USER, SYSDATE and the company package read.
 struct SessionContext {
     QString user = QStringLiteral("QUARO");  // database user, upper case
-    QVariant company;                         // current company code; null until set
+    QVariant company;                        // current company code; null until set
     QString dbName = QStringLiteral("QUARO");
     QString serverHost = QStringLiteral("localhost");
     QString clientHost;  // HOST: the workstation

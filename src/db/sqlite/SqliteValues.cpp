@@ -1,7 +1,7 @@
 #include "SqliteValues.h"
 
-#include <QDateTime>
 #include <sqlite3.h>
+#include <QDateTime>
 
 #include <cmath>
 #include <cstring>
@@ -9,7 +9,8 @@
 namespace db::sqlite {
 
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, BlobBinding blobs) {
-    if (value.isNull() || !value.isValid()) return sqlite3_bind_null(stmt, index);
+    if (value.isNull() || !value.isValid())
+        return sqlite3_bind_null(stmt, index);
     switch (value.typeId()) {
         case QMetaType::Bool:
         case QMetaType::Int:
@@ -32,7 +33,8 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, BlobBinding 
             return sqlite3_bind_double(stmt, index, d);
         }
         case QMetaType::QDateTime: {
-            const QByteArray text = value.toDateTime().toString(QString::fromLatin1(kDateTimeFormat)).toUtf8();
+            const QByteArray text =
+                value.toDateTime().toString(QString::fromLatin1(kDateTimeFormat)).toUtf8();
             return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
         case QMetaType::QDate: {
@@ -53,7 +55,8 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, BlobBinding 
         }
         default: {
             const QByteArray text = value.toString().toUtf8();
-            if (text.isEmpty()) return sqlite3_bind_null(stmt, index);  // '' is NULL
+            if (text.isEmpty())
+                return sqlite3_bind_null(stmt, index);  // '' is NULL
             return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
     }
@@ -69,8 +72,8 @@ QVariant argumentValue(sqlite3_value* value) {
             return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
                                               sqlite3_value_bytes(value)));
         case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)),
-                                       sqlite3_value_bytes(value)));
+            return QVariant(
+                QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value)));
         default:
             return QVariant();
     }
@@ -100,7 +103,8 @@ void setResult(sqlite3_context* context, const QVariant& value) {
             return;
         }
         case QMetaType::QDateTime: {
-            const QByteArray text = value.toDateTime().toString(QString::fromLatin1(kDateTimeFormat)).toUtf8();
+            const QByteArray text =
+                value.toDateTime().toString(QString::fromLatin1(kDateTimeFormat)).toUtf8();
             sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             return;
         }
@@ -120,28 +124,37 @@ void setResult(sqlite3_context* context, const QVariant& value) {
 }
 
 FieldType typeFromDeclaration(const char* declaredType) {
-    if (declaredType == nullptr || *declaredType == '\0') return FieldType::Unknown;
+    if (declaredType == nullptr || *declaredType == '\0')
+        return FieldType::Unknown;
     const QByteArray t = QByteArray(declaredType).toUpper();
-    if (t.contains("CLOB") || t.contains("LONG") || t == "MEMO") return FieldType::Memo;
-    if (t.contains("BLOB") || t.contains("RAW")) return FieldType::Blob;
-    if (t.startsWith("DATE") || t.startsWith("TIMESTAMP")) return FieldType::DateTime;
-    if (t.contains("CHAR") || t.contains("TEXT")) return FieldType::Text;
-    if (t == "INTEGER" || t == "INT" || t == "SMALLINT" || t == "BIGINT") return FieldType::Integer;
+    if (t.contains("CLOB") || t.contains("LONG") || t == "MEMO")
+        return FieldType::Memo;
+    if (t.contains("BLOB") || t.contains("RAW"))
+        return FieldType::Blob;
+    if (t.startsWith("DATE") || t.startsWith("TIMESTAMP"))
+        return FieldType::DateTime;
+    if (t.contains("CHAR") || t.contains("TEXT"))
+        return FieldType::Text;
+    if (t == "INTEGER" || t == "INT" || t == "SMALLINT" || t == "BIGINT")
+        return FieldType::Integer;
     return FieldType::Float;  // NUMBER, NUMERIC, REAL, FLOAT, DECIMAL
 }
 
 bool looksLikeDateTime(const char* s, int n) {
-    if (n != 10 && n != 19) return false;
+    if (n != 10 && n != 19)
+        return false;
     static const char kShape[] = "dddd-dd-dd dd:dd:dd";
     for (int i = 0; i < n; ++i) {
         const bool digit = s[i] >= '0' && s[i] <= '9';
-        if (kShape[i] == 'd' ? !digit : s[i] != kShape[i]) return false;
+        if (kShape[i] == 'd' ? !digit : s[i] != kShape[i])
+            return false;
     }
     return true;
 }
 
 QDateTime parseDateTime(const QString& text) {
-    if (text.size() == 10) return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).startOfDay();
+    if (text.size() == 10)
+        return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).startOfDay();
     return QDateTime::fromString(text, QString::fromLatin1(kDateTimeFormat));
 }
 
