@@ -27,6 +27,7 @@ bench: build
 	./build/bin/quaro-bench-report
 	./build/bin/quaro-bench-search
 	./build/bin/quaro-bench-registry
+	./build/bin/quaro-bench-documents
 
 DEMO_DB ?= build/demo.db
 POSTALCODE_PORT ?= 8089

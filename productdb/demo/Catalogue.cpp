@@ -413,4 +413,20 @@ const std::vector<const char*> kProducerClasses = {"Proprietário", "Condomínio
                                                    "Comodatário",  "Posseiro",   "Filiação",
                                                    "Cônjude",      "Sócio",      "Outros"};
 
+const std::vector<DocumentSubtype> kDocumentSubtypes = {
+    {1, "MATRÍCULA DO IMÓVEL", 1, "matricula"},
+    {2, "TÍTULO DE PROPRIEDADE", 1, "titulo_propriedade"},
+    {3, "GEORREFERENCIAMENTO (CERTIFICAÇÃO SIGEF/INCRA)", 1, "georreferenciamento_sigef"},
+    {4, "CCIR", 1, "ccir"},
+    {5, "ITR", 1, "itr"},
+    {6, "CONTRATO DE ARRENDAMENTO", 1, "contrato_arrendamento"},
+    {7, "RECIBO DO CAR", 2, "recibo_car"},
+    {8, "LICENÇA AMBIENTAL", 2, "licenca_ambiental"},
+    {9, "OUTORGA DE USO DA ÁGUA", 2, "outorga_agua"},
+    {10, "DOCUMENTO DE IDENTIDADE", 3, "documento_identidade"},
+    {11, "COMPROVANTE DE INSCRIÇÃO ESTADUAL", 3, "comprovante_inscricao_estadual"},
+};
+
+const int kDocumentSubtypesOfType[3][3] = {{1, 2, 3}, {7, 8, 9}, {10, 11, 10}};
+
 }  // namespace productdb::demo

@@ -40,6 +40,18 @@ extern const std::vector<const char*> kWaterSources;
 extern const std::vector<const char*> kNotes;
 extern const std::vector<const char*> kProducerClasses;  // the nine captions of the detail window
 
+// The monitoring service's document subtypes (types 1 property, 2 environmental, 3 producer; type 4
+// has none), and the file name a demo document of each is stored under.
+struct DocumentSubtype {
+    int code;
+    const char* name;
+    int type;
+    const char* fileName;
+};
+extern const std::vector<DocumentSubtype> kDocumentSubtypes;
+// The subtype codes a demo document of each type draws from (three each).
+extern const int kDocumentSubtypesOfType[3][3];
+
 inline QString u8(const char* text) {
     return QString::fromUtf8(text);
 }

@@ -241,26 +241,32 @@ void writeHistory(Generator& g, Writers& w, qint64 property) {
 }
 
 void writeDocuments(Generator& g, Writers& w, qint64 property) {
-    static const int subtypeOfType[][3] = {{1, 2, 3}, {5, 6, 7}, {8, 9, 8}};
     const int count = g.rng.between(1, 3);
     for (int d = 0; d < count; ++d) {
         const int type = g.rng.between(1, 3);
-        const int subtype = subtypeOfType[type - 1][g.rng.below(3)];
+        const int code = kDocumentSubtypesOfType[type - 1][g.rng.below(3)];
+        const DocumentSubtype& subtype = kDocumentSubtypes[size_t(code - 1)];
         const bool sent = g.rng.chance(0.3);
         const bool withFile = g.rng.chance(0.5);
         const qint64 id = ++w.documentId;
-        w.document.num(id).num(property).text(QStringLiteral("DOCUMENTO %1").arg(id)).num(type).num(subtype);
-        w.document.text(g.rng.digits(8))
-            .text(dateText(g.reference.addDays(g.rng.between(-60, 900))).left(10) +
-                  QStringLiteral(" 00:00:00"));
+        const QString number = g.rng.digits(8);
+        w.document.num(id)
+            .num(property)
+            .text(u8(subtype.name) + QStringLiteral(" ") + number)
+            .num(type)
+            .num(code);
+        w.document.text(number).text(dateText(g.reference.addDays(g.rng.between(-60, 900))).left(10) +
+                                     QStringLiteral(" 00:00:00"));
         if (sent)
             w.document.text(QStringLiteral("https://127.0.0.1:8443/files/%1.pdf").arg(id)).num(700000 + id);
         else
             w.document.null().null();
         w.document.num(sent && g.rng.chance(0.1) ? 1 : 0);
         if (withFile)
-            w.document.blob(demoPdf(QStringLiteral("Documento %1 - propriedade %2").arg(id).arg(property)))
-                .text(QStringLiteral("documento_%1.pdf").arg(id));
+            w.document
+                .blob(demoPdf(
+                    QStringLiteral("%1 - %2 - propriedade %3").arg(u8(subtype.name), number).arg(property)))
+                .text(QStringLiteral("%1_%2.pdf").arg(QLatin1String(subtype.fileName), number));
         else
             w.document.null().null();
         w.document.insert();

@@ -109,20 +109,7 @@ void writeDocumentCatalogue(Generator& g) {
     Row subtype(g.db,
                 "INSERT INTO \"QUARO_PEC.SUBTIPO_DOC_PROPRIEDADE_SMGEO\" (CODIGO, DESCRICAO, CODIGO_TIPO) "
                 "VALUES (?1, ?2, ?3)");
-    const struct {
-        int code;
-        const char* name;
-        int type;
-    } subtypes[] = {{1, "MATRÍCULA DO IMÓVEL", 1},
-                    {2, "CCIR", 1},
-                    {3, "ITR", 1},
-                    {4, "CONTRATO DE ARRENDAMENTO", 1},
-                    {5, "RECIBO DE INSCRIÇÃO NO CAR", 2},
-                    {6, "LICENÇA AMBIENTAL", 2},
-                    {7, "OUTORGA DE USO DA ÁGUA", 2},
-                    {8, "DOCUMENTO DE IDENTIDADE", 3},
-                    {9, "COMPROVANTE DE INSCRIÇÃO ESTADUAL", 3}};
-    for (const auto& s : subtypes) subtype.num(s.code).text(s.name).num(s.type).insert();
+    for (const DocumentSubtype& s : kDocumentSubtypes) subtype.num(s.code).text(s.name).num(s.type).insert();
 }
 
 void writeMonitoringSettings(Generator& g) {

@@ -53,6 +53,10 @@ public:
 
     // Name of the engine, for messages and support ("SQLite").
     virtual QString engineName() const = 0;
+
+    // The largest text or binary value (in bytes) the engine stores in one column, so a caller
+    // can refuse a file that is too large before reading it.
+    virtual qint64 maxValueBytes() const = 0;
 };
 
 // Value lookup shared by the drivers: the value bound to `name`, or an invalid QVariant.

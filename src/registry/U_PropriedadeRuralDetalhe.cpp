@@ -3,6 +3,7 @@
 #include "ConsultaNomeada.h"
 #include "DetalheSql.h"
 #include "U_PropriedadeRural.h"
+#include "U_PropriedadeRuralDetalheDocumentos.h"
 #include "base/ModuleObjects.h"
 #include "base/SharedHelpers.h"
 #include "db/Errors.h"
@@ -147,11 +148,10 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     DBEdit6->installEventFilter(this);
     DBGrid2->installEventFilter(this);
     DBMemo6->setVisible(false);
+    configuraDocumentos();
     // Buttons whose windows the module does not have yet stay disabled instead of doing nothing:
-    // the postal code registry, the property's documents and the monitoring request.
-    for (QToolButton* semJanela : {sbCadastroCep, btnInserirDocumento, btnExcluirDocumento,
-                                   btnAlterarDocumentos, btnIntegracaoNicePlanet})
-        semJanela->setEnabled(false);
+    // the postal code registry and the monitoring request.
+    for (QToolButton* semJanela : {sbCadastroCep, btnIntegracaoNicePlanet}) semJanela->setEnabled(false);
 }
 
 TF_PropriedadeRuralDetalhe::~TF_PropriedadeRuralDetalhe() = default;

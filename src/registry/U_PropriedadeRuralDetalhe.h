@@ -6,11 +6,13 @@
 // distances. The browse window creates one at its own creation and keeps it.
 //
 // Handlers: U_PropriedadeRuralDetalhe.cpp (showing, postal code, saving and closing),
-// U_PropriedadeRuralDetalhe_Distancia.cpp (the distance grid).
+// U_PropriedadeRuralDetalhe_Distancia.cpp (the distance grid),
+// U_PropriedadeRuralDetalhe_Documentos.cpp (the documents tab).
 
 #include "C_PropriedadeRuralDetalhe.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace db {
 class Query;
@@ -20,6 +22,7 @@ namespace quaro {
 
 class TF_PropriedadeRural;
 class TF_CEP;
+class TF_PropriedadeRuralDetalheDocumentos;
 
 class TF_PropriedadeRuralDetalhe : public TCF_PropriedadeRuralDetalhe {
     Q_OBJECT
@@ -58,6 +61,13 @@ public:
     void Q_Propriedade_Rural_DistanciaAfterScroll();
     void Q_Propriedade_Rural_DistanciaAfterDelete();
 
+    // --- documents ---
+    void Q_DocumentosAfterInsert();
+    void Q_DocumentosAfterPost();
+    void btnInserirDocumentoClick();
+    void btnAlterarDocumentosClick();
+    void btnExcluirDocumentoClick();
+
     TF_PropriedadeRural& Browse() const { return browse_; }
 
     db::Query* Q_Cidade = nullptr;
@@ -66,6 +76,8 @@ public:
     db::Query* Q_Monitoramento = nullptr;
     db::Query* Q_Parametro_Compra = nullptr;
     QPointer<TF_CEP> CEP;  // the postal code dialog, owned by this window; Dados: the last code found
+    // The document window: created with this window, without owner, and released with it.
+    std::unique_ptr<TF_PropriedadeRuralDetalheDocumentos> F_PropriedadeRuralDetalheDocumentos;
 
 protected:
     bool filterEvent(QObject* watched, QEvent* event) override;
@@ -81,6 +93,11 @@ private:
     // Keeps the user in the postal code edit after a refused lookup.
     void voltaAoCep();
     void reabre(db::Query& query, const QString& parametro, const QVariant& valor);
+    // Before a document is opened: the property row's checks run, and a property not stored yet is
+    // saved, so that no document refers to a missing property.
+    void preparaPropriedadeParaDocumento();
+    void abreDocumento(bool novo);
+    void configuraDocumentos();
     double idPropriedade() const;
 
     TF_PropriedadeRural& browse_;

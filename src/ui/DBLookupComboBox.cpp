@@ -1,7 +1,11 @@
 #include "DBLookupComboBox.h"
 
+#include "ErrorRouting.h"
 #include "db/Field.h"
 #include "db/Query.h"
+
+#include <QAbstractItemView>
+#include <QTimer>
 
 namespace ui {
 
@@ -95,9 +99,30 @@ void DBLookupComboBox::chosen(int index) {
     const QVariant key = index >= 0 ? itemData(index) : QVariant();
     if (link_.field() != nullptr && !link_.writeFromUser(key)) {
         refresh();
+        announceCloseUp();
         return;
     }
     Q_EMIT keyValueChanged(key);
+    announceCloseUp();
+}
+
+void DBLookupComboBox::hidePopup() {
+    // Qt also calls this when the box is hidden or refilled with no list open: that is no close-up.
+    const bool aberta = view() != nullptr && view()->isVisible();
+    GuardedEvents::hidePopup();
+    if (!aberta)
+        return;
+    // Qt closes the list before it reports the row chosen in it; the close-up is announced after
+    // that row's key is written, or on the next turn of the event loop when nothing was chosen.
+    closingUp_ = true;
+    QTimer::singleShot(0, this, [this] { announceCloseUp(); });
+}
+
+void DBLookupComboBox::announceCloseUp() {
+    if (!closingUp_)
+        return;
+    closingUp_ = false;
+    guarded([this] { Q_EMIT closedUp(); });
 }
 
 }  // namespace ui

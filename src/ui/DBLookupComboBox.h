@@ -44,16 +44,23 @@ public:
     void refresh();
     void rebuild();
 
+    // Closes the drop-down list; closedUp follows once a choice made in it is in the field.
+    void hidePopup() override;
+
 Q_SIGNALS:
     void keyValueChanged(const QVariant& key);
+    // The drop-down list closed (after the chosen key was written, when one was chosen).
+    void closedUp();
 
 private:
     void chosen(int index);
+    void announceCloseUp();
 
     FieldLink link_;
     QPointer<db::Query> list_;
     QString keyField_, listField_;
     QList<QMetaObject::Connection> listConnections_;
+    bool closingUp_ = false;  // the list closed; closedUp not yet announced
 };
 
 }  // namespace ui

@@ -40,7 +40,9 @@ std::optional<QString> ScriptedDesktop::nextFile(const QString& caption) {
     return take(files_);
 }
 
-std::optional<QString> ScriptedDesktop::openFileName(const QString& caption, const QString&, const QString&) {
+std::optional<QString> ScriptedDesktop::openFileName(const QString& caption, const QString&,
+                                                     const QString& filter) {
+    fileFilters.push_back(filter);
     return nextFile(caption);
 }
 

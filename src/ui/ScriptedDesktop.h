@@ -55,6 +55,7 @@ public:
     std::vector<Message> messages;
     std::vector<Input> inputs;
     std::vector<QString> fileDialogs;  // captions, in order
+    std::vector<QString> fileFilters;  // the filters of the open-file dialogs, in order
     std::vector<QString> modalRuns;    // object names of the windows run modally
     std::vector<QUrl> openedUrls;
     int unscriptedQuestions = 0;

@@ -201,3 +201,33 @@ TEST(DemoData, RefusesADatabaseThatHoldsData) {
 }
 
 }  // namespace
+
+TEST(DemoData, DocumentsUseTheCatalogueAndCarryRealPdfFiles) {
+    auto s = demo(1000, 3);
+    EXPECT_EQ(scalar(*s, QStringLiteral("select descricao from quaro_pec.v_subtipo_doc_propried_smgeo "
+                                        "where codigo = 7"))
+                  .toString(),
+              QStringLiteral("RECIBO DO CAR"));
+    // Every document's type and subtype are in the catalogue, so the documents tab lists it.
+    EXPECT_EQ(
+        scalar(*s, QStringLiteral("select count(*) n from quaro_pec.propriedade_rural_documentos d "
+                                  "where not exists (select 1 from quaro_pec.v_subtipo_doc_propried_smgeo "
+                                  "v where v.codigo = d.sub_tipo and v.codigo_tipo = d.tipo)"))
+            .toInt(),
+        0);
+    EXPECT_GT(scalar(*s, QStringLiteral("select count(*) n from quaro_pec.propriedade_rural_documentos "
+                                        "where id_integracao > 0"))
+                  .toInt(),
+              0)
+        << "some were already sent to the monitoring service";
+    const Result arquivos =
+        run(*s, QStringLiteral("select arquivo, nome_arquivo from "
+                               "quaro_pec.propriedade_rural_documentos where arquivo is not null"));
+    ASSERT_FALSE(arquivos.rows.empty());
+    for (const auto& row : arquivos.rows) {
+        const QByteArray pdf = row.value(0).toByteArray();
+        EXPECT_TRUE(pdf.startsWith("%PDF-1.4\n")) << row.value(1).toString().toStdString();
+        EXPECT_TRUE(pdf.endsWith("%%EOF\n")) << row.value(1).toString().toStdString();
+        EXPECT_TRUE(row.value(1).toString().endsWith(QStringLiteral(".pdf")));
+    }
+}

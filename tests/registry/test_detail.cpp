@@ -129,9 +129,7 @@ TEST_F(DetailTest, ShowsTheProducerLabelByTheRowAndOpensOnGeneralData) {
                                    QStringLiteral("&Histórico Bloqueio"),
                                    QStringLiteral("Histórico Monitoramento")}));
             // Buttons whose windows the module does not have yet cannot be pressed.
-            for (const QAbstractButton* semJanela :
-                 {d.sbCadastroCep, d.btnInserirDocumento, d.btnExcluirDocumento, d.btnAlterarDocumentos,
-                  d.btnIntegracaoNicePlanet})
+            for (const QAbstractButton* semJanela : {d.sbCadastroCep, d.btnIntegracaoNicePlanet})
                 EXPECT_FALSE(semJanela->isEnabled()) << semJanela->objectName().toStdString();
         },
         kProdutorCnpj);

@@ -5,6 +5,7 @@
 #include "StatementCase.h"
 
 #include "registry/DetalheSql.h"
+#include "registry/DocumentosSql.h"
 
 #include <QDateTime>
 
@@ -379,6 +380,7 @@ std::vector<StatementCase> detailCases() {
          .sql = {"UPDATE QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS SET ARQUIVO = :ARQUIVO , NOME_ARQUIVO = "
                  ":NOME_ARQUIVO  ",
                  "  WHERE ID_PROPRIEDADE_RURAL_DOCTOS = :ID_PROPRIEDADE_RURAL_DOCTOS "},
+         .module = quaro::registry::arquivoDocumento(),
          .params = {{"ARQUIVO", arquivo},
                     {"NOME_ARQUIVO", "contrato.pdf"},
                     {"ID_PROPRIEDADE_RURAL_DOCTOS", 504.0}},
@@ -387,14 +389,35 @@ std::vector<StatementCase> detailCases() {
          .after = "select NOME_ARQUIVO, ARQUIVO from quaro_pec.propriedade_rural_documentos where "
                   "ID_PROPRIEDADE_RURAL_DOCTOS = 504",
          .afterRows = {"contrato.pdf | blob:28"}},
+        {.name = "Documentos_LeArquivoGravado",
+         .sql = {"SELECT ARQUIVO, NOME_ARQUIVO", "  FROM QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS",
+                 " WHERE ID_PROPRIEDADE_RURAL_DOCTOS = :ID_PROPRIEDADE_RURAL_DOCTOS"},
+         .module = quaro::registry::leituraArquivoDocumento(),
+         .params = {{"ID_PROPRIEDADE_RURAL_DOCTOS", 500.0}},
+         .columns = {"ARQUIVO", "NOME_ARQUIVO"},
+         .rows = {"null | recibo.pdf"}},
+        {.name = "Documentos_PropriedadeGravada",
+         .sql = {"SELECT COUNT(*) QUANTIDADE", "  FROM QUARO_PEC.PROPRIEDADE_RURAL",
+                 " WHERE ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"},
+         .module = quaro::registry::propriedadeGravada(),
+         .params = {{"ID_PROPRIEDADE_RURAL", 100.0}},
+         .columns = {"QUANTIDADE"},
+         .rows = {"1"}},
+        {.name = "Documentos_PropriedadeAindaNaoGravada",
+         .sql = {"SELECT COUNT(*) QUANTIDADE", "  FROM QUARO_PEC.PROPRIEDADE_RURAL",
+                 " WHERE ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"},
+         .params = {{"ID_PROPRIEDADE_RURAL", 999.0}},
+         .rows = {"0"}},
         {.name = "Documentos_Tipos",
          .sql = {"SELECT codigo , codigo || '-' || descricao descricao FROM "
                  "QUARO_PEC.V_TIPO_DOC_PROPRIEDADE_SMGEO order "
                  "by codigo"},
+         .module = quaro::registry::tiposDocumento(),
          .columns = {"CODIGO", "DESCRICAO"},
          .rows = {"1 | 1-CAR", "2 | 2-MATRICULA", "3 | 3-SEM SUBTIPO"}},
         {.name = "Documentos_SubtiposDoTipo",
          .sql = {subTipo},
+         .module = quaro::registry::subTiposDocumento(),
          .params = {{"codigo_tipo", 1.0}},
          .rows = {"10 | 10-RECIBO", "11 | 11-DEMONSTRATIVO"}},
         {.name = "Documentos_TipoSemSubtipos",

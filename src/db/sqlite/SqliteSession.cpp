@@ -203,6 +203,9 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Translation& t,
         if (sqlite3_prepare_v3(db_, part.sql.constData(), int(part.sql.size()), 0, &stmt, nullptr) !=
             SQLITE_OK)
             fail(db_, sql);
+        const bool last = s + 1 == t.statements.size();
+        const bool keepsRunning = last && part.returnsRows && !block;
+        const BlobBinding blobs = keepsRunning ? BlobBinding::Copy : BlobBinding::Lend;
         const int count = sqlite3_bind_parameter_count(stmt);
         for (int i = 1; i <= count; ++i) {
             const char* name = sqlite3_bind_parameter_name(stmt, i);
@@ -211,13 +214,12 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Translation& t,
                 sqlite3_finalize(stmt);
                 throw Error(QStringLiteral("Parâmetro inválido na tradução do comando"), sql);
             }
-            if (bindValue(stmt, i, *values[size_t(index - 1)]) != SQLITE_OK) {
+            if (bindValue(stmt, i, *values[size_t(index - 1)], blobs) != SQLITE_OK) {
                 sqlite3_finalize(stmt);
                 fail(db_, sql);
             }
         }
-        const bool last = s + 1 == t.statements.size();
-        if (last && part.returnsRows && !block)
+        if (keepsRunning)
             return std::make_unique<SqliteCursor>(*this, stmt, sql);
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -256,6 +258,10 @@ void SqliteSession::rollback() {
 
 bool SqliteSession::inTransaction() const {
     return sqlite3_get_autocommit(db_) == 0;
+}
+
+qint64 SqliteSession::maxValueBytes() const {
+    return sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1);
 }
 
 }  // namespace db::sqlite

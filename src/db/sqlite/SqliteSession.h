@@ -84,6 +84,8 @@ public:
     void rollback() override;
     bool inTransaction() const override;
     QString engineName() const override { return QStringLiteral("SQLite"); }
+    // SQLite's length limit of the connection (SQLITE_LIMIT_LENGTH), which a row also must fit.
+    qint64 maxValueBytes() const override;
 
 private:
     friend class SqliteCursor;

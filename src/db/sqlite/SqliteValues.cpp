@@ -8,7 +8,7 @@
 
 namespace db::sqlite {
 
-int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, BlobBinding blobs) {
     if (value.isNull() || !value.isValid())
         return sqlite3_bind_null(stmt, index);
     switch (value.typeId()) {
@@ -43,8 +43,15 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
             return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
         case QMetaType::QByteArray: {
+            if (blobs == BlobBinding::Lend) {
+                // The variant keeps the bytes until the statement is finalised.
+                const auto* bytes = static_cast<const QByteArray*>(value.constData());
+                return sqlite3_bind_blob64(stmt, index, bytes->constData(), sqlite3_uint64(bytes->size()),
+                                           SQLITE_STATIC);
+            }
             const QByteArray bytes = value.toByteArray();
-            return sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            return sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                       SQLITE_TRANSIENT);
         }
         default: {
             const QByteArray text = value.toString().toUtf8();

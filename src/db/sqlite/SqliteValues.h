@@ -15,8 +15,13 @@ namespace db::sqlite {
 
 inline constexpr const char* kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
 
+// How a binary value reaches SQLite: copied, or lent when the statement is stepped to its end and
+// finalised while the value is still alive (a statement without rows run inside execute), so a
+// large file is not held twice while it is written.
+enum class BlobBinding { Copy, Lend };
+
 // Binds `value` to parameter `index` (1-based) of `stmt`; returns SQLite's result code.
-int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, BlobBinding blobs = BlobBinding::Copy);
 
 // The value of a function argument.
 QVariant argumentValue(sqlite3_value* value);
