@@ -10,9 +10,13 @@ ToolButton::ToolButton(QWidget* parent) : SpeedButton(parent) {
     QFont f = font();
     f.setBold(true);
     setFont(f);
+    // Navy while the button can be used; a disabled one keeps the style's greyed text, so the
+    // clerk sees which actions are available.
     QPalette p = palette();
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 128));  // navy
-    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::ButtonText, QColor(0, 0, 128));
+        p.setColor(group, QPalette::WindowText, QColor(0, 0, 128));
+    }
     setPalette(p);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
 }

@@ -179,4 +179,22 @@ TEST(Window, AFailingShowHandlerIsReportedOnceAndTheWindowStaysUsable) {
     EXPECT_EQ(errors.size(), 2);
 }
 
+// A disabled tool bar button is drawn greyed, not in the navy of an enabled one.
+TEST(Window, DisabledToolBarButtonsAreDrawnDisabled) {
+    EntryWindow w;
+    ASSERT_TRUE(uitest::showActive(w.window));
+    const QImage enabled = w.novo->grab().toImage();
+    w.novo->setEnabled(false);
+    const QImage disabled = w.novo->grab().toImage();
+    const auto hasNavy = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(0, 0, 128))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasNavy(enabled));
+    EXPECT_FALSE(hasNavy(disabled));
+}
+
 }  // namespace
