@@ -259,6 +259,18 @@ void DBGrid::keyPressEvent(QKeyEvent* event) {
         action->trigger();
         return;
     }
+    // Ctrl+Home and Ctrl+End go to the first and last row in the current column, as a data grid
+    // does (Qt's table goes to the first or last cell of the row).
+    const bool control = event->modifiers() == Qt::ControlModifier;
+    if (control && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) && query_ &&
+        query_->isActive()) {
+        event->accept();
+        if (event->key() == Qt::Key_Home)
+            query_->first();
+        else
+            query_->last();
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 

@@ -218,4 +218,17 @@ TEST(GridReading, AStatementFailingOnALaterPageIsReportedOnceAndTheGridStaysUsab
     EXPECT_EQ(grid.model()->rowCount(), 400);
 }
 
+// Ctrl+End and Ctrl+Home move to the last and first row and keep the column.
+TEST_F(Grid, ControlEndAndControlHomeGoToTheLastAndFirstRow) {
+    ASSERT_TRUE(uitest::showActive(grid));
+    grid.setCurrentIndex(grid.model()->index(0, grid.shownColumns()[1]));
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(farms->recNo(), 2);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    EXPECT_EQ(grid.currentIndex().column(), grid.shownColumns()[1]);
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(farms->recNo(), 0);
+    EXPECT_EQ(grid.currentIndex().column(), grid.shownColumns()[1]);
+}
+
 }  // namespace
