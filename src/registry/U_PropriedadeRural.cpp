@@ -191,6 +191,8 @@ void TF_PropriedadeRural::B_LocalizaClick() {
     const double codigo = Edit1->text().trimmed().toDouble(&numero);
     if (!numero)
         throw db::Error(QStringLiteral("'%1' não é um valor numérico válido").arg(Edit1->text()));
+    // Every producer's properties (code 0) can take a while to list: the window shows it is busy.
+    const ui::WaitCursor espera;
     Q_Entidade->setParam(QStringLiteral("ENTIDADE"), codigo);
     Q_Entidade->open();
     MainTable->close();

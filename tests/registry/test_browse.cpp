@@ -46,8 +46,11 @@ TEST_F(RegistryTest, ZeroLeavesNothingToDoButLocalizaListsEveryProducer) {
     EXPECT_TRUE(janela->MainTable->isEmpty());
     EXPECT_TRUE(desk.messages.empty());
     EXPECT_TRUE(janela->B_Localiza->isEnabled()) << "typing enables Localiza";
+    const int esperas = desk.waitCursorShown;
     janela->B_Localiza->click();
     EXPECT_EQ(janela->MainTable->recordCount(), 3) << "no entity has the code 0: every producer's properties";
+    EXPECT_EQ(desk.waitCursorShown, esperas + 1) << "the window shows it is busy while it lists";
+    EXPECT_EQ(desk.waitCursorDepth, 0);
 }
 
 TEST_F(RegistryTest, LeavingTheCodeEditChoosesTheProducer) {
