@@ -68,6 +68,9 @@ TF_PropriedadeRural::TF_PropriedadeRural(QWidget* owner) : TCF_PropriedadeRural(
                          {QStringLiteral("UF"), ui::tr(kContexto, "UF"), 29},
                          {QStringLiteral("Distancia KM"), ui::tr(kContexto, "Distância KM"), 77}});
     DBGrid1->setDataSource(MainTable);
+    // The selected row is written white (DBGrid1DrawColumnCell): the whole row carries the
+    // selection colour, or its other cells would be white on white.
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setRowStyle([this](db::Query& q, int row) { return DBGrid1DrawColumnCell(q, row); });
     connect(DBGrid1, &ui::DBGrid::titleClicked, this,
             ui::guardedSlot([this](const QString& campo) { CliqueTitulo(DBGrid1, campo); }));

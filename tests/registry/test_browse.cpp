@@ -190,6 +190,34 @@ TEST_F(RegistryTest, BlockedRowsAreRed) {
     EXPECT_EQ(janela->B_Bloquear->text(), QStringLiteral("&Desbloquear"));
 }
 
+// Every cell written white (the selected row of the focused list) stands on the selection colour,
+// also after the list is read again; the other rows keep their own colours.
+TEST_F(RegistryTest, TheWhiteRowOfTheFocusedListIsSelectedInEveryColumn) {
+    auto janela = abreJanela();
+    selecionaProdutor(*janela, kProdutor);
+    ui::DBGrid& grade = *janela->DBGrid1;
+    grade.setFocus();
+    ASSERT_TRUE(grade.hasFocus());
+    const auto brancaSemSelecao = [&] {
+        QStringList celulas;
+        for (int linha = 0; linha < grade.model()->rowCount(); ++linha)
+            for (const int coluna : grade.shownColumns()) {
+                const QModelIndex celula = grade.model()->index(linha, coluna);
+                const QColor cor = celula.data(Qt::ForegroundRole).value<QBrush>().color();
+                if (cor == QColor(Qt::white) && !grade.selectionModel()->isSelected(celula))
+                    celulas << QStringLiteral("%1,%2").arg(linha).arg(coluna);
+            }
+        return celulas;
+    };
+    grade.setCurrentIndex(grade.model()->index(1, grade.shownColumns()[2]));
+    EXPECT_EQ(janela->MainTable->recNo(), 1);
+    EXPECT_EQ(brancaSemSelecao(), QStringList{});
+    janela->MainTable->close();
+    janela->MainTable->open();
+    grade.setFocus();
+    EXPECT_EQ(brancaSemSelecao(), QStringList{});
+}
+
 TEST_F(RegistryTest, RowActionsNeedAProducerCode) {
     auto janela = abreJanela();
     janela->Edit1->setText(QString::number(kProdutor));
