@@ -418,6 +418,7 @@ void Query::writeValue(int field, const QVariant& value) {
 }
 
 void Query::post() {
+    Q_EMIT aboutToPost();
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         return;
     fire(beforePost);

@@ -123,6 +123,9 @@ Q_SIGNALS:
     void rowRemoved(int row);   // a row left the visible rows
     void rowsFetched(int first, int last);
     void fieldChanged(int fieldIndex);  // a field of the edit buffer was written
+    // post() is about to run: what a control holds but has not written yet (a grid's open cell
+    // editor) goes into the edit buffer now, so the checks before posting see it.
+    void aboutToPost();
 
 private:
     friend class Field;

@@ -7,6 +7,7 @@
 #include "db/Query.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -54,7 +55,8 @@ void DBGrid::setDataSource(db::Query* query) {
     connect(model_.get(), &QAbstractItemModel::rowsRemoved, this, segueAConsulta);
     connect(model_.get(), &QAbstractItemModel::rowsInserted, this, segueAConsulta);
     connect(model_.get(), &QAbstractItemModel::modelReset, this, &DBGrid::applyColumns);
-    queryConnections_ << connect(query, &db::Query::currentChanged, this, &DBGrid::followQuery)
+    queryConnections_ << connect(query, &db::Query::aboutToPost, this, &DBGrid::commitOpenEditor)
+                      << connect(query, &db::Query::currentChanged, this, &DBGrid::followQuery)
                       << connect(query, &db::Query::opened, this, &DBGrid::followQuery)
                       << connect(query, &db::Query::stateChanged, this, &DBGrid::followQuery);
     applyColumns();
@@ -213,6 +215,21 @@ void DBGrid::followQuery() {
     syncing_ = true;
     setCurrentIndex(model_->index(row, column));
     syncing_ = false;
+}
+
+// Whatever posts the row (a save, a new row, leaving, a tab change, a tool bar key) must see what
+// the user typed into the cell being edited: the editor writes it before the row is posted. The
+// editor is the focused widget inside the viewport while the grid edits (tool bar buttons and
+// shortcuts leave the focus where it is).
+void DBGrid::commitOpenEditor() {
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget* editor = QApplication::focusWidget();
+    while (editor != nullptr && editor->parentWidget() != viewport()) editor = editor->parentWidget();
+    if (editor == nullptr)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void DBGrid::updateGeometries() {

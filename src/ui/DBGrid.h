@@ -81,6 +81,7 @@ protected:
 private:
     void applyColumns();
     void followQuery();
+    void commitOpenEditor();
     void fillViewport();
     const GridColumn* listed(int fieldIndex) const;
 

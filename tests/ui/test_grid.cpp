@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -229,6 +231,31 @@ TEST_F(Grid, ControlEndAndControlHomeGoToTheLastAndFirstRow) {
     QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(farms->recNo(), 0);
     EXPECT_EQ(grid.currentIndex().column(), grid.shownColumns()[1]);
+}
+
+// A row posted while a cell editor is still open (Ctrl+S, a tool bar key) is posted with what the
+// editor holds: the checks before posting and the written row see the typed value.
+TEST_F(Grid, PostingTheRowFirstWritesTheOpenCellEditor) {
+    grid.setReadOnly(false);
+    ASSERT_TRUE(uitest::showActive(grid));
+    const int nome = farms->fieldByName(QStringLiteral("NOME")).index();
+    QString seenBeforePost;
+    farms->beforePost = [&](db::Query& q) {
+        seenBeforePost = q.fieldByName(QStringLiteral("NOME")).asString();
+    };
+    grid.setCurrentIndex(grid.model()->index(1, nome));
+    grid.edit(grid.currentIndex());
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->parentWidget(), grid.viewport());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("BOA ESPERANCA"));
+
+    farms->post();
+    EXPECT_EQ(seenBeforePost, QStringLiteral("BOA ESPERANCA"));
+    EXPECT_EQ(farms->state(), db::DataSetState::Browse);
+    EXPECT_EQ(farms->value(1, nome).toString(), QStringLiteral("BOA ESPERANCA"));
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible()) << "the editor is closed";
 }
 
 }  // namespace
