@@ -104,9 +104,10 @@ private:
     // Keeps the user in the postal code edit after a refused lookup.
     void voltaAoCep();
     void reabre(db::Query& query, const QString& parametro, const QVariant& valor);
-    // Before a document is opened: the property row's checks run, and a property not stored yet is
-    // saved, so that no document refers to a missing property.
-    void preparaPropriedadeParaDocumento();
+    // Before a document is opened or a monitoring request filed: the property row's checks run,
+    // and a property not stored yet is saved, so that no document or request refers to a missing
+    // property.
+    void preparaPropriedadeParaDependente();
     void abreDocumento(bool novo);
     void configuraDocumentos();
     void configuraMonitoramento();

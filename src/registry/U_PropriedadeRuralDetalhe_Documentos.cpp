@@ -64,7 +64,7 @@ void TF_PropriedadeRuralDetalhe::Q_DocumentosAfterPost() {
     registry::gravaImediatamente(*Q_Documentos);
 }
 
-void TF_PropriedadeRuralDetalhe::preparaPropriedadeParaDocumento() {
+void TF_PropriedadeRuralDetalhe::preparaPropriedadeParaDependente() {
     db::Query& linha = *browse_.MainTable;
     if (!editando(linha))
         return;
@@ -78,14 +78,15 @@ void TF_PropriedadeRuralDetalhe::preparaPropriedadeParaDocumento() {
         linha.post();  // the save checks; nothing is written for the property
     } else {
         // As a distance does: the property is saved (checks, write, commit) before its first
-        // document, which would otherwise refer to a property the database does not hold.
+        // document or request, which would otherwise refer to a property the database does not
+        // hold.
         Grava();
     }
     linha.edit();
 }
 
 void TF_PropriedadeRuralDetalhe::abreDocumento(bool novo) {
-    preparaPropriedadeParaDocumento();
+    preparaPropriedadeParaDependente();
     // The list is read again however the window ends.
     struct ReabreNoFim {
         TF_PropriedadeRuralDetalhe& janela;

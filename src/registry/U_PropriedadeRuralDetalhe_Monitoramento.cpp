@@ -174,6 +174,8 @@ void TF_PropriedadeRuralDetalhe::btnIntegracaoNicePlanetClick() {
     prioridade.showModal();
     if (!prioridade.vConfirmaSolicitacao)
         return;
+    // Even a refused request is kept: its row must not refer to a property never stored.
+    preparaPropriedadeParaDependente();
     TMonitoramento r;
     {
         const ui::WaitCursor espera;

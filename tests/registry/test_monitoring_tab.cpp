@@ -417,6 +417,29 @@ TEST_F(MonitoringTabTest, AStalledOrUnreachableServiceEndsWithTheClientsMessage)
     }
 }
 
+TEST_F(MonitoringTabTest, ARequestForANewPropertyIsWrittenAfterThePropertyItRefersTo) {
+    naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha) {
+        linha.fieldByName(q("Nome")).setValue(q("FAZENDA NOVA"));
+        linha.fieldByName(q("Bairro")).setValue(q("RURAL"));
+        linha.fieldByName(q("ALIQUOTA_FUNRURAL")).setValue(1.2);
+        linha.fieldByName(q("Inscrição Produtor")).setValue(q("ISENTO"));
+        linha.fieldByName(q("NUMERO_CAR")).setValue(q("MS-5002704-NOVA"));
+        const double propriedade = linha.fieldByName(q("ID_PROPRIEDADE_RURAL")).asFloat();
+        d.PageControl1->setCurrentWidget(d.tabHistoricoMonitoramento);
+        respondePrioridade(true);
+        d.btnIntegracaoNicePlanet->click();
+        // The service does not know the new farm yet: the refusal is kept, for a stored property.
+        const auto r = linhas();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].situacao.toInt(), 3);
+        EXPECT_EQ(r[0].propriedade.toDouble(), propriedade);
+        EXPECT_EQ(conta(q("select count(*) from quaro_pec.propriedade_rural where id_propriedade_rural = %1")
+                            .arg(propriedade)),
+                  1);
+        EXPECT_EQ(linha.state(), db::DataSetState::Edit);
+    });
+}
+
 TEST_F(MonitoringTabTest, TheGridIsReadOnlyAndTheResultLinkOpensWithOneClick) {
     insereLinha(60, {}, kPropriedadeA, q("3060"), 2, q("M3060"));
     database.exec(
