@@ -188,7 +188,7 @@ void TF_PropriedadeRuralDetalhe::configuraGrades() {
          {QStringLiteral("URL_RETORNO_NICEPLANET"), QStringLiteral("Arquivo Retorno NicePlanet")}});
     grdDocumentos->setDataSource(Q_Documentos);
 
-    // The monitoring bands ("Solicitação", "Monitoramento") flattened into one row of titles.
+    // Under the bands "Solicitação" (4 columns), "Monitoramento" (22) and one without caption (1).
     grdMonitoramento->setColumns(
         {{QStringLiteral("ID_SOLICITACAO"), QStringLiteral("ID")},
          {QStringLiteral("DATA_SOLICITACAO"), QStringLiteral("Data")},

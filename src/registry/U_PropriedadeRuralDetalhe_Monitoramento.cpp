@@ -19,6 +19,7 @@
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
 #include "ui/GridLinks.h"
+#include "ui/GridMemos.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/SpeedButton.h"
 
@@ -80,6 +81,10 @@ void TF_PropriedadeRuralDetalhe::configuraMonitoramento() {
     Q_Monitoramento->afterInsert = [this](db::Query&) { Q_MonitoramentoAfterInsert(); };
     Q_Monitoramento->afterPost = [this](db::Query&) { Q_MonitoramentoAfterPost(); };
     grdMonitoramento->setReadOnly(true);
+    grdMonitoramento->setBands(
+        {{ui::tr(kContexto, "Solicitação"), 4}, {ui::tr(kContexto, "Monitoramento"), 22}, {QString(), 1}});
+    for (const char* longo : {"PARECER", "ANOTACOES", "ANALISE_CARTOGRAFICA_COMPL", "MENSAGEM"})
+        ui::setMemoColumn(*grdMonitoramento, QString::fromLatin1(longo));
     ui::setLinkColumn(*grdMonitoramento, QStringLiteral("LINK_PDF_RESULTADO"));
     ui::onClick(btnIntegracaoNicePlanet, this, &TF_PropriedadeRuralDetalhe::btnIntegracaoNicePlanetClick);
 }

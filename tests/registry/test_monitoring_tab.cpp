@@ -12,6 +12,8 @@
 #include "registry/U_PropriedadeRuralDetalhe.h"
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/GridHeader.h"
+#include "ui/GridMemos.h"
 #include "ui/SpeedButton.h"
 #include "ui/ToolButton.h"
 
@@ -444,7 +446,8 @@ TEST_F(MonitoringTabTest, TheGridIsReadOnlyAndTheResultLinkOpensWithOneClick) {
     insereLinha(60, {}, kPropriedadeA, q("3060"), 2, q("M3060"));
     database.exec(
         q("update quaro_pec.ordem_compra_monitoramento set link_pdf_resultado = "
-          "'https://files.example/M3060.pdf' where id_ordem_compra_monitoramento = 60"));
+          "'https://files.example/M3060.pdf', mensagem = :1 where id_ordem_compra_monitoramento = 60"),
+        {{q("1"), q("Primeira linha\nsegunda linha da mensagem")}});
     naAba([&](TF_PropriedadeRuralDetalhe& d, db::Query& m) {
         ui::DBGrid& grade = *d.grdMonitoramento;
         EXPECT_TRUE(grade.isReadOnly());
@@ -475,6 +478,27 @@ TEST_F(MonitoringTabTest, TheGridIsReadOnlyAndTheResultLinkOpensWithOneClick) {
         ASSERT_EQ(desk.openedUrls.size(), 1u);
         EXPECT_EQ(desk.openedUrls.back().toString(), q("https://files.example/M3060.pdf"));
         EXPECT_EQ(linhas().size(), 1u);
+
+        // Bands above the titles, and the long message whole in a read-only pop-up.
+        const auto& bandas = grade.header()->bands();
+        ASSERT_EQ(bandas.size(), 3u);
+        EXPECT_EQ(bandas[0].caption, q("Solicitação"));
+        EXPECT_EQ(bandas[1].caption, q("Monitoramento"));
+        EXPECT_TRUE(bandas[2].caption.isEmpty());
+        EXPECT_EQ(bandas[0].sections.size(), 4u);
+        EXPECT_EQ(bandas[1].sections.size(), 22u);
+        ASSERT_EQ(bandas[2].sections.size(), 1u);
+        EXPECT_EQ(m.field(bandas[2].sections[0]).fieldName().toUpper(), q("MENSAGEM"));
+        const QModelIndex mensagem = grade.model()->index(0, bandas[2].sections[0]);
+        grade.scrollTo(mensagem);
+        const QPoint ponto = grade.visualRect(mensagem).center();
+        QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, ponto);
+        QTest::mouseDClick(grade.viewport(), Qt::LeftButton, {}, ponto);
+        QPlainTextEdit* memo = ui::openMemo(grade);
+        ASSERT_NE(memo, nullptr);
+        EXPECT_TRUE(memo->isReadOnly());
+        EXPECT_EQ(memo->toPlainText(), q("Primeira linha\nsegunda linha da mensagem"));
+        memo->close();
     });
 }
 
