@@ -1,5 +1,6 @@
 #include "C_OrdemCompraDetalhePrioridadeMonitoramento.h"
 
+#include "ui/FormText.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
 
@@ -18,10 +19,20 @@ TCF_OrdemCompraDetalhePrioridadeMonitoramento::TCF_OrdemCompraDetalhePrioridadeM
     B_Sair->setTag(2);
     ui::bindText(B_Sair, "text", kContexto, "&Cancelar");
     setupUi(content());
-    rdgPrioridade->setItems({text("Normal"), text("Urgente")});
+    ui::followLanguage(*this, content());
     rdgPrioridade->setValues({QStringLiteral("0"), QStringLiteral("1")});
+    traduzPrioridades();
     rdgPrioridade->setItemIndex(0);
+    connect(&ui::languageDispatcher(), &ui::LanguageDispatcher::languageChanged, this,
+            &TCF_OrdemCompraDetalhePrioridadeMonitoramento::traduzPrioridades);
     resize(420, 300);
+}
+
+void TCF_OrdemCompraDetalhePrioridadeMonitoramento::traduzPrioridades() {
+    // New captions rebuild the items; the chosen priority stays chosen.
+    const int escolhida = rdgPrioridade->itemIndex();
+    rdgPrioridade->setItems({text("Normal"), text("Urgente")});
+    rdgPrioridade->setItemIndex(escolhida);
 }
 
 }  // namespace quaro

@@ -17,6 +17,10 @@ public:
     explicit TCF_OrdemCompraDetalhePrioridadeMonitoramento(QWidget* owner = nullptr);
 
     ui::ToolButton* btnSolicitar = nullptr;
+
+private:
+    // The priority items' captions in the module's language.
+    void traduzPrioridades();
 };
 
 }  // namespace quaro

@@ -4,6 +4,7 @@
 #include "MonitoringFixture.h"
 #include "monitoring/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
 
 #include <QCloseEvent>
@@ -109,6 +110,32 @@ TEST_F(PriorityWindow, ThePropertyPanelShowsOnlyWhenListTwentySixOffersAChoice) 
             EXPECT_TRUE(chosen.isNull());
         else
             EXPECT_EQ(chosen.toInt(), c.chosen.toInt());
+    }
+}
+
+TEST_F(PriorityWindow, CaptionsFollowTheModulesLanguageAndThePriorityStaysChosen) {
+    window.rdgPrioridade->setItemIndex(1);
+    const struct {
+        int language;
+        const char* title;
+        const char* solicitar;
+        const char* cancelar;
+        const char* urgente;
+        const char* observacao;
+    } cases[] = {
+        {2, "Prioridad de la solicitud de monitoreo", "&Solicitar", "&Cancelar", "Urgente", "Observación"},
+        {3, "Monitoring Request Priority", "&Request", "&Cancel", "Urgent", "Remarks"},
+        {1, "Prioridade Solicitação Monitoramento", "&Solicitar", "&Cancelar", "Urgente", "Observação"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ui::languageDispatcher().setLanguage(c.language);
+        EXPECT_EQ(window.windowTitle(), q(c.title));
+        EXPECT_EQ(window.btnSolicitar->text(), q(c.solicitar));
+        EXPECT_EQ(window.B_Sair->text(), q(c.cancelar));
+        EXPECT_EQ(window.rdgPrioridade->items().value(1), q(c.urgente));
+        EXPECT_EQ(window.grpObservacao->title(), q(c.observacao));
+        EXPECT_EQ(window.rdgPrioridade->itemIndex(), 1);
+        EXPECT_EQ(window.Prioridade(), q("1"));
     }
 }
 
