@@ -8,6 +8,7 @@
 #include "base/SharedHelpers.h"
 #include "db/Errors.h"
 #include "db/Query.h"
+#include "monitoring/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "search/C_PesquisaGlobal5.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DBGrid.h"
@@ -149,9 +150,10 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     DBGrid2->installEventFilter(this);
     DBMemo6->setVisible(false);
     configuraDocumentos();
-    // Buttons whose windows the module does not have yet stay disabled instead of doing nothing:
-    // the postal code registry and the monitoring request.
-    for (QToolButton* semJanela : {sbCadastroCep, btnIntegracaoNicePlanet}) semJanela->setEnabled(false);
+    configuraMonitoramento();
+    // The postal code registry window the module does not have yet: its button stays disabled
+    // instead of doing nothing.
+    sbCadastroCep->setEnabled(false);
 }
 
 TF_PropriedadeRuralDetalhe::~TF_PropriedadeRuralDetalhe() = default;
@@ -186,7 +188,7 @@ void TF_PropriedadeRuralDetalhe::configuraGrades() {
          {QStringLiteral("URL_RETORNO_NICEPLANET"), QStringLiteral("Arquivo Retorno NicePlanet")}});
     grdDocumentos->setDataSource(Q_Documentos);
 
-    // The monitoring bands ("Solicitação", "Monitoramento") flattened into one row of titles.
+    // Under the bands "Solicitação" (4 columns), "Monitoramento" (22) and one without caption (1).
     grdMonitoramento->setColumns(
         {{QStringLiteral("ID_SOLICITACAO"), QStringLiteral("ID")},
          {QStringLiteral("DATA_SOLICITACAO"), QStringLiteral("Data")},
@@ -262,6 +264,7 @@ void TF_PropriedadeRuralDetalhe::FormShow() {
     ExibeNumeroADEPARA();
     reabre(*Q_Documentos, QStringLiteral("ID_PROPRIEDADE_RURAL"), idPropriedade());
     reabre(*Q_Monitoramento, QStringLiteral("id_propriedade_rural"), idPropriedade());
+    AtualizaDicaMonitoramento();
     reabre(*Q_Parametro_Compra, QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual());
 }
 

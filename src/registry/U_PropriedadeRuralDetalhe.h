@@ -7,7 +7,8 @@
 //
 // Handlers: U_PropriedadeRuralDetalhe.cpp (showing, postal code, saving and closing),
 // U_PropriedadeRuralDetalhe_Distancia.cpp (the distance grid),
-// U_PropriedadeRuralDetalhe_Documentos.cpp (the documents tab).
+// U_PropriedadeRuralDetalhe_Documentos.cpp (the documents tab),
+// U_PropriedadeRuralDetalhe_Monitoramento.cpp (the monitoring tab).
 
 #include "C_PropriedadeRuralDetalhe.h"
 
@@ -23,6 +24,7 @@ namespace quaro {
 class TF_PropriedadeRural;
 class TF_CEP;
 class TF_PropriedadeRuralDetalheDocumentos;
+class TF_OrdemCompraDetalhePrioridadeMonitoramento;
 
 class TF_PropriedadeRuralDetalhe : public TCF_PropriedadeRuralDetalhe {
     Q_OBJECT
@@ -68,6 +70,13 @@ public:
     void btnAlterarDocumentosClick();
     void btnExcluirDocumentoClick();
 
+    // --- monitoring ---
+    void Q_MonitoramentoAfterInsert();
+    void Q_MonitoramentoAfterPost();
+    void AtualizaDicaMonitoramento();
+    // Consults the newest request while it is open or under analysis, else files a new one.
+    void btnIntegracaoNicePlanetClick();
+
     TF_PropriedadeRural& Browse() const { return browse_; }
 
     db::Query* Q_Cidade = nullptr;
@@ -78,6 +87,8 @@ public:
     QPointer<TF_CEP> CEP;  // the postal code dialog, owned by this window; Dados: the last code found
     // The document window: created with this window, without owner, and released with it.
     std::unique_ptr<TF_PropriedadeRuralDetalheDocumentos> F_PropriedadeRuralDetalheDocumentos;
+    // The priority request window: created with this window, without owner, and released with it.
+    std::unique_ptr<TF_OrdemCompraDetalhePrioridadeMonitoramento> F_OrdemCompraDetalhePrioridadeMonitoramento;
 
 protected:
     bool filterEvent(QObject* watched, QEvent* event) override;
@@ -93,11 +104,15 @@ private:
     // Keeps the user in the postal code edit after a refused lookup.
     void voltaAoCep();
     void reabre(db::Query& query, const QString& parametro, const QVariant& valor);
-    // Before a document is opened: the property row's checks run, and a property not stored yet is
-    // saved, so that no document refers to a missing property.
-    void preparaPropriedadeParaDocumento();
+    // Before a document is opened or a monitoring request filed: the property row's checks run,
+    // and a property not stored yet is saved, so that no document or request refers to a missing
+    // property.
+    void preparaPropriedadeParaDependente();
     void abreDocumento(bool novo);
     void configuraDocumentos();
+    void configuraMonitoramento();
+    // Drops what a failed click left in memory, reads the list again and updates the hint.
+    void releMonitoramentos();
     double idPropriedade() const;
 
     TF_PropriedadeRural& browse_;

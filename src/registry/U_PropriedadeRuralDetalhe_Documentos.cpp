@@ -4,6 +4,7 @@
 // row and its identifier at the service survive.
 
 #include "DocumentosSql.h"
+#include "GravacaoImediata.h"
 #include "U_PropriedadeRural.h"
 #include "U_PropriedadeRuralDetalhe.h"
 #include "U_PropriedadeRuralDetalheDocumentos.h"
@@ -26,15 +27,6 @@ constexpr const char* kContexto = "TF_PropriedadeRuralDetalhe";
 
 bool editando(const db::Query& q) {
     return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
-}
-
-// Writes what the list of documents holds in its cache, in a transaction of its own unless the
-// caller's is open; a failure undoes the transaction and leaves the cache for the caller.
-void gravaDocumentos(db::Query& documentos) {
-    db::JoinedTransaction transacao(documentos.connection());
-    documentos.applyUpdates();
-    transacao.commit();
-    documentos.commitUpdates();
 }
 
 }  // namespace
@@ -69,10 +61,10 @@ void TF_PropriedadeRuralDetalhe::Q_DocumentosAfterInsert() {
 }
 
 void TF_PropriedadeRuralDetalhe::Q_DocumentosAfterPost() {
-    gravaDocumentos(*Q_Documentos);
+    registry::gravaImediatamente(*Q_Documentos);
 }
 
-void TF_PropriedadeRuralDetalhe::preparaPropriedadeParaDocumento() {
+void TF_PropriedadeRuralDetalhe::preparaPropriedadeParaDependente() {
     db::Query& linha = *browse_.MainTable;
     if (!editando(linha))
         return;
@@ -86,14 +78,15 @@ void TF_PropriedadeRuralDetalhe::preparaPropriedadeParaDocumento() {
         linha.post();  // the save checks; nothing is written for the property
     } else {
         // As a distance does: the property is saved (checks, write, commit) before its first
-        // document, which would otherwise refer to a property the database does not hold.
+        // document or request, which would otherwise refer to a property the database does not
+        // hold.
         Grava();
     }
     linha.edit();
 }
 
 void TF_PropriedadeRuralDetalhe::abreDocumento(bool novo) {
-    preparaPropriedadeParaDocumento();
+    preparaPropriedadeParaDependente();
     // The list is read again however the window ends.
     struct ReabreNoFim {
         TF_PropriedadeRuralDetalhe& janela;

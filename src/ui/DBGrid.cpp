@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "ErrorRouting.h"
+#include "GridHeader.h"
 #include "GridIndicator.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -17,6 +18,8 @@ namespace ui {
 
 DBGrid::DBGrid(QWidget* parent) : GuardedScrollEvents(parent) {
     setVerticalHeader(new GridIndicator(this));
+    header_ = new GridHeader(this);
+    setHorizontalHeader(header_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -149,7 +152,31 @@ void DBGrid::applyColumns() {
             if (!placed[size_t(i)])
                 header->setSectionHidden(i, true);
     }
+    applyBands();
     followQuery();
+}
+
+void DBGrid::setBands(std::vector<GridBand> bands) {
+    bands_ = std::move(bands);
+    applyBands();
+}
+
+void DBGrid::applyBands() {
+    // Bands follow the column list; the sections under them are the fields' columns of the
+    // statement now open, found again at every opening.
+    std::vector<GridHeader::Band> bands;
+    size_t position = 0;
+    for (const GridBand& b : bands_) {
+        GridHeader::Band band{b.caption, {}};
+        for (int i = 0; i < b.columns && position < columns_.size(); ++i, ++position) {
+            const db::Field* f =
+                query_ && query_->isActive() ? query_->findField(columns_[position].fieldName) : nullptr;
+            if (f != nullptr)
+                band.sections.push_back(f->index());
+        }
+        bands.push_back(std::move(band));
+    }
+    header_->setBands(std::move(bands));
 }
 
 std::vector<int> DBGrid::shownColumns() const {

@@ -30,6 +30,14 @@ struct GridColumn {
     bool readOnly = false;
 };
 
+// A band of titles over a run of consecutive listed columns (GridColumn list order).
+struct GridBand {
+    QString caption;  // empty: a blank band
+    int columns = 1;
+};
+
+class GridHeader;
+
 class DBGrid : public GuardedScrollEvents<QTableView> {
     Q_OBJECT
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
@@ -46,6 +54,11 @@ public:
     GridColumn* column(const QString& fieldName);
     // Sets a listed column's title (0-based position in the list).
     void setColumnTitle(int position, const QString& title);
+    // A row of bands above the column titles, each over the next `columns` listed columns; none
+    // (the default) leaves one row of titles.
+    void setBands(std::vector<GridBand> bands);
+    const std::vector<GridBand>& bands() const { return bands_; }
+    GridHeader* header() const { return header_; }
 
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return readOnly_; }
@@ -80,6 +93,7 @@ protected:
 
 private:
     void applyColumns();
+    void applyBands();
     void followQuery();
     void commitOpenEditor();
     void fillViewport();
@@ -88,6 +102,8 @@ private:
     QPointer<db::Query> query_;
     std::unique_ptr<GridModel> model_;
     std::vector<GridColumn> columns_;
+    std::vector<GridBand> bands_;
+    GridHeader* header_ = nullptr;
     RowStyleFunction rowStyle_;
     bool readOnly_ = true;
     bool syncing_ = false;

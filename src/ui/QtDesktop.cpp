@@ -86,6 +86,19 @@ Answer QtDesktop::message(const QString& text, MessageKind kind, Buttons buttons
     const auto box = buildMessageBox(text, kind, buttons, dialogParent());
     if (!title.isEmpty())
         box->setWindowTitle(title);
+    // A message shown in the middle of a long operation (a service's answer while the wait cursor
+    // shows) is answered with the normal pointer; the wait cursor comes back after it.
+    struct ArrowWhileShown {
+        const bool waiting = QGuiApplication::overrideCursor() != nullptr;
+        ArrowWhileShown() {
+            if (waiting)
+                QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+        }
+        ~ArrowWhileShown() {
+            if (waiting)
+                QGuiApplication::restoreOverrideCursor();
+        }
+    } arrow;
     switch (box->exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;

@@ -3,7 +3,7 @@
 // free loopback port with its own certificate (trusted through the CA file setting), a scripted
 // desktop, and helpers to read the integration log back.
 
-#include "LocalMonitoringService.h"
+#include "MonitoringStandIn.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
 #include "monitoring/U_NicePlanetAPI.h"
@@ -22,15 +22,15 @@ struct LogRow {
 
 class MonitoringFixture : public ::testing::Test {
 protected:
-    static constexpr const char* kUser = "integracao@frigorifico.test";
-    static constexpr const char* kPassword = "S3nha-Muito-Secreta-2024";
-    static constexpr const char* kDomain = "frigorifico";
+    static constexpr const char* kUser = testing_support::MonitoringStandIn::kUser;
+    static constexpr const char* kPassword = testing_support::MonitoringStandIn::kPassword;
+    static constexpr const char* kDomain = testing_support::MonitoringStandIn::kDomain;
 
     MonitoringFixture();
     ~MonitoringFixture() override;
 
     // API 1 'SMGEO' and its sub-API 2 at `url`, every resource as "/api/<name>" (files on API 2).
-    void configure(const QString& url);
+    void configure(const QString& url) { server.configure(url); }
     void exec(const QString& sql) { database.exec(sql); }
     std::vector<LogRow> logRows();
     // Every token the stand-in issued, as the client sent them back.
@@ -41,11 +41,11 @@ protected:
         return std::make_unique<quaro::tNicePlanetAPI>(connection);
     }
     services::MonitoringService& service() { return server.service(); }
-    QString url() const { return QString::fromStdString(server.baseUrl()); }
+    QString url() const { return server.url(); }
 
     testing_support::TestDatabase database;
     db::Connection connection{QStringLiteral("Data_Base")};
-    services::LocalMonitoringService server{{kUser, kPassword, kDomain}};
+    testing_support::MonitoringStandIn server{database};
     ui::ScriptedDesktop desktop;
     ui::ScriptedDesktop::Scope desktopScope{desktop};
 };

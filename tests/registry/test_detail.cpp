@@ -128,9 +128,10 @@ TEST_F(DetailTest, ShowsTheProducerLabelByTheRowAndOpensOnGeneralData) {
                                    QStringLiteral("C&aracterização do Sistema Produtivo"),
                                    QStringLiteral("&Histórico Bloqueio"),
                                    QStringLiteral("Histórico Monitoramento")}));
-            // Buttons whose windows the module does not have yet cannot be pressed.
-            for (const QAbstractButton* semJanela : {d.sbCadastroCep, d.btnIntegracaoNicePlanet})
-                EXPECT_FALSE(semJanela->isEnabled()) << semJanela->objectName().toStdString();
+            // The postal code registry, whose window the module does not have yet, cannot be
+            // opened; the monitoring request can.
+            EXPECT_FALSE(d.sbCadastroCep->isEnabled());
+            EXPECT_TRUE(d.btnIntegracaoNicePlanet->isEnabled());
         },
         kProdutorCnpj);
     database.exec(QStringLiteral(

@@ -5,6 +5,7 @@
 #include "StatementCase.h"
 
 #include "db/Query.h"
+#include "monitoring/PrioridadeSql.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,20 @@ std::vector<StatementCase> monitoringCases() {
          .sql = propriedadeOffline,
          .params = {{"ID_ORDEM_COMPRA_GADO", 0.0}, {"ID_PROPRIEDADE_RURAL", 101.0}},
          .rows = {}},
+        // The priority request window: the properties of key list 26 only; an address without
+        // number keeps the blank that joins them, and one without either reads as that blank.
+        {.name = "PrioridadeMonitoramento_PropriedadesDaLista26",
+         .sql = {"select A.id_propriedade_rural,", "       A.descricao \"Descrição\",",
+                 "       A.cep \"Cep\",", "       A.endereco||' '||A.numero \"Endereço\",",
+                 "       A.telefone \"Telefone\"", "  from quaro_pec.propriedade_rural A",
+                 " WHERE a.id_propriedade_rural in (select numero from quaro.clausula_in where chave = 26)"},
+         .module = quaro::monitoring::propriedadesDaSolicitacao(),
+         .fixture =
+             "INSERT INTO \"QUARO.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (26, 100), (26, 101), (27, 102);",
+         .columns = {"ID_PROPRIEDADE_RURAL", "Descrição", "Cep", "Endereço", "Telefone"},
+         .unordered = true,
+         .rows = {"100 | FAZENDA SANTA LUZIA | 79002-120 | RUA DOM AQUINO 10 | null",
+                  "101 | FAZENDA BOA VISTA | 99999-999 |   | null"}},
     };
 }
 

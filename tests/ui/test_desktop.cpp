@@ -1,9 +1,13 @@
 #include "ui/Desktop.h"
+#include "ui/QtDesktop.h"
 #include "ui/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTimer>
 #include <stdexcept>
 
 namespace {
@@ -72,6 +76,31 @@ TEST(WaitCursor, IsRestoredOnEveryWayOut) {
     }
     EXPECT_EQ(scripted.waitCursorDepth, 0);
     EXPECT_EQ(scripted.waitCursorShown, 2);
+}
+
+TEST(QtDesktop, AMessageDuringTheWaitCursorIsAnsweredWithTheNormalPointer) {
+    ui::QtDesktop real;
+    std::vector<Qt::CursorShape> seen;
+    const auto answer = [&] {
+        seen.push_back(QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
+                                                         : Qt::ArrowCursor);
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    };
+    QTimer::singleShot(0, answer);
+    EXPECT_EQ(real.message(QStringLiteral("sem espera"), ui::MessageKind::Information, ui::Buttons::Ok),
+              ui::Answer::Ok);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "no cursor is left behind";
+    {
+        real.pushWaitCursor();
+        QTimer::singleShot(0, answer);
+        real.message(QStringLiteral("durante a espera"), ui::MessageKind::Warning, ui::Buttons::Ok);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the wait goes on after it";
+        real.popWaitCursor();
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(seen, (std::vector<Qt::CursorShape>{Qt::ArrowCursor, Qt::ArrowCursor}));
 }
 
 }  // namespace

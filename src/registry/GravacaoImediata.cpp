@@ -1,0 +1,15 @@
+#include "GravacaoImediata.h"
+
+#include "db/Connection.h"
+#include "db/Query.h"
+
+namespace quaro::registry {
+
+void gravaImediatamente(db::Query& lista) {
+    db::JoinedTransaction transacao(lista.connection());
+    lista.applyUpdates();
+    transacao.commit();
+    lista.commitUpdates();
+}
+
+}  // namespace quaro::registry

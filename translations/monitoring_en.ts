@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pt_BR">
+<!-- The priority monitoring request window. -->
+<context>
+    <name>TF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+    <message>
+        <source>Prioridade Solicitação Monitoramento</source>
+        <translation>Monitoring Request Priority</translation>
+    </message>
+    <message>
+        <source>&amp;Solicitar</source>
+        <translation>&amp;Request</translation>
+    </message>
+    <message>
+        <source>Solicitar</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Urgente</source>
+        <translation>Urgent</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Rural Property</translation>
+    </message>
+    <message>
+        <source>Prioridade da Consulta</source>
+        <translation>Request Priority</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+</context>
+</TS>

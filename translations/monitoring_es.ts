@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<!-- The priority monitoring request window. -->
+<context>
+    <name>TF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+    <message>
+        <source>Prioridade Solicitação Monitoramento</source>
+        <translation>Prioridad de la solicitud de monitoreo</translation>
+    </message>
+    <message>
+        <source>&amp;Solicitar</source>
+        <translation>&amp;Solicitar</translation>
+    </message>
+    <message>
+        <source>Solicitar</source>
+        <translation>Solicitar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Urgente</source>
+        <translation>Urgente</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Propiedad rural</translation>
+    </message>
+    <message>
+        <source>Prioridade da Consulta</source>
+        <translation>Prioridad de la consulta</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+</context>
+</TS>
