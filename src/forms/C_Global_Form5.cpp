@@ -12,6 +12,9 @@ namespace quaro {
 TF_Global_Form5::TF_Global_Form5(QWidget* owner, const char* context) : ui::Window(owner, context) {
     setObjectName(QStringLiteral("F_Global_Form5"));
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    // The tool bar's first child: a window that lays its buttons out by tag (ReordenaBotoes) counts
+    // it, so tags 1 and 2 of a two-button window are both in range.
+    addSeparator(QStringLiteral("Panel_Separator_1"), 1);
     resize(398, 210);
 }
 

@@ -78,6 +78,18 @@ TEST_F(PriorityWindow, OnlySolicitarConfirmsAndEachShowingStartsAfresh) {
     EXPECT_TRUE(service().requests().empty());
 }
 
+// Shown, the tool bar lays its two buttons out by tag: "&Solicitar" first, "&Cancelar" right after
+// it, neither over the other.
+TEST_F(PriorityWindow, TheToolBarShowsSolicitarThenCancelarSideBySide) {
+    run([](auto& w) {
+        const QRect solicitar = w.btnSolicitar->geometry();
+        const QRect cancelar = w.B_Sair->geometry();
+        EXPECT_FALSE(solicitar.intersects(cancelar));
+        EXPECT_EQ(cancelar.left(), solicitar.right() + 1);
+        w.B_Sair->click();
+    });
+}
+
 TEST_F(PriorityWindow, ThePropertyPanelShowsOnlyWhenListTwentySixOffersAChoice) {
     exec(q("INSERT INTO QUARO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (27, 100)"));  // another list
     struct Case {
