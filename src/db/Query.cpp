@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Errors.h"
+#include "Field.h"
 #include "SqlLexer.h"
 
 #include <QPointer>
@@ -417,6 +418,28 @@ void Query::writeValue(int field, const QVariant& value) {
     Q_EMIT fieldChanged(field);
 }
 
+namespace {
+
+// Values as the database would store them: equal, or both null, or the same text (a number typed
+// as text reads the same as the number).
+bool sameValues(const QVector<QVariant>& a, const QVector<QVariant>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].isNull() != b[i].isNull())
+            return false;
+        if (a[i].isNull() || a[i] == b[i])
+            continue;
+        if (a[i].typeId() == QMetaType::QByteArray || b[i].typeId() == QMetaType::QByteArray)
+            return false;
+        if (valueToText(a[i]) != valueToText(b[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Query::post() {
     Q_EMIT aboutToPost();
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
@@ -431,8 +454,11 @@ void Query::post() {
         writeRow(inserting ? u.insertSql : u.modifySql, buffer_);
         buffer_.original = buffer_.values;
         buffer_.status = RowStatus::Unmodified;
-    } else if (!inserting && buffer_.status == RowStatus::Unmodified) {
-        buffer_.status = RowStatus::Modified;
+    } else if (!inserting && buffer_.status != RowStatus::Inserted) {
+        // Cached, a row is an update to write only while it differs from what the database holds:
+        // posted unchanged, or edited back to its stored values, it has nothing to write.
+        buffer_.status =
+            sameValues(buffer_.values, buffer_.original) ? RowStatus::Unmodified : RowStatus::Modified;
     }
     if (inserting) {
         const int position = std::min(insertPosition_, int(rows_.size()));

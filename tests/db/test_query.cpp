@@ -343,3 +343,35 @@ TEST_F(QueryTest, AStatementFailingOnALaterRowFailsOnceAndEndsAfterTheRowsBefore
 }
 
 }  // namespace
+
+namespace {
+
+// A cached row is an update to write only while it differs from what the database holds: posted
+// unchanged, or edited back to its stored values, nothing is pending and nothing is written.
+TEST_F(QueryTest, ACachedRowPostedUnchangedOrEditedBackHasNothingToWrite) {
+    Query q;
+    prepareCached(q);
+    q.edit();
+    q.post();
+    EXPECT_FALSE(q.updatesPending()) << "posted unchanged";
+
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("OUTRO"));
+    q.post();
+    EXPECT_TRUE(q.updatesPending());
+
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("UM"));
+    q.fieldByName(QStringLiteral("VALOR")).setValue(QStringLiteral("10"));
+    q.post();
+    EXPECT_FALSE(q.updatesPending()) << "edited back to the stored values";
+
+    q.edit();
+    q.fieldByName(QStringLiteral("VALOR")).setValue(11);
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(rows().at(0), QStringLiteral("1:UM:11"));
+}
+
+}  // namespace
