@@ -185,6 +185,17 @@ TEST_F(MonitoringRequest, ConsultInEachStateOfTheRequest) {
     expectNoSecretsInLog();
 }
 
+// A request the product database already lists, taken in by the stand-in as the demo does,
+// answers a consult and advances; one the service never took is not found.
+TEST_F(MonitoringRequest, AnAdoptedRequestAnswersAConsult) {
+    service().adoptRequest(9000001);
+    const quaro::TMonitoramento adopted = consulta(9000001);
+    EXPECT_EQ(adopted.idSolicitacao, QStringLiteral("9000001"));
+    EXPECT_EQ(adopted.status_solicitacao, q("0"));
+    const quaro::TMonitoramento unknown = consulta(9000002);
+    EXPECT_TRUE(unknown.idSolicitacao.isEmpty());
+}
+
 TEST_F(MonitoringRequest, ConsultFailuresOfTheService) {
     const struct {
         Fault fault;

@@ -1,5 +1,7 @@
 #include "MonitoringService.h"
 
+#include <algorithm>
+
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
@@ -515,6 +517,17 @@ void MonitoringService::setRequestState(int requestId, const std::string& status
     r.fixedStatus = statusSolicitacao;
     r.parecer = parecer;
     r.verdict = verdict;
+}
+
+void MonitoringService::adoptRequest(int requestId) {
+    std::lock_guard lock(state_->mutex);
+    State::Request& r = state_->requestsById[requestId];
+    if (r.id != 0)
+        return;
+    r.id = requestId;
+    r.created = Clock::now();
+    r.createdWall = std::time(nullptr);
+    state_->nextRequestId = std::max(state_->nextRequestId, requestId + 1);
 }
 
 void MonitoringService::setNextRequestId(int id) {

@@ -94,6 +94,9 @@ public:
     // Sets a request's state (it no longer advances by itself) and, for state "2", its verdict.
     void setRequestState(int requestId, const std::string& statusSolicitacao, const std::string& parecer = {},
                          std::optional<Verdict> verdict = std::nullopt);
+    // Takes in a request the product database already lists as filed (the demo's open requests):
+    // from now on it is known under its key and advances like a new one.
+    void adoptRequest(int requestId);
     // Key the next new request gets.
     void setNextRequestId(int id);
 

@@ -1,13 +1,14 @@
 // quaro-monitoring-service: the local stand-in of the monitoring service for the demo.
 //
 //   quaro-monitoring-service [--port 8443] [--dir FOLDER] [--step-seconds 30]
-//                            [--user EMAIL] [--domain DOMAIN]
+//                            [--user EMAIL] [--domain DOMAIN] [--adopt-request ID ...]
 //
 // It generates a certificate for 127.0.0.1, writes FOLDER/ca.pem and FOLDER/client.env (mode
 // 0600) and serves https://127.0.0.1:<port> until it is interrupted. client.env holds the
 // installation settings the module needs to talk to it (the CA file and the demo credentials of
 // the configuration rows 1 and 2); source it in the shell that starts the host. The password is
-// random for each start, or taken from QUARO_MONITORING_SERVICE_PASSWORD.
+// random for each start, or taken from QUARO_MONITORING_SERVICE_PASSWORD. --adopt-request (repeated)
+// takes in the requests a product database already lists as filed, so that consulting them answers.
 
 #include "MonitoringService.h"
 
@@ -22,6 +23,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     std::string folder = (std::filesystem::temp_directory_path() / "quaro-monitoring-service").string();
     int step = 30;
     services::Credentials credentials{"demo@quaro.local", "", "quaro-demo"};
+    std::vector<int> adopted;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -67,9 +70,11 @@ int main(int argc, char** argv) {
             credentials.email = argv[++i];
         else if (arg == "--domain" && hasValue)
             credentials.dominio = argv[++i];
+        else if (arg == "--adopt-request" && hasValue)
+            adopted.push_back(std::atoi(argv[++i]));
         else {
             std::cerr << "usage: quaro-monitoring-service [--port N] [--dir FOLDER] [--step-seconds N] "
-                         "[--user EMAIL] [--domain DOMAIN]\n";
+                         "[--user EMAIL] [--domain DOMAIN] [--adopt-request ID ...]\n";
             return 2;
         }
     }
@@ -84,6 +89,9 @@ int main(int argc, char** argv) {
 
         services::MonitoringService service(certificate, credentials);
         service.setStateStep(std::chrono::seconds(step));
+        for (const int request : adopted)
+            if (request > 0)
+                service.adoptRequest(request);
         service.start(port);
 
         std::string env = "export QUARO_MONITORING_CAFILE='" + caFile + "'\n";
