@@ -197,13 +197,17 @@ struct Writers {
               "ID_ORDEM_COMPRA_GADO, ID_SOLICITACAO, DATA_SOLICITACAO, DATA_CONCLUSAO, SITUACAO_SOLICITACAO, "
               "ID_MONITORAMENTO, USUARIO_SOLICITACAO, SITUACAO_MONITORAMENTO, MENSAGEM, BIOMA, PARECER, "
               "STATUS, ID_PROPRIEDADE_RURAL) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
-              "?14)") {}
+              "?14)"),
+          registeredProducer(db,
+                             "UPDATE \"QUARO_PEC.PECUARISTA\" SET ID_INTEGRACAO = ?2 "
+                             "WHERE ID_ENTIDADE = ?1 AND ID_INTEGRACAO IS NULL") {}
     Row property;
     Row distance;
     Row history;
     Row document;
     Row order;
     Row monitoring;
+    Row registeredProducer;
     qint64 distanceId = 0;
     qint64 historyId = 0;
     qint64 documentId = 0;
@@ -423,6 +427,12 @@ void writeProperties(Generator& g) {
             r.text(known ? QString::number(300000 + property) : QString());
             r.text(known ? QString::number(400000 + property) : QString());
             r.insert();
+            // A property registered at the monitoring service has its producer registered too, so a
+            // request can name both.
+            if (known)
+                w.registeredProducer.num(producer.entityId)
+                    .text(QString::number(100000 + producer.entityId))
+                    .insert();
 
             writeDistances(g, w, property, lat, lon);
             if (g.rng.chance(0.04))
