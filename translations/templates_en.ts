@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>&amp;Localiza</source>
-        <translation>&amp;Find</translation>
+        <translation>F&amp;ind</translation>
     </message>
     <message>
         <source>&amp;Filtro</source>

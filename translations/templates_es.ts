@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
+        <translation>B&amp;orra</translation>
     </message>
     <message>
         <source>&amp;Localiza</source>
