@@ -45,8 +45,10 @@ void TF_PropriedadeRuralDetalhe::DBGrid2Enter() {
     db::Query& d = *Q_Propriedade_Rural_Distancia;
     if (!d.isActive() || DBGrid2->isReadOnly())
         return;
-    // On an empty list this starts a new row.
-    d.edit();
+    // On an empty list this starts a new row. A stored row is not put in edit just by entering:
+    // it goes into edit when a key changes one of its cells, so Insert can still add a row.
+    if (d.isEmpty())
+        d.edit();
     DBGrid2->setSelectedIndex(0);
     colunaDistancia_ = DBGrid2->selectedField();
 }

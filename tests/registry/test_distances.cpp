@@ -181,8 +181,7 @@ TEST_F(DistancesTest, TheTabShowsTheGridWithoutEnteringItAndInsertThereAddsADist
         EXPECT_EQ(dist.state(), db::DataSetState::Browse) << "the grid was not entered";
 
         d.DBGrid2->setFocus();
-        EXPECT_EQ(dist.state(), db::DataSetState::Edit) << "entering the grid edits its row";
-        dist.cancel();
+        EXPECT_EQ(dist.state(), db::DataSetState::Browse) << "entering the grid does not edit a stored row";
         QTest::keyClick(d.DBGrid2, Qt::Key_Insert);
         EXPECT_EQ(dist.state(), db::DataSetState::Insert) << "a distance was started";
         EXPECT_EQ(dist.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat(), kPropriedadeA);
