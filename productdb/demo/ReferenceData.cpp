@@ -2,6 +2,7 @@
 // staff and permissions, the document catalogue, the monitoring service settings and the cattle
 // purchase parameters; then the cities and postal codes of every state.
 
+#include "productdb/MonitoringResources.h"
 #include "productdb/RegistrationNumbers.h"
 #include "productdb/demo/Catalogue.h"
 #include "productdb/demo/Generator.h"
@@ -119,38 +120,16 @@ void writeMonitoringSettings(Generator& g) {
         "ID_INTEGRACAO_API_PRINCIPAL) VALUES (?1, ?2, ?3, NULL, NULL, NULL, ?4)");
     api.num(1).text("SMGEO").text(kMonitoringUrl).null().insert();
     api.num(2).text("SMGEO ARQUIVOS").text(kMonitoringUrl).num(1).insert();  // sub-API of the files
-    const char* resources[] = {"autenticacao",
-                               "pecuarista",
-                               "propriedade",
-                               "vinculos",
-                               "solicitacao",
-                               "solicitacao_consulta",
-                               "monitoramento",
-                               "pecuarista_novo",
-                               "pecuarista_editar",
-                               "propriedade_nova",
-                               "propriedade_editar",
-                               "vinculo_novo",
-                               "vinculo_editar",
-                               "nfe_nova",
-                               "nfe_editar",
-                               "gta_nova",
-                               "pecuarista_files_novo",
-                               "pecuarista_files_editar",
-                               "propriedade_files_novo",
-                               "propriedade_files_editar"};
     Row resource(g.db,
                  "INSERT INTO \"QUARO_MAT.INTEGRACAO_RECURSO\" (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
                  "NOME_RECURSO, STORED_PROCEDURE) VALUES (?1, ?2, ?3, ?4)");
     int id = 1;
-    for (const char* name : resources) {
-        const QString path = QStringLiteral("/api/") + u8(name);
+    for (const char* name : productdb::kMonitoringResources)
         resource.num(id++)
-            .num(QString::fromUtf8(name).contains(QStringLiteral("files")) ? 2 : 1)
+            .num(productdb::monitoringResourceApi(name))
             .text(name)
-            .text(path);
-        resource.insert();
-    }
+            .text(productdb::monitoringResourcePath(name))
+            .insert();
     Row parameters(
         g.db,
         "INSERT INTO \"QUARO_PEC.PARAMETRO_ORDEM_COMPRA_GADO\" (CODIGO_EMPRESA, CATEGORIA_ENTRADA_CT, "

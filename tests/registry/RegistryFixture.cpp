@@ -159,6 +159,23 @@ void RegistryTest::naNova(const PassosNoDetalhe& passos, int produtor) {
     janela->B_Novo->click();
 }
 
+void RegistryTest::naPaginaDaPropriedadeA(QWidget* quaro::TF_PropriedadeRuralDetalhe::*pagina,
+                                          db::Query* quaro::TF_PropriedadeRuralDetalhe::*lista,
+                                          const PassosNoDetalhe& passos) {
+    janela = abreJanela();
+    selecionaProdutor(*janela, kProdutor);
+    vaiPara(*janela, kPropriedadeA);
+    desk.messages.clear();
+    desk.queueModal([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        quaro::TF_PropriedadeRuralDetalhe& detalhe = *janela->F_PropriedadeRuralDetalhe;
+        detalhe.PageControl1->setCurrentWidget(detalhe.*pagina);
+        passos(detalhe, *(detalhe.*lista));
+        return int(QDialog::Rejected);
+    });
+    janela->B_Altera->click();
+}
+
 void RegistryTest::digitaCep(quaro::TF_PropriedadeRuralDetalhe& d, const QString& cep) {
     d.DBEdit6->setFocus();
     QTest::keyClick(d.DBEdit6, Qt::Key_Home);

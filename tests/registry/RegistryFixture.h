@@ -62,6 +62,11 @@ protected:
     // property ("&Novo"), closing it without saving afterwards. The browse window stays in `janela`.
     using PassosNoDetalhe = std::function<void(quaro::TF_PropriedadeRuralDetalhe&, db::Query&)>;
     void naNova(const PassosNoDetalhe& passos, int produtor = kProdutor);
+    // Runs `passos` in the detail window of property A ("&Altera"), with `pagina` (one of its tabs)
+    // brought forward and the query that page lists; the run ends without saving.
+    void naPaginaDaPropriedadeA(QWidget* quaro::TF_PropriedadeRuralDetalhe::*pagina,
+                                db::Query* quaro::TF_PropriedadeRuralDetalhe::*lista,
+                                const PassosNoDetalhe& passos);
     // Types a postal code into the detail window and leaves the edit.
     static void digitaCep(quaro::TF_PropriedadeRuralDetalhe& d, const QString& cep);
     // Switches the database to the postal code web service and starts the stand-in, which knows

@@ -74,19 +74,9 @@ protected:
     }
 
     // Runs `passos` in the detail window of property A ("&Altera"); the run ends without saving.
-    void naPropriedadeA(const std::function<void(TF_PropriedadeRuralDetalhe&, db::Query&)>& passos) {
-        janela = abreJanela();
-        selecionaProdutor(*janela, kProdutor);
-        vaiPara(*janela, kPropriedadeA);
-        desk.messages.clear();
-        desk.queueModal([&](QDialog& d) {
-            QApplication::setActiveWindow(&d);
-            TF_PropriedadeRuralDetalhe& detalhe = *janela->F_PropriedadeRuralDetalhe;
-            detalhe.PageControl1->setCurrentWidget(detalhe.tabDocumentos);
-            passos(detalhe, *detalhe.Q_Documentos);
-            return int(QDialog::Rejected);
-        });
-        janela->B_Altera->click();
+    void naPropriedadeA(const PassosNoDetalhe& passos) {
+        naPaginaDaPropriedadeA(&TF_PropriedadeRuralDetalhe::tabDocumentos,
+                               &TF_PropriedadeRuralDetalhe::Q_Documentos, passos);
     }
 
     // Opens the document window from the tab (new or the current document) and runs `passos` in it.

@@ -57,19 +57,9 @@ protected:
     }
 
     // Runs `passos` in the detail window of property A, on the monitoring tab.
-    void naAba(const std::function<void(TF_PropriedadeRuralDetalhe&, db::Query&)>& passos) {
-        janela = abreJanela();
-        selecionaProdutor(*janela, kProdutor);
-        vaiPara(*janela, kPropriedadeA);
-        desk.messages.clear();
-        desk.queueModal([&](QDialog& d) {
-            QApplication::setActiveWindow(&d);
-            TF_PropriedadeRuralDetalhe& detalhe = *janela->F_PropriedadeRuralDetalhe;
-            detalhe.PageControl1->setCurrentWidget(detalhe.tabHistoricoMonitoramento);
-            passos(detalhe, *detalhe.Q_Monitoramento);
-            return int(QDialog::Rejected);
-        });
-        janela->B_Altera->click();
+    void naAba(const PassosNoDetalhe& passos) {
+        naPaginaDaPropriedadeA(&TF_PropriedadeRuralDetalhe::tabHistoricoMonitoramento,
+                               &TF_PropriedadeRuralDetalhe::Q_Monitoramento, passos);
     }
 
     // The next showing of the priority window: the priority and remark chosen, then `confirma`

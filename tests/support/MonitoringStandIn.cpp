@@ -1,30 +1,11 @@
 #include "MonitoringStandIn.h"
 
+#include "productdb/MonitoringResources.h"
+
 #include <QByteArray>
 
 namespace testing_support {
 namespace {
-
-const char* kResources[] = {"autenticacao",
-                            "pecuarista",
-                            "propriedade",
-                            "vinculos",
-                            "solicitacao",
-                            "solicitacao_consulta",
-                            "monitoramento",
-                            "pecuarista_novo",
-                            "pecuarista_editar",
-                            "propriedade_nova",
-                            "propriedade_editar",
-                            "vinculo_novo",
-                            "vinculo_editar",
-                            "nfe_nova",
-                            "nfe_editar",
-                            "gta_nova",
-                            "pecuarista_files_novo",
-                            "pecuarista_files_editar",
-                            "propriedade_files_novo",
-                            "propriedade_files_editar"};
 
 // Settings a machine or an earlier test may have left, read by the client before the rows.
 const char* kSecretSettings[] = {"QUARO_MONITORING_MAXRESPONSEBYTES", "QUARO_INTEGRACAO_1_SENHA",
@@ -72,14 +53,14 @@ void MonitoringStandIn::configure(const QString& base) {
              {q("dominio"), q(kDomain)},
              {q("principal"), api == 1 ? QVariant() : QVariant(1)}});
     int id = 1;
-    for (const char* name : kResources)
+    for (const char* name : productdb::kMonitoringResources)
         database_.exec(
             q("INSERT INTO QUARO_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
               "NOME_RECURSO, STORED_PROCEDURE) VALUES (:id, :api, :nome, :caminho)"),
             {{q("id"), id++},
-             {q("api"), q(name).contains(q("files")) ? 2 : 1},
+             {q("api"), productdb::monitoringResourceApi(name)},
              {q("nome"), q(name)},
-             {q("caminho"), q("/api/") + q(name)}});
+             {q("caminho"), productdb::monitoringResourcePath(name)}});
     // Two companies: the lowest configured API key wins.
     database_.exec(
         q("INSERT INTO QUARO_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, NICEPLANET_ID_API, "
