@@ -25,6 +25,7 @@ class TF_PropriedadeRural;
 class TF_CEP;
 class TF_PropriedadeRuralDetalheDocumentos;
 class TF_OrdemCompraDetalhePrioridadeMonitoramento;
+class tNicePlanetAPI;
 
 class TF_PropriedadeRuralDetalhe : public TCF_PropriedadeRuralDetalhe {
     Q_OBJECT
@@ -113,6 +114,12 @@ private:
     void configuraMonitoramento();
     // Drops what a failed click left in memory, reads the list again and updates the hint.
     void releMonitoramentos();
+    // The two ways of the monitoring button: ask how the newest request stands, or file a new one.
+    // `propriedade` is this property's key as the service's client takes it.
+    void consultaMonitoramento(tNicePlanetAPI& cliente, const QString& car, const QString& unidade,
+                               const QString& propriedade);
+    void solicitaMonitoramento(tNicePlanetAPI& cliente, const QString& car, const QString& unidade,
+                               const QString& propriedade);
     double idPropriedade() const;
 
     TF_PropriedadeRural& browse_;

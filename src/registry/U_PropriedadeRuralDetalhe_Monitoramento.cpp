@@ -145,34 +145,46 @@ void TF_PropriedadeRuralDetalhe::btnIntegracaoNicePlanetClick() {
     const QString propriedade = QString::number(idPropriedade(), 'f', 0);
 
     const int situacao = m.isEmpty() ? -1 : m.fieldByName(QStringLiteral("SITUACAO_SOLICITACAO")).asInteger();
-    if (situacao == 0 || situacao == 1) {
-        // The newest request is open or under analysis: ask the service how it stands.
-        TMonitoramento r;
-        {
-            const ui::WaitCursor espera;
-            r = cliente->obterMonitoramento(car, unidade, QStringLiteral("0"),
-                                            m.fieldByName(QStringLiteral("ID_SOLICITACAO")).asString(), true,
-                                            QStringLiteral("0"), QStringLiteral(" "), propriedade);
-        }
-        if (r.idSolicitacao.isEmpty())
-            return;  // the request was not reached: nothing to store
-        m.edit();
-        grava(m, "SITUACAO_SOLICITACAO", numero(r.status_solicitacao));
-        grava(m, "DESCRICAO_SOLICITACAO", texto(r.status_solicitacao_descricao));
-        grava(m, "ID_SOLICITACAO", r.idSolicitacao);
-        grava(m, "MENSAGEM", texto(r.smessage));
-        if (r.status_solicitacao == QLatin1String("2")) {
-            // Only an answered request carries a verdict to keep.
-            grava(m, "DATA_CONCLUSAO", dataOuNula(r.data_conclusao));
-            grava(m, "ID_MONITORAMENTO", texto(r.monitoramento));
-            grava(m, "SITUACAO_MONITORAMENTO", numero(r.status_monitoramento));
-            grava(m, "DESCRICAO_MONITORAMENTO", texto(r.status_monitoramento_descricao));
-            copiaMonitoramento(m, r);
-        }
-        m.post();  // written at once
-        return;
-    }
+    // The newest request open or under analysis is consulted; otherwise (none yet, answered or
+    // refused) a new one is filed.
+    if (situacao == 0 || situacao == 1)
+        consultaMonitoramento(*cliente, car, unidade, propriedade);
+    else
+        solicitaMonitoramento(*cliente, car, unidade, propriedade);
+}
 
+void TF_PropriedadeRuralDetalhe::consultaMonitoramento(tNicePlanetAPI& cliente, const QString& car,
+                                                       const QString& unidade, const QString& propriedade) {
+    db::Query& m = *Q_Monitoramento;
+    // The newest request is open or under analysis: ask the service how it stands.
+    TMonitoramento r;
+    {
+        const ui::WaitCursor espera;
+        r = cliente.obterMonitoramento(car, unidade, QStringLiteral("0"),
+                                       m.fieldByName(QStringLiteral("ID_SOLICITACAO")).asString(), true,
+                                       QStringLiteral("0"), QStringLiteral(" "), propriedade);
+    }
+    if (r.idSolicitacao.isEmpty())
+        return;  // the request was not reached: nothing to store
+    m.edit();
+    grava(m, "SITUACAO_SOLICITACAO", numero(r.status_solicitacao));
+    grava(m, "DESCRICAO_SOLICITACAO", texto(r.status_solicitacao_descricao));
+    grava(m, "ID_SOLICITACAO", r.idSolicitacao);
+    grava(m, "MENSAGEM", texto(r.smessage));
+    if (r.status_solicitacao == QLatin1String("2")) {
+        // Only an answered request carries a verdict to keep.
+        grava(m, "DATA_CONCLUSAO", dataOuNula(r.data_conclusao));
+        grava(m, "ID_MONITORAMENTO", texto(r.monitoramento));
+        grava(m, "SITUACAO_MONITORAMENTO", numero(r.status_monitoramento));
+        grava(m, "DESCRICAO_MONITORAMENTO", texto(r.status_monitoramento_descricao));
+        copiaMonitoramento(m, r);
+    }
+    m.post();  // written at once
+}
+
+void TF_PropriedadeRuralDetalhe::solicitaMonitoramento(tNicePlanetAPI& cliente, const QString& car,
+                                                       const QString& unidade, const QString& propriedade) {
+    db::Query& m = *Q_Monitoramento;
     // No request yet, or the newest one was answered or refused: a new request.
     TF_OrdemCompraDetalhePrioridadeMonitoramento& prioridade = *F_OrdemCompraDetalhePrioridadeMonitoramento;
     prioridade.rdgPrioridade->setItemIndex(0);
@@ -184,8 +196,8 @@ void TF_PropriedadeRuralDetalhe::btnIntegracaoNicePlanetClick() {
     TMonitoramento r;
     {
         const ui::WaitCursor espera;
-        r = cliente->obterMonitoramento(car, unidade, QStringLiteral("0"), QString(), true,
-                                        prioridade.Prioridade(), prioridade.Observacao(), propriedade);
+        r = cliente.obterMonitoramento(car, unidade, QStringLiteral("0"), QString(), true,
+                                       prioridade.Prioridade(), prioridade.Observacao(), propriedade);
     }
     // A request the service took with key 0 is none; a refused one (state 3, no key) is kept with
     // its reason.
