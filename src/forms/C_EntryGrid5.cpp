@@ -233,7 +233,7 @@ void TF_EntryGrid5::CopiaCriterios(db::Query& destino, db::Query& origem) {
 }
 
 void TF_EntryGrid5::shown() {
-    ui::guarded([this] { FormShow(); });
+    FormShow();  // an error goes to the routing from the window's guarded show event
 }
 
 void TF_EntryGrid5::closeEvent(QCloseEvent* event) {

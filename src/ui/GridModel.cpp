@@ -64,16 +64,16 @@ bool GridModel::writeData(const QModelIndex& index, const QVariant& value, int r
     db::Query* q = query();
     if (q == nullptr || role != Qt::EditRole || !grid_->columnEditable(index.column()))
         return false;
-    return guarded([&] {
-        // Another row than the one being inserted or edited: moving there posts that one first.
-        if (!isInsertRow(index.row()) && index.row() != currentModelRow())
-            q->moveTo(index.row());
-        if (db::valueToText(q->field(index.column()).value()) == value.toString() &&
-            q->state() == db::DataSetState::Browse)
-            return;  // nothing changed: the row stays in browse state
-        q->edit();
-        q->field(index.column()).setValue(value);
-    });
+    // A refused value reaches the error routing through the model's shield (failed()).
+    // Another row than the one being inserted or edited: moving there posts that one first.
+    if (!isInsertRow(index.row()) && index.row() != currentModelRow())
+        q->moveTo(index.row());
+    if (db::valueToText(q->field(index.column()).value()) == value.toString() &&
+        q->state() == db::DataSetState::Browse)
+        return true;  // nothing changed: the row stays in browse state
+    q->edit();
+    q->field(index.column()).setValue(value);
+    return true;
 }
 
 void GridModel::failed(const std::exception_ptr& error) const noexcept {
