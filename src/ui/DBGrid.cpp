@@ -14,6 +14,9 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 namespace ui {
 
 DBGrid::DBGrid(QWidget* parent) : GuardedScrollEvents(parent) {
@@ -218,11 +221,85 @@ QString DBGrid::selectedField() const {
 }
 
 void DBGrid::selectNextColumn() {
-    const int count = int(shownColumns().size());
-    if (count == 0)
+    stepColumn(true);
+}
+
+// The columns Enter and Tab stop at: in an editable grid those the user can type into (a grid
+// with none of them, like a read-only one, stops at every shown column).
+std::vector<int> DBGrid::stopColumns() const {
+    const std::vector<int> shown = shownColumns();
+    if (readOnly_)
+        return shown;
+    std::vector<int> editable;
+    std::copy_if(shown.begin(), shown.end(), std::back_inserter(editable),
+                 [this](int column) { return columnEditable(column); });
+    return editable.empty() ? shown : editable;
+}
+
+// The next (or previous) stop column after the current one in screen order, from the last back to
+// the first; -1 when there is none.
+int DBGrid::neighbourColumn(bool forward) const {
+    const std::vector<int> shown = shownColumns();
+    const std::vector<int> stops = stopColumns();
+    if (stops.empty())
+        return -1;
+    const auto at = std::find(shown.begin(), shown.end(), currentIndex().column());
+    const int count = int(shown.size());
+    int position = at == shown.end() ? (forward ? -1 : count) : int(at - shown.begin());
+    for (int step = 0; step < count; ++step) {
+        position = (position + (forward ? 1 : count - 1)) % count;
+        if (std::find(stops.begin(), stops.end(), shown[size_t(position)]) != stops.end())
+            return shown[size_t(position)];
+    }
+    return -1;
+}
+
+void DBGrid::stepColumn(bool forward) {
+    const int column = neighbourColumn(forward);
+    if (!model_ || column < 0)
         return;
-    const int position = selectedIndex();
-    setSelectedIndex(position + 1 < count ? position + 1 : 0);
+    const int row = currentIndex().isValid() ? currentIndex().row() : model_->currentModelRow();
+    if (row >= 0 && row < model_->rowCount())
+        setCurrentIndex(model_->index(row, column));
+}
+
+QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Tab and Shift+Tab go round the row's stop columns instead of on to the next row.
+    if ((action == MoveNext || action == MovePrevious) && model_ && currentIndex().isValid()) {
+        const int column = neighbourColumn(action == MoveNext);
+        return column < 0 ? currentIndex() : model_->index(currentIndex().row(), column);
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    // Watching the editor after the delegate does puts this filter first: Enter and Tab are the
+    // grid's before the delegate would close the editor on its own (later, queued).
+    if (QWidget* editor = indexWidget(index))
+        editor->installEventFilter(this);
+    return true;
+}
+
+bool DBGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || state() != QAbstractItemView::EditingState ||
+        watched != indexWidget(currentIndex()))
+        return QTableView::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool enter =
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+    const bool tab = key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier;
+    const bool backtab = key->key() == Qt::Key_Backtab;
+    if (!enter && !tab && !backtab)
+        return QTableView::eventFilter(watched, event);
+    guarded([&] {
+        commitOpenEditor();
+        setFocus();
+        stepColumn(!backtab);
+    });
+    return true;
 }
 
 void DBGrid::followQuery() {

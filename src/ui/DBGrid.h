@@ -44,6 +44,7 @@ class DBGrid : public GuardedScrollEvents<QTableView> {
 public:
     explicit DBGrid(QWidget* parent = nullptr);
     ~DBGrid() override;
+    using QTableView::edit;
 
     void setDataSource(db::Query* query);
     db::Query* dataSource() const { return query_; }
@@ -72,7 +73,8 @@ public:
     int selectedIndex() const;
     void setSelectedIndex(int position);
     QString selectedField() const;
-    // The selected column moves one to the right; from the last back to the first.
+    // The selected column moves to the next one the user can type into (any shown column in a
+    // read-only grid), from the last back to the first: Enter, and Tab inside the grid.
     void selectNextColumn();
 
     void setTitlesBold(bool bold);
@@ -90,12 +92,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyColumns();
     void applyBands();
     void followQuery();
     void commitOpenEditor();
+    std::vector<int> stopColumns() const;
+    int neighbourColumn(bool forward) const;
+    void stepColumn(bool forward);
     void fillViewport();
     const GridColumn* listed(int fieldIndex) const;
 

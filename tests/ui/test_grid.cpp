@@ -258,4 +258,40 @@ TEST_F(Grid, PostingTheRowFirstWritesTheOpenCellEditor) {
     EXPECT_TRUE(editor.isNull() || !editor->isVisible()) << "the editor is closed";
 }
 
+// Enter and Tab in an editable grid stop only at the columns the user can type into, going round
+// the row; what was typed lands in the cell it was typed into, also with the editor still open.
+TEST_F(Grid, EnterAndTabSkipReadOnlyColumnsAndGoRoundTheRow) {
+    grid.column(QStringLiteral("NOME"))->readOnly = true;
+    grid.setReadOnly(false);
+    ASSERT_TRUE(uitest::showActive(grid));
+    const int id = farms->fieldByName(QStringLiteral("ID")).index();
+    const int valor = farms->fieldByName(QStringLiteral("VALOR")).index();
+    grid.setCurrentIndex(grid.model()->index(0, id));
+    const auto typeInto = [&](int column, const QString& text, Qt::Key leave) {
+        EXPECT_EQ(grid.currentIndex().column(), column);
+        QTest::keyClicks(&grid, text.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, &grid) << "the first key opens the editor";
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, leave);
+        EXPECT_TRUE(grid.hasFocus()) << "the editor is closed";
+    };
+    typeInto(id, QStringLiteral("71"), Qt::Key_Return);
+    typeInto(valor, QStringLiteral("20"), Qt::Key_Tab);
+    typeInto(id, QStringLiteral("72"), Qt::Key_Enter);
+    EXPECT_EQ(farms->fieldByName(QStringLiteral("ID")).asInteger(), 72);
+    EXPECT_EQ(farms->fieldByName(QStringLiteral("VALOR")).asFloat(), 20.0);
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid.currentIndex().column(), id) << "back from the value to the code";
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid.currentIndex().column(), valor) << "and round to the last";
+    EXPECT_EQ(grid.currentIndex().row(), 0) << "never on to another row";
+
+    grid.setReadOnly(true);  // a read-only grid stops at every column
+    grid.selectNextColumn();
+    EXPECT_EQ(grid.currentIndex().column(), id);
+    grid.selectNextColumn();
+    EXPECT_EQ(grid.currentIndex().column(), farms->fieldByName(QStringLiteral("NOME")).index());
+}
+
 }  // namespace
