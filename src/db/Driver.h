@@ -31,6 +31,8 @@ class Cursor {
 public:
     virtual ~Cursor() = default;
     virtual int columnCount() const = 0;
+    // A column the statement gives no type (an expression) is typed by its first value that is not
+    // null, so its type may still change from Unknown while rows are read.
     virtual const ColumnInfo& column(int index) const = 0;
     // Reads the next row into `row` (resized to columnCount()); false once the rows are exhausted.
     virtual bool fetch(QVector<QVariant>& row) = 0;

@@ -74,6 +74,26 @@ QVariant Field::storedValue() const {
     return query_.storedValue(index_);
 }
 
+namespace {
+
+// The type a number or a moment written into a field without one gives it.
+FieldType typeOfValue(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            return FieldType::Float;
+        case QMetaType::QDateTime:
+        case QMetaType::QDate:
+            return FieldType::DateTime;
+        default:
+            return FieldType::Unknown;
+    }
+}
+
+}  // namespace
+
 void Field::setValue(const QVariant& input) {
     QVariant v = input;
     if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
@@ -92,6 +112,8 @@ void Field::setValue(const QVariant& input) {
             v = *date;
         }
     }
+    if (info_.type == FieldType::Unknown)
+        info_.type = typeOfValue(v);  // an expression of a list with no rows yet
     query_.writeValue(index_, v);
     if (info_.type == FieldType::Memo || info_.type == FieldType::Blob)
         modified_ = true;

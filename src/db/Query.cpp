@@ -116,6 +116,8 @@ void Query::open() {
         }
     }
     cursor_ = std::move(cursor);
+    untypedFields_ = true;
+    typeFieldsFromCursor();
     if (registeredWith_ != &c) {
         if (registeredWith_)
             registeredWith_->unregisterQuery(this);
@@ -158,6 +160,17 @@ void Query::execSql() {
 
 // --- rows ------------------------------------------------------------------------------------
 
+// Fields without a type take the one the cursor has learned from the rows read so far.
+void Query::typeFieldsFromCursor() {
+    untypedFields_ = false;
+    for (const auto& f : fields_) {
+        if (f->info_.type != FieldType::Unknown)
+            continue;
+        f->info_.type = cursor_->column(f->index()).type;
+        untypedFields_ = untypedFields_ || f->info_.type == FieldType::Unknown;
+    }
+}
+
 int Query::fetchMore(int count) {
     if (!cursor_)
         return 0;
@@ -179,6 +192,8 @@ int Query::fetchMore(int count) {
             row.values = std::move(values);
             rows_.push_back(std::move(row));
             ++read;
+            if (untypedFields_)
+                typeFieldsFromCursor();
         }
     } catch (...) {
         // The statement failed on a later row: the result ends with the rows read before it.

@@ -151,6 +151,7 @@ private:
     void startNewRow(int position);
     void writeRow(const QStringList& statement, const Row& row);
     void reparseParams();
+    void typeFieldsFromCursor();
     void fire(const Event& event) {
         if (event)
             event(*this);
@@ -169,6 +170,7 @@ private:
     int current_ = -1;
     int insertPosition_ = -1;
     bool bof_ = true, eof_ = true;
+    bool untypedFields_ = false;  // some field waits for a value to tell its type
     DataSetState state_ = DataSetState::Inactive;
     bool cachedUpdates_ = false;
     std::optional<UpdateSql> updateSql_;

@@ -98,6 +98,33 @@ TEST_F(QueryTest, NavigationAndTypedFields) {
     EXPECT_THROW(q.fieldByName(QStringLiteral("NADA")), db::Error);
 }
 
+// An expression has no declared type: it takes the type of its first value, also when the first
+// rows have none (a grid aligns and formats the column by it).
+TEST_F(QueryTest, AnExpressionIsTypedByItsFirstValueEvenAfterEmptyRows) {
+    Query q;
+    q.setSql(
+        QStringLiteral("select case when ID > 1 then VALOR / 4 end QUARTO, "
+                       "case when ID = 3 then NOME end NOME3, "
+                       "case when ID = 0 then 1 end NUNCA from quaro_pec.item order by id"));
+    q.open();
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("QUARTO")).isNull());
+    q.last();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("QUARTO")).dataType(), db::FieldType::Float);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("QUARTO")).asString(), QStringLiteral("7,5"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NOME3")).dataType(), db::FieldType::Text);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NUNCA")).dataType(), db::FieldType::Unknown);
+
+    // A list with no rows: the first number written types the column.
+    q.close();
+    q.setSql(QStringLiteral("select ID, VALOR + 1 TOTAL from quaro_pec.item where ID = 0"));
+    q.setCachedUpdates(true);
+    q.open();
+    q.append();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("TOTAL")).dataType(), db::FieldType::Unknown);
+    q.fieldByName(QStringLiteral("TOTAL")).setValue(12.5);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("TOTAL")).dataType(), db::FieldType::Float);
+}
+
 TEST_F(QueryTest, EmptyTextBindsAsNullAndIntegralNumbersAsIntegers) {
     Query q;
     q.setSql(QStringLiteral("select :code || ' - ' as TXT, nvl(:vazio, 'NULO') as V from dual"));

@@ -5,6 +5,8 @@
 #include "db/Errors.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace db::sqlite {
@@ -17,11 +19,16 @@ SqliteCursor::SqliteCursor(SqliteSession& session, sqlite3_stmt* stmt, QString s
         columns_[size_t(i)].name = QString::fromUtf8(sqlite3_column_name(stmt_, i));
         columns_[size_t(i)].type = typeFromDeclaration(sqlite3_column_decltype(stmt_, i));
     }
+    untyped_ = int(std::count_if(columns_.begin(), columns_.end(),
+                                 [](const ColumnInfo& c) { return c.type == FieldType::Unknown; }));
     session_.openCursors_.insert(this);
     hasRow_ = step();
-    if (!hasRow_)
-        return;
-    for (int i = 0; i < n; ++i) {
+}
+
+// A column with no declared type (an expression) takes the type of its first value that is not
+// null, so that a column whose first rows are empty is still a number when its values are.
+void SqliteCursor::typeFromRow() {
+    for (int i = 0; i < int(columns_.size()); ++i) {
         ColumnInfo& c = columns_[size_t(i)];
         if (c.type != FieldType::Unknown)
             continue;
@@ -40,8 +47,9 @@ SqliteCursor::SqliteCursor(SqliteSession& session, sqlite3_stmt* stmt, QString s
                 break;
             }
             default:
-                break;
+                continue;
         }
+        --untyped_;
     }
 }
 
@@ -60,8 +68,11 @@ void SqliteCursor::finish() {
 
 bool SqliteCursor::step() {
     const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW)
+    if (rc == SQLITE_ROW) {
+        if (untyped_ > 0)
+            typeFromRow();
         return true;
+    }
     if (rc == SQLITE_DONE)
         return false;
     const QString message = QString::fromUtf8(sqlite3_errmsg(session_.handle()));

@@ -31,6 +31,7 @@ public:
 private:
     bool step();  // advances the statement; false at the end
     void readRow(QVector<QVariant>& row) const;
+    void typeFromRow();
     void finish();
 
     SqliteSession& session_;
@@ -38,6 +39,7 @@ private:
     QString statementText_;
     std::vector<ColumnInfo> columns_;
     bool hasRow_ = false;  // stmt_ stands on a row not yet handed out
+    int untyped_ = 0;      // columns whose type no value has told yet
     std::deque<QVector<QVariant>> drained_;
     std::exception_ptr failure_;  // stepping past the last row handed out failed
 };
