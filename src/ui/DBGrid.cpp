@@ -29,6 +29,11 @@ DBGrid::DBGrid(QWidget* parent) : GuardedScrollEvents(parent) {
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!fitting_ && horizontalHeader()->sectionsClickable() &&
+            QApplication::mouseButtons() != Qt::NoButton)
+            userSized_ = true;
+    });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (query_ && section < query_->fieldCount())
             guarded([&] { Q_EMIT titleClicked(query_->field(section).fieldName()); });
@@ -157,6 +162,7 @@ void DBGrid::applyColumns() {
     }
     applyBands();
     followQuery();
+    fitPending_ = true;
 }
 
 void DBGrid::setBands(std::vector<GridBand> bands) {
@@ -339,6 +345,60 @@ void DBGrid::commitOpenEditor() {
 void DBGrid::updateGeometries() {
     QTableView::updateGeometries();
     fillViewport();
+    if (fitPending_ && isVisible() && viewport()->width() > 0 && model_ && model_->columnCount() > 0)
+        fitColumns();
+}
+
+void DBGrid::resizeEvent(QResizeEvent* event) {
+    GuardedScrollEvents::resizeEvent(event);
+    if (!userSized_)
+        fitPending_ = true;
+}
+
+// Columns given no width share the grid: each as wide as its title and the values on screen (up to
+// a limit), and what is left of the grid's width goes to the text columns among them, so long
+// names are read whole instead of beside an empty half of the grid. A column the user has dragged
+// keeps its width.
+void DBGrid::fitColumns() {
+    fitPending_ = false;
+    if (!query_ || !query_->isActive() || userSized_)
+        return;
+    const QScopedValueRollback<bool> fitting(fitting_, true);
+    QHeaderView* header = horizontalHeader();
+    std::vector<int> autoColumns;
+    int used = 0;
+    for (int column : shownColumns()) {
+        const GridColumn* c = listed(column);
+        if (c != nullptr && c->width >= 0) {
+            used += header->sectionSize(column);
+            continue;
+        }
+        const int width = std::clamp(std::max(header->sectionSizeHint(column), sizeHintForColumn(column)),
+                                     kMinimumFitWidth, kMaximumFitWidth);
+        header->resizeSection(column, width);
+        used += width;
+        autoColumns.push_back(column);
+    }
+    std::vector<int> textColumns;
+    std::copy_if(autoColumns.begin(), autoColumns.end(), std::back_inserter(textColumns), [this](int column) {
+        const db::FieldType type = query_->field(column).dataType();
+        return type == db::FieldType::Text || type == db::FieldType::Memo || type == db::FieldType::Unknown;
+    });
+    if (textColumns.empty() && !autoColumns.empty())
+        textColumns.push_back(autoColumns.back());
+    int left = viewport()->width() - used;
+    if (left <= 0 || textColumns.empty())
+        return;
+    int textWidth = 0;
+    for (int column : textColumns) textWidth += header->sectionSize(column);
+    const int extra = left;
+    for (size_t i = 0; i < textColumns.size(); ++i) {
+        const int column = textColumns[i];
+        const int share =
+            i + 1 == textColumns.size() ? left : extra * header->sectionSize(column) / std::max(textWidth, 1);
+        header->resizeSection(column, header->sectionSize(column) + share);
+        left -= share;
+    }
 }
 
 // Qt's view reads more rows only while the first column of the last row is on screen, which never

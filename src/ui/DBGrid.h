@@ -92,6 +92,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
+    void resizeEvent(QResizeEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +106,7 @@ private:
     int neighbourColumn(bool forward) const;
     void stepColumn(bool forward);
     void fillViewport();
+    void fitColumns();
     const GridColumn* listed(int fieldIndex) const;
 
     QPointer<db::Query> query_;
@@ -116,6 +118,11 @@ private:
     bool readOnly_ = true;
     bool syncing_ = false;
     bool fillingViewport_ = false;
+    bool fitPending_ = false;  // columns without a width are fitted at the next layout
+    bool fitting_ = false;
+    bool userSized_ = false;  // the user dragged a column: widths are theirs from then on
+    static constexpr int kMinimumFitWidth = 40;
+    static constexpr int kMaximumFitWidth = 400;
     QList<QMetaObject::Connection> queryConnections_;
 };
 

@@ -294,4 +294,31 @@ TEST_F(Grid, EnterAndTabSkipReadOnlyColumnsAndGoRoundTheRow) {
     EXPECT_EQ(grid.currentIndex().column(), farms->fieldByName(QStringLiteral("NOME")).index());
 }
 
+// A grid given no widths (a search dialog's) shares its width: every column as wide as its
+// title and values, the text columns taking what is left; a width the user drags stays.
+TEST(GridWithoutWidths, ColumnsShareTheGridAndTextColumnsTakeTheRest) {
+    uitest::FarmDatabase database;
+    std::unique_ptr<db::Query> farms = database.farms();
+    ui::DBGrid grid;
+    grid.setDataSource(farms.get());
+    grid.resize(700, 300);
+    ASSERT_TRUE(uitest::showActive(grid));
+    QApplication::processEvents();
+    const int id = farms->fieldByName(QStringLiteral("ID")).index();
+    const int nome = farms->fieldByName(QStringLiteral("NOME")).index();
+    const auto total = [&] {
+        int sum = 0;
+        for (int column : grid.shownColumns()) sum += grid.columnWidth(column);
+        return sum;
+    };
+    EXPECT_EQ(total(), grid.viewport()->width()) << "no empty half";
+    EXPECT_GT(grid.columnWidth(nome), 3 * grid.columnWidth(id)) << "the name gets the rest";
+    EXPECT_GE(grid.columnWidth(id), grid.horizontalHeader()->sectionSizeHint(id)) << "its title fits";
+
+    farms->close();
+    farms->open();
+    QApplication::processEvents();
+    EXPECT_EQ(total(), grid.viewport()->width()) << "fitted again at every opening";
+}
+
 }  // namespace
