@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -154,7 +155,7 @@ void DBGrid::applyColumns() {
             header->moveSection(header->visualIndex(logical), position++);
             header->setSectionHidden(logical, !c.visible);
             if (c.width >= 0)
-                header->resizeSection(logical, c.width);
+                header->resizeSection(logical, listedWidth(c));
         }
         for (int i = 0; i < count; ++i)
             if (!placed[size_t(i)])
@@ -421,6 +422,28 @@ void DBGrid::setTitlesBold(bool bold) {
     QFont font = horizontalHeader()->font();
     font.setBold(bold);
     horizontalHeader()->setFont(font);
+    applyColumns();  // the titles' widths changed
+}
+
+// A listed column is never narrower than its title.
+int DBGrid::listedWidth(const GridColumn& column) const {
+    const QString title = column.title.isEmpty() ? column.fieldName : column.title;
+    const int titleWidth = horizontalHeader()->fontMetrics().horizontalAdvance(title) + kTitlePadding;
+    return std::max(column.width, titleWidth);
+}
+
+// With listed columns the grid would be as wide as they are, its row indicator and scroll bar.
+QSize DBGrid::sizeHint() const {
+    QSize hint = GuardedScrollEvents::sizeHint();
+    if (columns_.empty())
+        return hint;
+    int width =
+        2 * frameWidth() + verticalHeader()->sizeHint().width() + verticalScrollBar()->sizeHint().width();
+    for (const GridColumn& c : columns_)
+        if (c.visible)
+            width += listedWidth(c);
+    hint.setWidth(width);
+    return hint;
 }
 
 bool DBGrid::event(QEvent* event) {

@@ -78,6 +78,7 @@ public:
     void selectNextColumn();
 
     void setTitlesBold(bool bold);
+    QSize sizeHint() const override;
 
     // Title of a model column as the grid shows it.
     QString titleOf(int fieldIndex) const;
@@ -107,6 +108,7 @@ private:
     void stepColumn(bool forward);
     void fillViewport();
     void fitColumns();
+    int listedWidth(const GridColumn& column) const;
     const GridColumn* listed(int fieldIndex) const;
 
     QPointer<db::Query> query_;
@@ -123,6 +125,7 @@ private:
     bool userSized_ = false;  // the user dragged a column: widths are theirs from then on
     static constexpr int kMinimumFitWidth = 40;
     static constexpr int kMaximumFitWidth = 400;
+    static constexpr int kTitlePadding = 12;
     QList<QMetaObject::Connection> queryConnections_;
 };
 

@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include "WindowFit.h"
+
 #include "DBGrid.h"
 #include "Desktop.h"
 #include "ErrorRouting.h"
@@ -260,6 +262,7 @@ void Window::showEvent(QShowEvent* event) {
         // Centred on the screen the first time it shows, as the templates are, also when it has
         // an owner (QDialog would centre it on the owner, even a hidden one).
         placed_ = true;
+        fitToContents(*this, *toolBar_);
         if (const QScreen* screen = this->screen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());

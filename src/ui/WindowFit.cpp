@@ -1,0 +1,58 @@
+#include "WindowFit.h"
+
+#include <QLayout>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr int kRightMargin = 8;
+
+// The right edge of the tool bar's last control, in the window's coordinates.
+int toolBarWidth(const QWidget& window, const QWidget& toolBar) {
+    int right = 0;
+    for (const QWidget* child : toolBar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            right = std::max(right, child->geometry().right() + 1);
+    return right == 0 ? 0 : toolBar.mapTo(&window, QPoint(right, 0)).x() + kRightMargin;
+}
+
+// How much wider the window must be for every tab caption of its page controls to show without
+// the scroll arrows.
+int tabShortfall(const QWidget& window) {
+    int shortfall = 0;
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const QTabBar* bar = tabs->tabBar();
+        const int frame = tabs->width() - bar->width();  // what the page control adds around its bar
+        const int wanted = bar->sizeHint().width() + std::max(frame, 0);
+        shortfall = std::max(shortfall, wanted - tabs->width());
+    }
+    return shortfall;
+}
+
+}  // namespace
+
+void fitToContents(QWidget& window, const QWidget& toolBar) {
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    const int toolBarNeeds = toolBarWidth(window, toolBar);
+    int width = std::max({window.width(), toolBarNeeds, window.width() + tabShortfall(window)});
+    if (const QLayout* layout = window.layout())
+        width = std::max(width, layout->sizeHint().width());
+    if (const QScreen* screen = window.screen()) {
+        const int available = screen->availableGeometry().width();
+        const int frame = window.frameGeometry().width() - window.geometry().width();
+        width = std::min(width, available - std::max(frame, 0));
+        window.setMinimumWidth(std::min(std::max(window.minimumWidth(), toolBarNeeds), width));
+    }
+    if (width > window.width())
+        window.resize(width, window.height());
+}
+
+}  // namespace ui

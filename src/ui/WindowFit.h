@@ -1,0 +1,13 @@
+#pragma once
+// The size a window opens at: wide enough that its tool bar, every tab caption of its page
+// controls and every listed grid column with its title can be read, never beyond the screen.
+
+class QWidget;
+
+namespace ui {
+
+// Grows `window` (not yet shown) to that width and keeps it from being made narrower than its
+// tool bar buttons; a window already wide enough keeps its size.
+void fitToContents(QWidget& window, const QWidget& toolBar);
+
+}  // namespace ui
