@@ -12,13 +12,51 @@
 
 #include "PageModel.h"
 #include "ReportDefinition.h"
+#include "db/Errors.h"
 
 #include <QDateTime>
+#include <functional>
+#include <memory>
 
 namespace report {
 
+// Told the number of pages laid out so far, after each page; answering false cancels the report.
+using ProgressHandler = std::function<bool(int pages)>;
+
 struct ProduceOptions {
     QDateTime printTime;  // the "print date and time" of system values; invalid: now
+    ProgressHandler progress;
+};
+
+// A report cancelled through its progress handler. It is the silent abort: the user asked for it,
+// nothing reports it.
+class Cancelled : public db::Abort {
+public:
+    const char* what() const noexcept override { return "Report cancelled"; }
+};
+
+class LayoutEngine;
+
+// A report laid out a few pages at a time, so that a viewer shows the first page while the rest
+// is still to come. The definition, the source and the sink must outlive it.
+class Production {
+public:
+    Production(ReportDefinition& definition, DataSource* source, PageSink& sink,
+               const ProduceOptions& options = {});
+    ~Production();
+    Production(const Production&) = delete;
+    Production& operator=(const Production&) = delete;
+
+    // Lays out until `pages` pages in all have gone to the sink, or to the end of the report.
+    // Returns true while there is more to lay out. The first call runs the definition's
+    // beforePrint. Throws Cancelled when the progress handler says so.
+    bool advance(int pages);
+    bool finished() const;
+    // Pages handed to the sink so far.
+    int pageCount() const;
+
+private:
+    std::unique_ptr<LayoutEngine> engine_;
 };
 
 // Produces the report's pages into `sink` and returns how many there were (0 when the source is

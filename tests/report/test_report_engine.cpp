@@ -229,7 +229,9 @@ TEST_F(ReportEngineTest, SystemValuesUseThePrintTimeAndTheModuleDateFormat) {
     d.pageFooter->add(emissao);
     PageModel model;
     QueryDataSource source(query);
-    produce(d, &source, model, ProduceOptions{QDateTime(QDate(2024, 2, 1), QTime(14, 5, 9))});
+    ProduceOptions options;
+    options.printTime = QDateTime(QDate(2024, 2, 1), QTime(14, 5, 9));
+    produce(d, &source, model, options);
     EXPECT_EQ(model.page(0).first(QStringLiteral("Data"))->text, QStringLiteral("01/02/2024"));
     EXPECT_EQ(model.page(0).first(QStringLiteral("Emissao"))->text,
               QStringLiteral("Emissão: 01/02/2024 14:05:09"));

@@ -1,0 +1,49 @@
+#include "ProgressIndicator.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+namespace report {
+
+namespace {
+// Events run at most this often while pages are laid out: enough for the window to repaint and
+// take the click on its button, little enough not to slow the work down.
+constexpr qint64 kEventsEveryMs = 50;
+}  // namespace
+
+ProgressIndicator::ProgressIndicator(QWidget* parent, const QString& title, int delayMs)
+    : parent_(parent), title_(title), delayMs_(delayMs) {
+    running_.start();
+}
+
+ProgressIndicator::~ProgressIndicator() = default;
+
+bool ProgressIndicator::update(int pages) {
+    if (!dialog_) {
+        if (running_.elapsed() < delayMs_)
+            return true;
+        dialog_ = std::make_unique<QProgressDialog>(parent_);
+        dialog_->setObjectName(QStringLiteral("ProgressoRelatorio"));
+        dialog_->setWindowTitle(title_.isEmpty()
+                                    ? QCoreApplication::translate("report::ProgressIndicator", "Relatório")
+                                    : title_);
+        dialog_->setCancelButtonText(QCoreApplication::translate("report::ProgressIndicator", "&Cancelar"));
+        dialog_->setRange(0, 0);  // the number of pages is not known before the end
+        dialog_->setMinimumDuration(0);
+        dialog_->setWindowModality(Qt::ApplicationModal);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        dialog_->show();
+        sinceEvents_.invalidate();
+    }
+    dialog_->setLabelText(
+        QCoreApplication::translate("report::ProgressIndicator", "Gerando o relatório: %1 página(s)")
+            .arg(pages));
+    if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= kEventsEveryMs) {
+        QCoreApplication::processEvents();
+        sinceEvents_.start();
+    }
+    return !dialog_->wasCanceled();
+}
+
+}  // namespace report
