@@ -5,12 +5,6 @@
 
 namespace report {
 
-namespace {
-// Events run at most this often while pages are laid out: enough for the window to repaint and
-// take the click on its button, little enough not to slow the work down.
-constexpr qint64 kEventsEveryMs = 50;
-}  // namespace
-
 ProgressIndicator::ProgressIndicator(QWidget* parent, const QString& title, int delayMs)
     : parent_(parent), title_(title), delayMs_(delayMs) {
     running_.start();
@@ -34,15 +28,12 @@ bool ProgressIndicator::update(int pages) {
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
         dialog_->show();
-        sinceEvents_.invalidate();
     }
     dialog_->setLabelText(
         QCoreApplication::translate("report::ProgressIndicator", "Gerando o relatório: %1 página(s)")
             .arg(pages));
-    if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= kEventsEveryMs) {
-        QCoreApplication::processEvents();
-        sinceEvents_.start();
-    }
+    // A page takes far longer to lay out than a look at the events when none is waiting.
+    QCoreApplication::processEvents();
     return !dialog_->wasCanceled();
 }
 

@@ -31,7 +31,6 @@ private:
     QString title_;
     int delayMs_;
     QElapsedTimer running_;
-    QElapsedTimer sinceEvents_;
     std::unique_ptr<QProgressDialog> dialog_;
 };
 
