@@ -158,6 +158,8 @@ private:
     }
     void openPage();
     void closePage(bool last);
+    // The row the header bands of a new page show (the row being laid out), null without rows.
+    const DataSource* currentRow() const { return hasRows_ ? source_ : nullptr; }
     double footerHeight() const {
         return def_.pageFooter && def_.pageFooter->visible ? def_.pageFooter->height : 0;
     }
@@ -176,6 +178,7 @@ private:
     QDateTime printTime_;
     bool started_ = false;
     bool finished_ = false;
+    bool hasRows_ = false;
     int delivered_ = 0;  // pages handed to the sink
     std::vector<QString> footerFields_;
 
@@ -340,12 +343,12 @@ void LayoutEngine::openPage() {
     if (def_.pageHeader && (pageNumber_ > 1 || def_.pageHeaderOnFirstPage)) {
         if (def_.beforePageHeader)
             def_.beforePageHeader(def_);
-        placeBand(*def_.pageHeader, nullptr);
+        placeBand(*def_.pageHeader, currentRow());
     }
     if (pageNumber_ == 1 && def_.titleBand)
-        placeBand(*def_.titleBand, nullptr);
+        placeBand(*def_.titleBand, currentRow());
     if (def_.columnHeader)
-        placeBand(*def_.columnHeader, nullptr);
+        placeBand(*def_.columnHeader, currentRow());
     bodyTop_ = y_;
     bodyOnPage_ = false;
 }
@@ -446,13 +449,13 @@ void LayoutEngine::begin() {
     started_ = true;
     if (def_.beforePrint)
         def_.beforePrint(def_);
-    const bool hasRows = source_ != nullptr && source_->first();
-    if (!hasRows && !def_.printIfEmpty) {
+    hasRows_ = source_ != nullptr && source_->first();
+    if (!hasRows_ && !def_.printIfEmpty) {
         finished_ = true;
         return;
     }
     openPage();
-    if (!hasRows) {
+    if (!hasRows_) {
         end();
         return;
     }
