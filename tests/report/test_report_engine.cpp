@@ -383,6 +383,25 @@ TEST_F(ReportEngineTest, TheProgressWindowShowsThePagesAndItsButtonCancels) {
     EXPECT_EQ(owner.findChild<QProgressDialog*>(), nullptr) << "the window goes with the report run";
 }
 
+TEST_F(ReportEngineTest, AHeaderFieldShowsTheRowItsPageStartsWith) {
+    addRows(120);
+    ReportDefinition d = simpleReport(5);
+    d.pageHeader->add(
+        dataField(QStringLiteral("PrimeiraChave"), QRectF(120, 0, 40, 6), QStringLiteral("CHAVE")));
+    PageModel model;
+    run(d, model);
+    ASSERT_EQ(model.pageCount(), 3);
+    EXPECT_EQ(model.page(0).first(QStringLiteral("PrimeiraChave"))->text, QStringLiteral("1"));
+    EXPECT_EQ(model.page(1).first(QStringLiteral("PrimeiraChave"))->text, QStringLiteral("53"));
+    EXPECT_EQ(model.page(2).first(QStringLiteral("PrimeiraChave"))->text, QStringLiteral("105"));
+    // Without rows the field is empty.
+    database.exec(QStringLiteral("delete from quaro_fis.inconsistencia_contabilizacao"));
+    addRows(0);
+    PageModel empty;
+    run(d, empty);
+    EXPECT_EQ(empty.page(0).first(QStringLiteral("PrimeiraChave"))->text, QString());
+}
+
 TEST_F(ReportEngineTest, RulesKeepTheirPenStyle) {
     addRows(1);
     ReportDefinition d = simpleReport(5);
