@@ -1,5 +1,6 @@
 #include "RPropriedadeRuralLayouts.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quaro {
@@ -67,10 +68,11 @@ const std::vector<Linha>& linhasComplementares() {
              {"Tipo Estabelecimento:", "TIPO_ESTABELECIMENTO", 99, 40, 57.3}},
             {{"Latitude:", "LATITUDE", 0, 40, 57}, {"Longitude:", "LONGITUDE", 99, 40, 57.3}},
             {{"Município Próximo:", "MUNICIPIO_PROXIMO", 0, 40, 57},
-             {"Acesso a Propriedade:", "ACESSO_PROPRIEDADE", 99, 40, 57.3}},
-            {{"Classificação Produtor:", "CLASSIFICACAO_PRODUTOR", 0, 40, 156.3}},
-            {{"Cad Ambiental Rural:", "NUMERO_CAR", 0, 40, 57},
-             {"N. Título Propriedade:", "NUMERO_TITULO", 99, 40, 57.3}},
+             {"Classificação Produtor:", "CLASSIFICACAO_PRODUTOR", 99, 40, 57.3}},
+            // The long ones take the whole row.
+            {{"Acesso a Propriedade:", "ACESSO_PROPRIEDADE", 0, 40, 156.3}},
+            {{"Cad Ambiental Rural:", "NUMERO_CAR", 0, 40, 156.3}},
+            {{"N. Título Propriedade:", "NUMERO_TITULO", 0, 40, 57}},
         };
         std::vector<Linha> out;
         double y = kYComplementares;
@@ -84,7 +86,7 @@ const std::vector<Linha>& linhasComplementares() {
 }
 
 // Row 10, layout 3 only: the facilities and the kind of exploitation, three pairs a row.
-constexpr double kYInstalacoes = kYComplementares + 7 * kLinha;
+constexpr double kYInstalacoes = kYComplementares + 8 * kLinha;
 const std::vector<Linha>& linhasInstalacoes() {
     static const std::vector<Linha> linhas = [] {
         const auto tres = [](const char* a, const char* ca, const char* b, const char* cb, const char* c,
@@ -176,7 +178,7 @@ Band cabecalho(int layout) {
         for (const auto& c : colunas)
             header.add(fonte(label(n::legenda(QString::fromUtf8(c.campo)), QRectF(c.x, 24.4, c.largura, 4),
                                    QString::fromUtf8(c.texto), c.alinhamento | Qt::AlignTop),
-                             9, true));
+                             9));
         header.add(hline(QStringLiteral("ppLineCabecalho3"), 0, 29.6, kLargura, 0.1));
     }
     return header;
@@ -214,10 +216,12 @@ Group grupoPecuarista(int layout) {
     g.header.height = 8.0;
     Element caixa = frame(n::caixaPecuarista, QRectF(0, 1, kLargura, 6), 0.2);
     g.header.add(caixa);
-    g.header.add(fonte(
-        label(QStringLiteral("ppLabelPecuarista"), QRectF(2, 2, 22, 4.5), QStringLiteral("Pecuarista")), 10));
-    g.header.add(fonte(
-        dataField(n::pecuarista, QRectF(25, 2, kLargura - 27, 4.5), QStringLiteral("PECUARISTA")), 10, true));
+    g.header.add(fonte(label(QStringLiteral("ppLabelPecuarista"), QRectF(2, 1.5, 22, 5),
+                             QStringLiteral("Pecuarista"), Qt::AlignLeft | Qt::AlignVCenter),
+                       10));
+    g.header.add(fonte(dataField(n::pecuarista, QRectF(25, 1.5, kLargura - 27, 5),
+                                 QStringLiteral("PECUARISTA"), Qt::AlignLeft | Qt::AlignVCenter),
+                       10, true));
     g.footer.name = QStringLiteral("ppGroupFooterBand1");
     if (layout == 1) {
         g.keepTogether = true;
@@ -262,7 +266,7 @@ void detalheEmBloco(Band& detail, int layout) {
     }
     // A thin rule closes the record; it moves down with everything the texts pushed.
     detail.add(hline(n::fimDoRegistro, 0, fim - 0.5, kLargura, 0.1, Qt::DotLine));
-    detail.height = layout == 3 ? 118.0 : 73.6;
+    detail.height = std::max(layout == 3 ? 118.0 : 73.6, fim);
 }
 
 }  // namespace
