@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QWidget>
 
 namespace report {
 
@@ -27,6 +28,11 @@ bool ProgressIndicator::update(int pages) {
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
+        // Over the window it reports for: the work holds the events back, so the window system
+        // would not place it before it first shows.
+        dialog_->adjustSize();
+        if (parent_ != nullptr)
+            dialog_->move(parent_->window()->frameGeometry().center() - dialog_->rect().center());
         dialog_->show();
     }
     dialog_->setLabelText(

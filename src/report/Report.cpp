@@ -5,6 +5,7 @@
 #include "db/Errors.h"
 #include "ui/Desktop.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -161,8 +162,12 @@ int Report::printOn(QPrinter& printer) {
     try {
         n = withProgress([&] { return produceTo(sink); });
     } catch (...) {
-        // The pages already sent do not go out as if the job were complete.
+        // The pages already sent do not go out as if the job were complete, and a job printed to a
+        // file leaves no file.
         printer.abort();
+        sink.finish();
+        if (!printer.outputFileName().isEmpty())
+            QFile::remove(printer.outputFileName());
         throw;
     }
     sink.finish();

@@ -476,6 +476,15 @@ TEST_F(PropertyReportTest, PrintingGoesThroughThePrintDialog) {
         << "three producers, each on its page";
     EXPECT_TRUE(runTool(QStringLiteral("pdftotext"), {impresso, QStringLiteral("-")})
                     .contains(QStringLiteral("Propriedades Rurais - Dados Gerais e Complementares")));
+    // A print job cancelled half way leaves no file either.
+    const QString cancelado = dir.filePath(QStringLiteral("cancelado.pdf"));
+    relatorio->ppReport2->setProgress([](int paginas) { return paginas < 2; });
+    desk.queueModal([&](QDialog& d) {
+        static_cast<QPrintDialog&>(d).printer()->setOutputFileName(cancelado);
+        return int(QDialog::Accepted);
+    });
+    relatorio->B_Imprime->click();
+    EXPECT_FALSE(QFile::exists(cancelado));
     EXPECT_TRUE(erros->isEmpty()) << erros->join(QLatin1Char('\n')).toStdString();
 }
 
