@@ -8,8 +8,8 @@
 // footers; the summary after the last row; the page footer at the bottom of every page (not on
 // the last when switched off). A band that does not fit in what is left above the page footer
 // starts a new page. Data fields of the page header, the title and the column header show the row
-// being laid out when the page starts. Memos grow with their text, and every element of the band that lies
-// below a memo moves down by as much as the memo (and whatever pushed it) grew.
+// being laid out when the page starts. Memos grow with their text, and every element of the band
+// that lies below a memo moves down by as much as the memo (and whatever pushed it) grew.
 
 #include "PageModel.h"
 #include "ReportDefinition.h"
