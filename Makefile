@@ -25,6 +25,7 @@ test: build check
 bench: build
 	./build/bin/quaro-bench
 	./build/bin/quaro-bench-report
+	./build/bin/quaro-bench-property-report
 	./build/bin/quaro-bench-search
 	./build/bin/quaro-bench-registry
 	./build/bin/quaro-bench-documents

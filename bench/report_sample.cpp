@@ -1,14 +1,20 @@
 // Renders a sample automatic listing so anyone can look at what the module prints: the listing as
 // PDF, its pages as PNG (through pdftoppm, when installed) and a PNG of the preview window
-// showing it, all offscreen. Usage: quaro-report-sample <output directory>
+// showing it; and the first page of each of the three layouts of the rural property report as PNG,
+// all offscreen on a demo database. Usage: quaro-report-sample <output directory>
 
+#include "base/ModuleObjects.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/sqlite/SqliteSession.h"
 #include "forms/U_Listagem5.h"
 #include "forms/U_Preview.h"
+#include "module/ModuleLifecycle.h"
 #include "productdb/ProductDatabase.h"
+#include "registry/U_RPropriedadeRural.h"
 #include "report/PreviewViewer.h"
+#include "report/Renderer.h"
+#include "report/Report.h"
 #include "ui/DBGrid.h"
 #include "ui/ScriptedDesktop.h"
 
@@ -75,5 +81,25 @@ int main(int argc, char** argv) {
     });
     quaro::TF_Preview preview;
     preview.Execute(&listing);
+
+    // The rural property report through its window, on the module loaded as the host loads it.
+    session->context().company = 1;
+    quaro::CarregaModulo();
+    quaro::DBSync(reinterpret_cast<std::uintptr_t>(session.get()));
+    {
+        quaro::TF_RPropriedadeRural relatorio(&quaro::aplicacao());
+        relatorio.q_PropriedadeRural->open();
+        int layout = 0;
+        for (report::Report* r : {relatorio.ppReport1, relatorio.ppReport2, relatorio.ppReport3}) {
+            ++layout;
+            r->beginPages();
+            r->producePagesUntil(1);
+            const QString png = QDir(out).filePath(QStringLiteral("propriedades-layout%1.png").arg(layout));
+            report::pageImage(r->pages().page(0), 100).save(png);
+            std::printf("%s\n", qPrintable(png));
+            r->endPages();
+        }
+    }
+    quaro::LibExit();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "ConsultaNomeada.h"
 #include "PropriedadeRuralSql.h"
 #include "U_PropriedadeRuralDetalhe.h"
+#include "U_RPropriedadeRural.h"
 #include "base/ModuleObjects.h"
 #include "base/SharedHelpers.h"
 #include "db/Errors.h"
@@ -95,13 +96,15 @@ TF_PropriedadeRural::~TF_PropriedadeRural() {
 }
 
 void TF_PropriedadeRural::FormCreate() {
-    // The detail window lives as long as this window. The report window comes with the report.
+    // The detail window and the report window live as long as this window.
     F_PropriedadeRuralDetalhe = new TF_PropriedadeRuralDetalhe(*this);
+    relatorio_ = new TF_RPropriedadeRural(this);
     TF_EntryGrid5::FormCreate();
 }
 
 void TF_PropriedadeRural::FormDestroy() {
     delete F_PropriedadeRuralDetalhe.data();
+    delete relatorio_.data();
     TF_EntryGrid5::FormDestroy();
 }
 
@@ -306,8 +309,11 @@ void TF_PropriedadeRural::NovoAlteraExclui(QObject* sender) {
 
 void TF_PropriedadeRural::B_PrintClick() {
     // No grid is registered for the automatic listing: the template prints nothing here. The
-    // rural property report window is opened from here once it exists.
+    // report window follows, not modally.
     TF_EntryGrid5::B_PrintClick();
+    relatorio_->show();
+    relatorio_->raise();
+    relatorio_->activateWindow();
 }
 
 ui::RowStyle TF_PropriedadeRural::DBGrid1DrawColumnCell(db::Query& query, int row) const {

@@ -25,6 +25,7 @@ class Query;
 namespace quaro {
 
 class TF_PropriedadeRuralDetalhe;
+class TF_RPropriedadeRural;
 
 class TF_PropriedadeRural : public TCF_PropriedadeRural {
     Q_OBJECT
@@ -93,6 +94,8 @@ private:
     void MostraSituacaoNoBotao(bool propriedadeBloqueada);
     void MostraSituacaoNaLista(const QVariant& tipo);
     bool saindoDoCodigo_ = false;
+    // The report window, created and released with this window (F_RPropriedadeRural names it).
+    QPointer<TF_RPropriedadeRural> relatorio_;
 };
 
 // The browse window of the latest Ex_F_PropriedadeRural call; valid while that window exists.

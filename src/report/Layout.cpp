@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 
 namespace report {
 
@@ -130,16 +131,24 @@ LaidBand LaidBand::takeTop(double room) {
     return head;
 }
 
-class Engine {
+}  // namespace
+
+class LayoutEngine {
 public:
-    Engine(ReportDefinition& def, DataSource* source, PageSink& sink, const ProduceOptions& options)
-        : def_(def), source_(source), sink_(sink) {
+    LayoutEngine(ReportDefinition& def, DataSource* source, PageSink& sink, const ProduceOptions& options)
+        : def_(def), source_(source), sink_(sink), progress_(options.progress) {
         printTime_ = options.printTime.isValid() ? options.printTime : QDateTime::currentDateTime();
     }
 
-    int run();
+    void begin();
+    // Lays out the current row and moves to the next one.
+    void step();
+    bool started() const { return started_; }
+    bool finished() const { return finished_; }
+    int delivered() const { return delivered_; }
 
 private:
+    void end();
     QString valueText(const Element& e, const DataSource* row) const;
     LaidBand lay(const Band& band, const DataSource* row) const;
     void place(const LaidBand& band);
@@ -149,6 +158,8 @@ private:
     }
     void openPage();
     void closePage(bool last);
+    // The row the header bands of a new page show (the row being laid out), null without rows.
+    const DataSource* currentRow() const { return hasRows_ ? source_ : nullptr; }
     double footerHeight() const {
         return def_.pageFooter && def_.pageFooter->visible ? def_.pageFooter->height : 0;
     }
@@ -163,7 +174,13 @@ private:
     ReportDefinition& def_;
     DataSource* source_;
     PageSink& sink_;
+    ProgressHandler progress_;
     QDateTime printTime_;
+    bool started_ = false;
+    bool finished_ = false;
+    bool hasRows_ = false;
+    int delivered_ = 0;  // pages handed to the sink
+    std::vector<QString> footerFields_;
 
     Page page_;
     bool pageOpen_ = false;
@@ -178,7 +195,7 @@ private:
     std::vector<LaidBand> kept_;
 };
 
-QString Engine::valueText(const Element& e, const DataSource* row) const {
+QString LayoutEngine::valueText(const Element& e, const DataSource* row) const {
     switch (e.kind) {
         case ElementKind::Label:
             return e.text;
@@ -221,7 +238,7 @@ QString Engine::valueText(const Element& e, const DataSource* row) const {
     }
 }
 
-LaidBand Engine::lay(const Band& band, const DataSource* row) const {
+LaidBand LayoutEngine::lay(const Band& band, const DataSource* row) const {
     LaidBand out;
     if (band.background.isValid()) {
         Primitive bg;
@@ -265,6 +282,7 @@ LaidBand Engine::lay(const Band& band, const DataSource* row) const {
         p.alignment = e->alignment;
         p.color = e->color;
         p.penWidth = e->penWidth;
+        p.penStyle = e->penStyle;
         p.wordWrap = e->wordWrap;
         switch (e->kind) {
             case ElementKind::Line:
@@ -314,7 +332,7 @@ LaidBand Engine::lay(const Band& band, const DataSource* row) const {
     return out;
 }
 
-void Engine::openPage() {
+void LayoutEngine::openPage() {
     ++pageNumber_;
     page_ = Page{};
     page_.number = pageNumber_;
@@ -325,17 +343,17 @@ void Engine::openPage() {
     if (def_.pageHeader && (pageNumber_ > 1 || def_.pageHeaderOnFirstPage)) {
         if (def_.beforePageHeader)
             def_.beforePageHeader(def_);
-        placeBand(*def_.pageHeader, nullptr);
+        placeBand(*def_.pageHeader, currentRow());
     }
     if (pageNumber_ == 1 && def_.titleBand)
-        placeBand(*def_.titleBand, nullptr);
+        placeBand(*def_.titleBand, currentRow());
     if (def_.columnHeader)
-        placeBand(*def_.columnHeader, nullptr);
+        placeBand(*def_.columnHeader, currentRow());
     bodyTop_ = y_;
     bodyOnPage_ = false;
 }
 
-void Engine::closePage(bool last) {
+void LayoutEngine::closePage(bool last) {
     if (!pageOpen_)
         return;
     if (def_.pageFooter && def_.pageFooter->visible && (!last || def_.pageFooterOnLastPage)) {
@@ -344,9 +362,12 @@ void Engine::closePage(bool last) {
     }
     pageOpen_ = false;
     sink_.addPage(std::move(page_));
+    ++delivered_;
+    if (progress_ && !progress_(delivered_))
+        throw Cancelled();
 }
 
-void Engine::place(const LaidBand& band) {
+void LayoutEngine::place(const LaidBand& band) {
     for (const Primitive& p : band.items) {
         Primitive q = p;
         q.rect.translate(def_.page.leftMm, y_);
@@ -357,7 +378,7 @@ void Engine::place(const LaidBand& band) {
     y_ += band.height;
 }
 
-void Engine::emitBand(const LaidBand& band) {
+void LayoutEngine::emitBand(const LaidBand& band) {
     if (keptLevel_ >= 0) {
         kept_.push_back(band);
         return;
@@ -385,7 +406,7 @@ void Engine::emitBand(const LaidBand& band) {
     bodyOnPage_ = true;
 }
 
-void Engine::flushKept() {
+void LayoutEngine::flushKept() {
     double total = 0;
     for (const LaidBand& b : kept_) total += b.height;
     std::vector<LaidBand> bands = std::move(kept_);
@@ -399,7 +420,7 @@ void Engine::flushKept() {
     for (const LaidBand& b : bands) emitBand(b);
 }
 
-void Engine::startGroups(size_t fromLevel) {
+void LayoutEngine::startGroups(size_t fromLevel) {
     for (size_t level = fromLevel; level < def_.groups.size(); ++level) {
         const Group& g = def_.groups[level];
         groupKeys_[level] = source_->value(g.fieldName);
@@ -414,7 +435,7 @@ void Engine::startGroups(size_t fromLevel) {
     }
 }
 
-void Engine::endGroups(size_t fromLevel, const DataSource& lastRow) {
+void LayoutEngine::endGroups(size_t fromLevel, const DataSource& lastRow) {
     for (size_t level = def_.groups.size(); level-- > fromLevel;) {
         const Group& g = def_.groups[level];
         if (g.footer.visible)
@@ -424,49 +445,76 @@ void Engine::endGroups(size_t fromLevel, const DataSource& lastRow) {
     }
 }
 
-int Engine::run() {
+void LayoutEngine::begin() {
+    started_ = true;
     if (def_.beforePrint)
         def_.beforePrint(def_);
-    const bool hasRows = source_ != nullptr && source_->first();
-    if (!hasRows && !def_.printIfEmpty)
-        return 0;
-
-    openPage();
-    if (hasRows) {
-        groupKeys_.assign(def_.groups.size(), QVariant());
-        std::vector<QString> footerFields;
-        for (const Group& g : def_.groups)
-            for (const QString& f : fieldsOf(g.footer)) footerFields.push_back(f);
-        startGroups(0);
-        bool more = true;
-        while (more) {
-            emitBand(lay(def_.detail, source_));
-            const RowSnapshot last(*source_, footerFields);
-            more = source_->next();
-            size_t changed = def_.groups.size();
-            if (more) {
-                for (size_t level = 0; level < def_.groups.size(); ++level)
-                    if (source_->value(def_.groups[level].fieldName) != groupKeys_[level]) {
-                        changed = level;
-                        break;
-                    }
-            } else {
-                changed = 0;
-            }
-            if (changed < def_.groups.size()) {
-                endGroups(changed, last);
-                if (more)
-                    startGroups(changed);
-            }
-        }
+    hasRows_ = source_ != nullptr && source_->first();
+    if (!hasRows_ && !def_.printIfEmpty) {
+        finished_ = true;
+        return;
     }
+    openPage();
+    if (!hasRows_) {
+        end();
+        return;
+    }
+    groupKeys_.assign(def_.groups.size(), QVariant());
+    for (const Group& g : def_.groups)
+        for (const QString& f : fieldsOf(g.footer)) footerFields_.push_back(f);
+    startGroups(0);
+}
+
+void LayoutEngine::step() {
+    emitBand(lay(def_.detail, source_));
+    const RowSnapshot last(*source_, footerFields_);
+    const bool more = source_->next();
+    size_t changed = def_.groups.size();
+    if (more) {
+        for (size_t level = 0; level < def_.groups.size(); ++level)
+            if (source_->value(def_.groups[level].fieldName) != groupKeys_[level]) {
+                changed = level;
+                break;
+            }
+    } else {
+        changed = 0;
+    }
+    if (changed < def_.groups.size()) {
+        endGroups(changed, last);
+        if (more)
+            startGroups(changed);
+    }
+    if (!more)
+        end();
+}
+
+void LayoutEngine::end() {
     if (def_.summary && def_.summary->visible)
         emitBand(lay(*def_.summary, nullptr));
     closePage(true);
-    return pageNumber_;
+    finished_ = true;
 }
 
-}  // namespace
+Production::Production(ReportDefinition& definition, DataSource* source, PageSink& sink,
+                       const ProduceOptions& options)
+    : engine_(std::make_unique<LayoutEngine>(definition, source, sink, options)) {}
+
+Production::~Production() = default;
+
+bool Production::advance(int pages) {
+    if (!engine_->started())
+        engine_->begin();
+    while (!engine_->finished() && engine_->delivered() < pages) engine_->step();
+    return !engine_->finished();
+}
+
+bool Production::finished() const {
+    return engine_->finished();
+}
+
+int Production::pageCount() const {
+    return engine_->delivered();
+}
 
 double textHeightMm(const QString& text, const QFont& font, double widthMm) {
     if (text.isEmpty())
@@ -479,8 +527,9 @@ double textHeightMm(const QString& text, const QFont& font, double widthMm) {
 }
 
 int produce(ReportDefinition& definition, DataSource* source, PageSink& sink, const ProduceOptions& options) {
-    Engine engine(definition, source, sink, options);
-    return engine.run();
+    Production production(definition, source, sink, options);
+    production.advance(std::numeric_limits<int>::max());
+    return production.pageCount();
 }
 
 }  // namespace report

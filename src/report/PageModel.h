@@ -24,6 +24,7 @@ struct Primitive {
     QColor color = Qt::black;
     QColor fill;            // Rect: invalid means outline only
     double penWidth = 0.2;  // mm; 0 draws no outline
+    Qt::PenStyle penStyle = Qt::SolidLine;
     QImage image;
     // A page number: `text` is written when the primitive lands on its page, as this prefix and
     // that page's number (a band held back to keep a group together may land on a later page).

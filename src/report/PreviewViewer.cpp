@@ -1,14 +1,23 @@
 #include "PreviewViewer.h"
 
+#include "ProgressIndicator.h"
 #include "Renderer.h"
 #include "Report.h"
 #include "Units.h"
+#include "ui/ErrorRouting.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <limits>
 
 namespace report {
+
+namespace {
+// Work of one slice of background layout: short enough to keep the window responsive.
+constexpr qint64 kSliceMs = 40;
+}  // namespace
 
 PreviewViewer::PreviewViewer(QWidget* parent) : GuardedScrollEvents(parent) {
     setObjectName(QStringLiteral("ppViewer1"));
@@ -17,15 +26,26 @@ PreviewViewer::PreviewViewer(QWidget* parent) : GuardedScrollEvents(parent) {
     verticalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setSingleStep(20);
     setFocusPolicy(Qt::NoFocus);
+    slices_.setInterval(0);
+    connect(&slices_, &QTimer::timeout, this, ui::guardedSlot([this] { produceMore(); }));
 }
 
-PreviewViewer::~PreviewViewer() = default;
+PreviewViewer::~PreviewViewer() {
+    stopProducing();
+}
+
+void PreviewViewer::stopProducing() {
+    slices_.stop();
+    if (report_ && !report_->pagesComplete())
+        report_->endPages();
+}
 
 Report* PreviewViewer::report() const {
     return report_;
 }
 
 void PreviewViewer::setReport(Report* report) {
+    stopProducing();
     report_ = report;
     produced_ = false;
     page_ = 0;
@@ -36,17 +56,61 @@ void PreviewViewer::setReport(Report* report) {
 void PreviewViewer::produce() {
     if (!report_)
         return;
+    stopProducing();
     setStatus(tr("Gerando as páginas..."));
     report_->setDeviceType(QStringLiteral("Screen"));
-    report_->producePages();
+    report_->beginPages();
     produced_ = true;
     cache_ = QImage();
     page_ = 0;
+    const bool more = report_->producePagesUntil(1);
     showPage(1);
+    if (more)
+        slices_.start();
+}
+
+void PreviewViewer::produceMore() {
+    if (!report_ || report_->pagesComplete()) {
+        slices_.stop();
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    bool more = true;
+    try {
+        while (more && slice.elapsed() < kSliceMs)
+            more = report_->producePagesUntil(report_->pages().pageCount() + 1);
+    } catch (...) {
+        slices_.stop();
+        showStatus();
+        throw;
+    }
+    if (!more)
+        slices_.stop();
+    showStatus();
+}
+
+void PreviewViewer::ensurePages(int count) {
+    if (!report_ || !produced_ || report_->pagesComplete() || pageCount() >= count)
+        return;
+    ProgressIndicator progress(window(), report_->definition().title, report_->progressDelay());
+    while (pageCount() < count && report_->producePagesUntil(pageCount() + 1)) {
+        if (!progress.update(pageCount())) {
+            showStatus();
+            throw Cancelled();
+        }
+    }
+    if (report_->pagesComplete())
+        slices_.stop();
+    showStatus();
 }
 
 int PreviewViewer::pageCount() const {
     return report_ && produced_ ? report_->pages().pageCount() : 0;
+}
+
+bool PreviewViewer::producingDone() const {
+    return !report_ || !produced_ || report_->pagesComplete();
 }
 
 void PreviewViewer::firstPage() {
@@ -56,12 +120,15 @@ void PreviewViewer::priorPage() {
     showPage(page_ - 1);
 }
 void PreviewViewer::nextPage() {
+    ensurePages(page_ + 1);
     showPage(page_ + 1);
 }
 void PreviewViewer::lastPage() {
+    ensurePages(std::numeric_limits<int>::max());
     showPage(pageCount());
 }
 void PreviewViewer::gotoPage(int number) {
+    ensurePages(number);
     showPage(number);
 }
 
@@ -76,9 +143,18 @@ void PreviewViewer::showPage(int number) {
     page_ = number;
     updateScrollBars();
     viewport()->update();
-    setStatus(tr("Página %1 de %2").arg(page_).arg(count));
+    showStatus();
     if (changed)
         Q_EMIT pageChanged(page_);
+}
+
+void PreviewViewer::showStatus() {
+    if (page_ == 0)
+        return;
+    if (producingDone())
+        setStatus(tr("Página %1 de %2").arg(page_).arg(pageCount()));
+    else
+        setStatus(tr("Página %1 de %2 (gerando as páginas...)").arg(page_).arg(pageCount()));
 }
 
 void PreviewViewer::setStatus(const QString& text) {
@@ -164,6 +240,8 @@ void PreviewViewer::paintEvent(QPaintEvent*) {
 void PreviewViewer::print() {
     if (!report_)
         return;
+    // The printer lays the report out again from its first row: the screen's pages come first.
+    ensurePages(std::numeric_limits<int>::max());
     report_->setDeviceType(QStringLiteral("Printer"));
     report_->print();
 }

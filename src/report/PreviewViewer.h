@@ -3,10 +3,17 @@
 // a shadow-coloured background with 30 pixels of dead space around the page, zoomed to the page
 // width, the whole page or a percentage. It tells its current page and a status text as they
 // change, and exposes its scroll bars for keyboard scrolling.
+//
+// Producing shows the first page as soon as it is laid out; the other pages follow in short
+// slices between the window's events, the status line counting them. Going to a page not laid out
+// yet (the last one, say), or printing, first lays out what is missing, with the report's
+// progress window once it runs long; cancelling there stays on the current page and lets the
+// slices go on. The rows stop being read when the viewer goes or gets another report.
 
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include "ui/GuardedEvents.h"
 
 namespace report {
@@ -30,7 +37,9 @@ public:
     void produce();
     bool produced() const { return produced_; }
 
+    // Pages laid out so far (all of them once producingDone()).
     int pageCount() const;
+    bool producingDone() const;
     int absolutePageNo() const { return page_; }  // 1-based; 0 before producing
     QString status() const { return status_; }
 
@@ -62,11 +71,19 @@ protected:
 
 private:
     void showPage(int number);
+    // One slice of the pages still to lay out.
+    void produceMore();
+    // Lays out pages until `count` exist or the report ends; throws Cancelled when the user
+    // cancels in the progress window.
+    void ensurePages(int count);
+    void stopProducing();
+    void showStatus();
     void setStatus(const QString& text);
     void updateScrollBars();
     QSize pageSizePx() const;
 
     QPointer<Report> report_;
+    QTimer slices_;
     bool produced_ = false;
     int page_ = 0;
     ZoomSetting zoom_ = ZoomSetting::PageWidth;

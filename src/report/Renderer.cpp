@@ -24,6 +24,7 @@ void drawPage(QPainter& painter, const Page& page, double dpi) {
         const QRectF r = toDevice(p.rect, dpi);
         QPen pen(p.color);
         pen.setWidthF(std::max(1.0, mmToDevice(p.penWidth, dpi)));
+        pen.setStyle(p.penStyle);
         switch (p.kind) {
             case PrimitiveKind::Text: {
                 QFont font = p.font;

@@ -1,16 +1,21 @@
 #include "Report.h"
 
+#include "ProgressIndicator.h"
 #include "Renderer.h"
 #include "db/Errors.h"
 #include "ui/Desktop.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QWidget>
+#include <limits>
+#include <optional>
 
 namespace report {
 
@@ -69,27 +74,82 @@ int Report::produceTo(PageSink& sink) {
 }
 
 const PageModel& Report::producePages() {
-    pages_.clear();
-    produceTo(pages_);
+    beginPages();
+    producePagesUntil(std::numeric_limits<int>::max());
     return pages_;
 }
 
-int Report::writePdf(const QString& path) {
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("QUARO - Sistemas Corporativos"));
-    writer.setTitle(definition_.title);
-    DeviceSink sink(writer, writer.resolution());
-    const int n = produceTo(sink);
-    if (n == 0) {
-        // An empty report still leaves a valid file behind: one blank page.
-        QPainter blank;
-        if (!blank.begin(&writer))
-            throw db::Error(QStringLiteral("Não foi possível gravar o arquivo ") + path);
+void Report::beginPages() {
+    production_.reset();
+    pages_.clear();
+    pagesStarted_ = true;
+    production_ = std::make_unique<Production>(definition_, source_, pages_, options_);
+}
+
+bool Report::producePagesUntil(int count) {
+    if (!production_) {
+        if (pagesStarted_ && count <= pages_.pageCount())
+            return false;
+        beginPages();
     }
-    sink.finish();
-    // QPdfWriter reports no write error of its own: a file that is not there was not written.
-    if (!QFileInfo::exists(path))
+    bool more = false;
+    try {
+        more = production_->advance(count);
+    } catch (...) {
+        // A layout that failed half way cannot go on; the pages it made stay for what they are.
+        production_.reset();
+        throw;
+    }
+    if (!more) {
+        production_.reset();
+        Q_EMIT produced(pages_.pageCount());
+    }
+    return more;
+}
+
+void Report::endPages() {
+    production_.reset();
+}
+
+int Report::withProgress(const std::function<int()>& job) {
+    std::optional<ProgressIndicator> indicator;
+    if (progressDelay_ >= 0)
+        indicator.emplace(qobject_cast<QWidget*>(parent()), definition_.title, progressDelay_);
+    const ProgressHandler own = options_.progress;
+    options_.progress = [&](int pages) {
+        return (!own || own(pages)) && (!indicator || indicator->update(pages));
+    };
+    struct Restore {
+        ProduceOptions& options;
+        ProgressHandler handler;
+        ~Restore() { options.progress = std::move(handler); }
+    } restore{options_, own};
+    return job();
+}
+
+int Report::writePdf(const QString& path) {
+    // The document goes to a temporary file that replaces `path` only when it is complete, so a
+    // failed or cancelled report leaves no file behind, nor a half-written one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw db::Error(QStringLiteral("Não foi possível gravar o arquivo ") + path);
+    int n = 0;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("QUARO - Sistemas Corporativos"));
+        writer.setTitle(definition_.title);
+        DeviceSink sink(writer, writer.resolution());
+        n = withProgress([&] { return produceTo(sink); });
+        if (n == 0) {
+            // An empty report still leaves a valid file behind: one blank page.
+            QPainter blank;
+            if (!blank.begin(&writer))
+                throw db::Error(QStringLiteral("Não foi possível gravar o arquivo ") + path);
+        }
+        sink.finish();
+    }
+    if (!file.commit())
         throw db::Error(QStringLiteral("Não foi possível gravar o arquivo ") + path);
     return n;
 }
@@ -98,7 +158,18 @@ int Report::printOn(QPrinter& printer) {
     printer.setFullPage(true);
     printer.setDocName(definition_.title);
     DeviceSink sink(printer, printer.resolution());
-    const int n = produceTo(sink);
+    int n = 0;
+    try {
+        n = withProgress([&] { return produceTo(sink); });
+    } catch (...) {
+        // The pages already sent do not go out as if the job were complete, and a job printed to a
+        // file leaves no file.
+        printer.abort();
+        sink.finish();
+        if (!printer.outputFileName().isEmpty())
+            QFile::remove(printer.outputFileName());
+        throw;
+    }
     sink.finish();
     return n;
 }

@@ -3,6 +3,12 @@
 // The output device is named as the module names it: "Screen" (the pages are kept for a
 // viewer), "Printer" (through the print dialog unless it is switched off) or "PDFFile" (the file
 // named by setFileName).
+//
+// A report that runs long on a printer or into a file shows its progress (ProgressIndicator, on
+// the window that owns the report) and can be cancelled there: a cancelled PDF leaves no file (an
+// existing file of that name stays as it was), a cancelled print job is aborted. Either way
+// Cancelled is thrown, the silent abort. A viewer lays the pages out a few at a time
+// (beginPages, producePagesUntil), so that it shows the first page at once.
 
 #include "DataSource.h"
 #include "Layout.h"
@@ -11,6 +17,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -40,6 +47,11 @@ public:
     bool showPrintDialog() const { return showPrintDialog_; }
     // Fixes the print date and time of system values (tests); invalid: the moment of producing.
     void setPrintTime(const QDateTime& time) { options_.printTime = time; }
+    // Told the pages laid out so far, whatever the device; false cancels the report.
+    void setProgress(ProgressHandler handler) { options_.progress = std::move(handler); }
+    // How long a printer or PDF run works before its progress window shows; negative: never.
+    void setProgressDelay(int ms) { progressDelay_ = ms; }
+    int progressDelay() const { return progressDelay_; }
 
     // Produces the report to its device. "Screen" produces into pages() only. Returns the number
     // of pages produced (0 when nothing was printed, also when the print dialog was cancelled).
@@ -50,6 +62,14 @@ public:
     // Lays the report out and keeps the pages (what a viewer shows).
     const PageModel& producePages();
     const PageModel& pages() const { return pages_; }
+    // Starts laying the report out into pages() from its first row, dropping the pages kept.
+    void beginPages();
+    // Lays out until pages() holds `count` pages or the report is complete; false once complete.
+    // Without beginPages first, it begins.
+    bool producePagesUntil(int count);
+    bool pagesComplete() const { return !production_ && pagesStarted_; }
+    // Forgets a layout in progress (its rows are not read further); the pages kept stay.
+    void endPages();
 
     // Writes the report to a PDF file, drawing each page as it is laid out.
     int writePdf(const QString& path);
@@ -60,6 +80,9 @@ Q_SIGNALS:
     void produced(int pages);
 
 private:
+    // Runs a printer or PDF job with the progress window.
+    int withProgress(const std::function<int()>& job);
+
     ReportDefinition definition_;
     DataSource* source_ = nullptr;
     std::unique_ptr<DataSource> ownSource_;
@@ -67,7 +90,10 @@ private:
     QString fileName_;
     bool showPrintDialog_ = true;
     ProduceOptions options_;
+    int progressDelay_ = 800;
     PageModel pages_;
+    std::unique_ptr<Production> production_;
+    bool pagesStarted_ = false;
 };
 
 }  // namespace report

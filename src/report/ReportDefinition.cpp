@@ -45,12 +45,13 @@ Element memo(const QString& name, const QRectF& rect, const QString& fieldName) 
     return e;
 }
 
-Element hline(const QString& name, double x, double y, double width, double penWidth) {
+Element hline(const QString& name, double x, double y, double width, double penWidth, Qt::PenStyle style) {
     Element e;
     e.kind = ElementKind::Line;
     e.name = name;
     e.rect = QRectF(x, y, width, 0);
     e.penWidth = penWidth;
+    e.penStyle = style;
     return e;
 }
 

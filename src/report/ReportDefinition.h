@@ -43,8 +43,9 @@ struct Element {
     bool hasFont = false;  // false: the report's font
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     QColor color = Qt::black;
-    QColor background;      // invalid: transparent
-    double penWidth = 0.2;  // mm, for lines and frames
+    QColor background;                      // invalid: transparent
+    double penWidth = 0.2;                  // mm, for lines and frames
+    Qt::PenStyle penStyle = Qt::SolidLine;  // lines and frames: solid, dotted, dashed
     QImage image;
     bool visible = true;
     bool wordWrap = false;  // labels and fields: wrap inside the rectangle (memos always wrap)
@@ -129,7 +130,8 @@ Element label(const QString& name, const QRectF& rect, const QString& text,
 Element dataField(const QString& name, const QRectF& rect, const QString& fieldName,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 Element memo(const QString& name, const QRectF& rect, const QString& fieldName);
-Element hline(const QString& name, double x, double y, double width, double penWidth = 0.2);
+Element hline(const QString& name, double x, double y, double width, double penWidth = 0.2,
+              Qt::PenStyle style = Qt::SolidLine);
 Element frame(const QString& name, const QRectF& rect, double penWidth = 0.2);
 Element systemValue(const QString& name, const QRectF& rect, SystemValueKind kind,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);

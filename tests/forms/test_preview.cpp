@@ -152,6 +152,28 @@ TEST_F(PreviewTest, CtrlGAndCtrlZMoveTheFocusAlsoFromThePageNumberField) {
     });
 }
 
+TEST_F(PreviewTest, TheFirstPageShowsBeforeTheRestIsLaidOut) {
+    run([&](TF_Preview& p) {
+        report::PreviewViewer& v = *p.ppViewer1;
+        // Producing again, without letting events run: only the first page is there.
+        v.produce();
+        EXPECT_EQ(v.absolutePageNo(), 1);
+        EXPECT_EQ(v.pageCount(), 1);
+        EXPECT_FALSE(v.producingDone());
+        EXPECT_EQ(p.L_Status->text(), QStringLiteral("Página 1 de 1 (gerando as páginas...)"));
+        // The rest follows between events.
+        for (int i = 0; i < 100 && !v.producingDone(); ++i) QApplication::processEvents();
+        EXPECT_TRUE(v.producingDone());
+        EXPECT_EQ(v.pageCount(), 3);
+        EXPECT_EQ(p.L_Status->text(), QStringLiteral("Página 1 de 3"));
+        // Going to the last page lays out what is missing first.
+        v.produce();
+        v.lastPage();
+        EXPECT_TRUE(v.producingDone());
+        EXPECT_EQ(v.absolutePageNo(), 3);
+    });
+}
+
 TEST_F(PreviewTest, RestoringTheMinimizedWindowIsNoNewShowing) {
     // Counts the show events the window system sends (restoring from minimized sends one).
     struct Spontaneous : QObject {

@@ -7,13 +7,21 @@
 #include "db/Query.h"
 #include "report/DataSource.h"
 #include "report/Layout.h"
+#include "report/ProgressIndicator.h"
 #include "report/Renderer.h"
 #include "report/Report.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace report;
 
@@ -229,7 +237,9 @@ TEST_F(ReportEngineTest, SystemValuesUseThePrintTimeAndTheModuleDateFormat) {
     d.pageFooter->add(emissao);
     PageModel model;
     QueryDataSource source(query);
-    produce(d, &source, model, ProduceOptions{QDateTime(QDate(2024, 2, 1), QTime(14, 5, 9))});
+    ProduceOptions options;
+    options.printTime = QDateTime(QDate(2024, 2, 1), QTime(14, 5, 9));
+    produce(d, &source, model, options);
     EXPECT_EQ(model.page(0).first(QStringLiteral("Data"))->text, QStringLiteral("01/02/2024"));
     EXPECT_EQ(model.page(0).first(QStringLiteral("Emissao"))->text,
               QStringLiteral("Emissão: 01/02/2024 14:05:09"));
@@ -267,6 +277,141 @@ TEST_F(ReportEngineTest, PdfFileHasThePagesAndTextsOfThePageModel) {
     // A file that cannot be written is an error, not a success.
     report.setFileName(dir.filePath(QStringLiteral("sem/pasta/saida.pdf")));
     EXPECT_THROW(report.print(), db::Error);
+}
+
+TEST_F(ReportEngineTest, APageAtATimeGivesTheSamePagesAsOneRun) {
+    addRows(200, 4);
+    ReportDefinition d = simpleReport(5);
+    Group g;
+    g.fieldName = QStringLiteral("ESPECIE");
+    g.header.height = 6;
+    g.header.add(dataField(QStringLiteral("Grupo"), QRectF(0, 0, 60, 6), QStringLiteral("ESPECIE")));
+    g.keepTogether = true;
+    d.groups.push_back(g);
+    PageModel whole;
+    const int pages = run(d, whole);
+    ASSERT_GT(pages, 3);
+
+    Report report;
+    report.definition() = d;
+    report.setQuery(&query);
+    report.beginPages();
+    EXPECT_TRUE(report.producePagesUntil(1));
+    EXPECT_EQ(report.pages().pageCount(), 1) << "the first page comes before the rest is laid out";
+    EXPECT_FALSE(report.pagesComplete());
+    for (int before = 1; report.producePagesUntil(before + 1); before = report.pages().pageCount())
+        ASSERT_GT(report.pages().pageCount(), before);
+    EXPECT_TRUE(report.pagesComplete());
+    ASSERT_EQ(report.pages().pageCount(), pages);
+    for (int i = 0; i < pages; ++i)
+        EXPECT_EQ(report.pages().page(i).texts(), whole.page(i).texts()) << "page " << i + 1;
+}
+
+TEST_F(ReportEngineTest, TheProgressHandlerCountsPagesAndCancels) {
+    addRows(300);
+    QTemporaryDir dir;
+    Report report;
+    report.definition() = simpleReport(5);
+    report.setQuery(&query);
+    report.setProgressDelay(-1);
+    std::vector<int> told;
+    report.setProgress([&](int pages) {
+        told.push_back(pages);
+        return pages < 2;
+    });
+    EXPECT_THROW(report.producePages(), Cancelled);
+    EXPECT_EQ(told, (std::vector<int>{1, 2}));
+
+    // A cancelled PDF leaves no file, and an existing file of that name as it was.
+    const QString path = dir.filePath(QStringLiteral("cancelado.pdf"));
+    report.setDeviceType(QStringLiteral("PDFFile"));
+    report.setFileName(path);
+    EXPECT_THROW(report.print(), Cancelled);
+    EXPECT_FALSE(QFile::exists(path));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("anterior");
+    }
+    EXPECT_THROW(report.print(), Cancelled);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("anterior"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("cancelado.pdf")})
+        << "no temporary file is left behind";
+
+    // Without cancelling, the whole report is written and every page was told.
+    told.clear();
+    report.setProgress([&](int pages) {
+        told.push_back(pages);
+        return true;
+    });
+    const int pages = report.print();
+    EXPECT_EQ(int(told.size()), pages);
+    EXPECT_GT(QFileInfo(path).size(), 1000);
+}
+
+TEST_F(ReportEngineTest, TheProgressWindowShowsThePagesAndItsButtonCancels) {
+    addRows(2000);
+    QTemporaryDir dir;
+    QWidget owner;
+    Report report(&owner);
+    report.definition() = simpleReport(5);
+    report.definition().title = QStringLiteral("Relação longa");
+    report.setQuery(&query);
+    report.setProgressDelay(0);
+    QString label;
+    // The user presses "Cancelar" once the window shows the third page.
+    report.setProgress([&](int pages) {
+        if (pages == 3)
+            QTimer::singleShot(0, [&] {
+                auto* dialog = owner.findChild<QProgressDialog*>(QStringLiteral("ProgressoRelatorio"));
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Relação longa"));
+                label = dialog->labelText();
+                for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) b->click();
+            });
+        return true;
+    });
+    const QString path = dir.filePath(QStringLiteral("longo.pdf"));
+    report.setDeviceType(QStringLiteral("PDFFile"));
+    report.setFileName(path);
+    EXPECT_THROW(report.print(), Cancelled);
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Gerando o relatório: "))) << label.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(owner.findChild<QProgressDialog*>(), nullptr) << "the window goes with the report run";
+}
+
+TEST_F(ReportEngineTest, AHeaderFieldShowsTheRowItsPageStartsWith) {
+    addRows(120);
+    ReportDefinition d = simpleReport(5);
+    d.pageHeader->add(
+        dataField(QStringLiteral("PrimeiraChave"), QRectF(120, 0, 40, 6), QStringLiteral("CHAVE")));
+    PageModel model;
+    run(d, model);
+    ASSERT_EQ(model.pageCount(), 3);
+    EXPECT_EQ(model.page(0).first(QStringLiteral("PrimeiraChave"))->text, QStringLiteral("1"));
+    EXPECT_EQ(model.page(1).first(QStringLiteral("PrimeiraChave"))->text, QStringLiteral("53"));
+    EXPECT_EQ(model.page(2).first(QStringLiteral("PrimeiraChave"))->text, QStringLiteral("105"));
+    // Without rows the field is empty.
+    database.exec(QStringLiteral("delete from quaro_fis.inconsistencia_contabilizacao"));
+    addRows(0);
+    PageModel empty;
+    run(d, empty);
+    EXPECT_EQ(empty.page(0).first(QStringLiteral("PrimeiraChave"))->text, QString());
+}
+
+TEST_F(ReportEngineTest, RulesKeepTheirPenStyle) {
+    addRows(1);
+    ReportDefinition d = simpleReport(5);
+    d.detail.add(hline(QStringLiteral("Pontilhada"), 0, 4, 100, 0.1, Qt::DotLine));
+    d.detail.add(hline(QStringLiteral("Cheia"), 0, 4.5, 100));
+    PageModel model;
+    run(d, model);
+    EXPECT_EQ(model.page(0).first(QStringLiteral("Pontilhada"))->penStyle, Qt::DotLine);
+    EXPECT_EQ(model.page(0).first(QStringLiteral("Pontilhada"))->penWidth, 0.1);
+    EXPECT_EQ(model.page(0).first(QStringLiteral("Cheia"))->penStyle, Qt::SolidLine);
 }
 
 TEST_F(ReportEngineTest, PagesRenderToPictures) {

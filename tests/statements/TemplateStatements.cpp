@@ -6,6 +6,7 @@
 
 #include "registry/DetalheSql.h"
 #include "registry/PropriedadeRuralSql.h"
+#include "registry/RPropriedadeRuralSql.h"
 
 namespace statements {
 
@@ -13,12 +14,7 @@ namespace statements {
 const QString kPesquisaPecuarista = QStringLiteral(
     "Select /*PRG# 3397*/ e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.CPF_CNPJ \"CPF/CNPJ\"  from "
     "quaro_ven.v_entidade e, quaro_pec.pecuarista p  where e.id_entidade = p.id_entidade ");
-const QString kPesquisaPecuaristaRelatorio = QStringLiteral(
-    "Select /*PRG# */ codigo_entidade \"Entidade\", nome \"Nome\"  from quaro_ven.entidade , "
-    "quaro_pec.pecuarista  "
-    "where quaro_ven.entidade.id_entidade = quaro_pec.pecuarista.id_entidade  UNION ALL  SELECT 0 "
-    "\"Pecuarista\",  "
-    "'< Todos >'  from dual");
+const QString kPesquisaPecuaristaRelatorio = quaro::registry::pesquisaPecuaristasRelatorio();
 const QString kPesquisaEmpresa = QStringLiteral("SELECT codigo_empresa \"Código\",") +
                                  QStringLiteral("       razao_social \"Razão Social\"") +
                                  QStringLiteral("  FROM quaro_fis.empresa ");
