@@ -128,9 +128,7 @@ TEST_F(DetailTest, ShowsTheProducerLabelByTheRowAndOpensOnGeneralData) {
                                    QStringLiteral("C&aracterização do Sistema Produtivo"),
                                    QStringLiteral("&Histórico Bloqueio"),
                                    QStringLiteral("Histórico Monitoramento")}));
-            // The postal code registry, whose window the module does not have yet, cannot be
-            // opened; the monitoring request can.
-            EXPECT_FALSE(d.sbCadastroCep->isEnabled());
+            EXPECT_TRUE(d.sbCadastroCep->isEnabled());
             EXPECT_TRUE(d.btnIntegracaoNicePlanet->isEnabled());
         },
         kProdutorCnpj);
