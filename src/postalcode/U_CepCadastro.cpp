@@ -32,7 +32,8 @@ db::UpdateSql Upd_Cep() {
         {QStringLiteral("update QUARO_FIN.CEP"), QStringLiteral("set"), QStringLiteral("  CEP = :CEP,"),
          QStringLiteral("  LOGRADOURO = :LOGRADOURO,"), QStringLiteral("  CODIGO_CIDADE = :CODIGO_CIDADE"),
          QStringLiteral("where"), QStringLiteral("  CEP = :OLD_CEP")},
-        {QStringLiteral("delete from QUARO_FIN.CEP"), QStringLiteral("where"), QStringLiteral("  CEP = :OLD_CEP")}};
+        {QStringLiteral("delete from QUARO_FIN.CEP"), QStringLiteral("where"),
+         QStringLiteral("  CEP = :OLD_CEP")}};
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ TF_CepCadastro::TF_CepCadastro(QWidget* owner) : TF_EntryGrid2(owner, "TF_CepCad
     Grid = DBGrid1;
     connect(DBGrid1, &ui::DBGrid::titleClicked, this,
             ui::guardedSlot([this](const QString& campo) { OnCliqueTitulo(DBGrid1, campo); }));
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guardedSlot([this] { B_AlteraClick(DBGrid1); }));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            ui::guardedSlot([this] { B_AlteraClick(DBGrid1); }));
 
     B_Print->setEnabled(true);
     Imprime1->setEnabled(true);

@@ -51,8 +51,9 @@ void TF_CepCadastroDetalhe::b_cepClick() {
     if (!F_PesquisaGlobal2)
         throw db::Error(QStringLiteral("A pesquisa global não foi criada."));
     const QVariant id = F_PesquisaGlobal2->Open(
-        QStringLiteral("select id_cidade \"Código\", descricao \"Descrição\", uf \"UF\" from quaro_fin.cidade"), 1,
-        2, 1, search::pgWordSearch);
+        QStringLiteral(
+            "select id_cidade \"Código\", descricao \"Descrição\", uf \"UF\" from quaro_fin.cidade"),
+        1, 2, 1, search::pgWordSearch);
     if (id.isNull())
         return;
     if (MainTable->state() == db::DataSetState::Browse)
