@@ -85,7 +85,8 @@ void ordenaNaJanela(benchmark::State& state) {
 // The database layer alone: the list's query opened and its first page read, no grid.
 void abreNaCamada(benchmark::State& state, bool ordenada) {
     db::Query q;
-    q.setSql(ordenada ? quaro::forms::ordenaAlternando(fixture->lista, QStringLiteral("LOGRADOURO")) : fixture->lista);
+    q.setSql(ordenada ? quaro::forms::ordenaAlternando(fixture->lista, QStringLiteral("LOGRADOURO"))
+                      : fixture->lista);
     for (auto _ : state) {
         q.close();
         q.open();
@@ -99,9 +100,9 @@ QByteArray traduzido(const QStringList& sql) {
 }
 
 void rawPagina(benchmark::State& state, bool ordenada) {
-    const QByteArray sql = traduzido(ordenada ? quaro::forms::ordenaAlternando(fixture->lista,
-                                                                               QStringLiteral("LOGRADOURO"))
-                                              : fixture->lista);
+    const QByteArray sql =
+        traduzido(ordenada ? quaro::forms::ordenaAlternando(fixture->lista, QStringLiteral("LOGRADOURO"))
+                           : fixture->lista);
     int rows = 0;
     for (auto _ : state) rows = bench::rawRows(fixture->session->handle(), sql, kPagina);
     state.counters["rows read"] = rows;
@@ -147,14 +148,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LayerOpenPage", abreNaCamada, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RawOpenPage", rawPagina, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("WindowSortLogradouro", ordenaNaJanela)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("LayerSortLogradouroPage", abreNaCamada, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LayerSortLogradouroPage", abreNaCamada, true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RawSortLogradouroPage", rawPagina, true)->Unit(benchmark::kMillisecond);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nPostal code list on %lld codes, first rows painted, against raw SQLite's first page "
-                "(target at most 1.3):\n",
-                codigos);
+    std::printf(
+        "\nPostal code list on %lld codes, first rows painted, against raw SQLite's first page "
+        "(target at most 1.3):\n",
+        codigos);
     std::printf("  opening the list: %.2f (the database layer alone, no grid: %.2f)\n",
                 reporter.ratio("WindowOpen", "RawOpenPage"), reporter.ratio("LayerOpenPage", "RawOpenPage"));
     std::printf("  sorting by Logradouro: %.2f (the database layer alone, no grid: %.2f)\n",

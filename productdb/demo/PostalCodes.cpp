@@ -13,16 +13,18 @@
 namespace productdb::demo {
 namespace {
 
-const std::vector<const char*> kStreetKinds = {"RUA", "RUA", "RUA", "AVENIDA", "TRAVESSA", "ALAMEDA", "ESTRADA"};
-const std::vector<const char*> kDistricts = {"CENTRO",        "JARDIM AMÉRICA", "VILA NOVA",    "SÃO FRANCISCO",
-                                             "JARDIM EUROPA", "PARQUE INDUSTRIAL", "BOA VISTA", "SANTA FÉ",
-                                             "VILA MARIA",    "JARDIM DAS FLORES"};
+const std::vector<const char*> kStreetKinds = {"RUA",      "RUA",     "RUA",    "AVENIDA",
+                                               "TRAVESSA", "ALAMEDA", "ESTRADA"};
+const std::vector<const char*> kDistricts = {
+    "CENTRO",    "JARDIM AMÉRICA", "VILA NOVA",  "SÃO FRANCISCO",    "JARDIM EUROPA", "PARQUE INDUSTRIAL",
+    "BOA VISTA", "SANTA FÉ",       "VILA MARIA", "JARDIM DAS FLORES"};
 
 QString streetName(Random& rng) {
     if (rng.chance(0.3))
         return u8(rng.pick(kStreetNames));
     const char* first = rng.chance(0.7) ? rng.pick(kMaleNames) : rng.pick(kFemaleNames);
-    return u8(rng.pick(kStreetKinds)) + QLatin1Char(' ') + u8(first) + QLatin1Char(' ') + u8(rng.pick(kSurnames));
+    return u8(rng.pick(kStreetKinds)) + QLatin1Char(' ') + u8(first) + QLatin1Char(' ') +
+           u8(rng.pick(kSurnames));
 }
 
 qint64 countCodes(sqlite3* db) {
@@ -38,7 +40,8 @@ void writeMorePostalCodes(Generator& g, qint64 total, quint32 seed) {
     if (missing <= 0 || g.cities.empty())
         return;
     Random rng(quint64(seed) ^ 0xCE9C0DE5ULL);
-    Row cep(g.db, "INSERT INTO \"QUARO_FIN.CEP\" (CEP, CODIGO_CIDADE, LOGRADOURO, BAIRRO) VALUES (?1, ?2, ?3, ?4)");
+    Row cep(g.db,
+            "INSERT INTO \"QUARO_FIN.CEP\" (CEP, CODIGO_CIDADE, LOGRADOURO, BAIRRO) VALUES (?1, ?2, ?3, ?4)");
     const auto& all = states();
     qint64 citiesLeft = qint64(g.cities.size());
     for (size_t s = 0; s < all.size(); ++s) {
@@ -58,7 +61,9 @@ void writeMorePostalCodes(Generator& g, qint64 total, quint32 seed) {
                     if (rng.uniform() * double(candidates) >= double(need))
                         continue;
                     --need;
-                    cep.text(QStringLiteral("%1-%2").arg(p, 5, 10, QLatin1Char('0')).arg(suffix, 3, 10, QLatin1Char('0')))
+                    cep.text(QStringLiteral("%1-%2")
+                                 .arg(p, 5, 10, QLatin1Char('0'))
+                                 .arg(suffix, 3, 10, QLatin1Char('0')))
                         .num(city.id)
                         .text(streetName(rng))
                         .text(rng.pick(kDistricts))

@@ -122,10 +122,11 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("N"), QStringLiteral("2000")});
     parser.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the demo data (default 1)."),
                       QStringLiteral("S"), QStringLiteral("1")});
-    parser.addOption({QStringLiteral("postal-codes"),
-                      QStringLiteral("Fill the postal code table up to N codes (default 0: only the codes of the "
-                                     "demo's cities; 1000000 is about the national table)."),
-                      QStringLiteral("N"), QStringLiteral("0")});
+    parser.addOption(
+        {QStringLiteral("postal-codes"),
+         QStringLiteral("Fill the postal code table up to N codes (default 0: only the codes of the "
+                        "demo's cities; 1000000 is about the national table)."),
+         QStringLiteral("N"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("force"), QStringLiteral("Replace FILE when it exists.")});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
