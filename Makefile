@@ -29,6 +29,7 @@ bench: build
 	./build/bin/quaro-bench-search
 	./build/bin/quaro-bench-registry
 	./build/bin/quaro-bench-documents
+	./build/bin/quaro-bench-postalcode
 
 DEMO_DB ?= build/demo.db
 POSTALCODE_PORT ?= 8089

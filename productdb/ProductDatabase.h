@@ -42,7 +42,9 @@ std::unique_ptr<db::sqlite::SqliteSession> openProductDatabase(const QString& pa
 // Fills an empty product database with deterministic demo data: the same size and seed give the
 // same rows. `size` is the number of rural properties; producers, entities, postal codes,
 // distances, block history, documents, purchase orders and monitoring rows scale with it. Runs in
-// one transaction. Fails when the database already holds entities or properties.
-void generateDemoData(db::sqlite::SqliteSession& session, int size, quint32 seed = 1);
+// one transaction. Fails when the database already holds entities or properties. `postalCodes`
+// above the codes the cities get anyway fills the postal code table up to that many rows (a
+// national table is about a million); the other rows stay the same.
+void generateDemoData(db::sqlite::SqliteSession& session, int size, quint32 seed = 1, qint64 postalCodes = 0);
 
 }  // namespace productdb

@@ -43,7 +43,7 @@ void advanceSequences(sqlite3* db) {
 
 }  // namespace
 
-void generateDemoData(db::sqlite::SqliteSession& session, int size, quint32 seed) {
+void generateDemoData(db::sqlite::SqliteSession& session, int size, quint32 seed, qint64 postalCodes) {
     if (size < 1)
         throw db::Error(QStringLiteral("O tamanho dos dados de demonstração deve ser ao menos 1."));
     installSchema(session);
@@ -62,6 +62,7 @@ void generateDemoData(db::sqlite::SqliteSession& session, int size, quint32 seed
         demo::writeCities(g);
         demo::writeEntities(g);
         demo::writeProperties(g);
+        demo::writeMorePostalCodes(g, postalCodes, seed);
         advanceSequences(db);
         detail::execScript(db, own ? QByteArray("COMMIT") : QByteArray("RELEASE PRODUCTDB_DEMO"));
     } catch (...) {

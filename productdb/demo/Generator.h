@@ -96,6 +96,9 @@ void writeReferenceData(Generator& g);  // companies, configuration, staff, cata
 void writeCities(Generator& g);         // cities and postal codes of every state
 void writeEntities(Generator& g);       // producers and other entities
 void writeProperties(Generator& g);     // properties with distances, history, documents, orders
+// More postal codes, spread over the cities' ranges, until the table holds `total` (a draw of its
+// own from `seed`, so the rest of the demo stays the same whatever the total).
+void writeMorePostalCodes(Generator& g, qint64 total, quint32 seed);
 
 // A valid CNPJ, masked; alphanumeric (the format issued since July 2026) when asked.
 QString randomCnpj(Random& rng, bool alphanumeric);

@@ -1,6 +1,6 @@
 // quaro-productdb: builds a product database stand-in with demo data.
 //
-//   quaro-productdb create [--size N] [--seed S] [--force] FILE
+//   quaro-productdb create [--size N] [--seed S] [--postal-codes N] [--force] FILE
 
 #include "db/Errors.h"
 #include "db/sqlite/SqliteSession.h"
@@ -52,6 +52,11 @@ int create(const QCommandLineParser& parser) {
         printError(QStringLiteral("--seed must be a non-negative number"));
         return 2;
     }
+    const qint64 postalCodes = parser.value(QStringLiteral("postal-codes")).toLongLong(&ok);
+    if (!ok || postalCodes < 0) {
+        printError(QStringLiteral("--postal-codes must be a non-negative number"));
+        return 2;
+    }
     if (QFileInfo::exists(file)) {
         if (!parser.isSet(QStringLiteral("force"))) {
             printError(QStringLiteral("%1 already exists; use --force to replace it").arg(file));
@@ -68,7 +73,7 @@ int create(const QCommandLineParser& parser) {
     timer.start();
     try {
         auto session = productdb::openProductDatabase(file);
-        productdb::generateDemoData(*session, size, seed);
+        productdb::generateDemoData(*session, size, seed, postalCodes);
         printLine(QStringLiteral("Created %1 (schema version %2, size %3, seed %4) in %5 s:")
                       .arg(file)
                       .arg(productdb::schemaVersion(*session))
@@ -117,6 +122,11 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("N"), QStringLiteral("2000")});
     parser.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the demo data (default 1)."),
                       QStringLiteral("S"), QStringLiteral("1")});
+    parser.addOption(
+        {QStringLiteral("postal-codes"),
+         QStringLiteral("Fill the postal code table up to N codes (default 0: only the codes of the "
+                        "demo's cities; 1000000 is about the national table)."),
+         QStringLiteral("N"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("force"), QStringLiteral("Replace FILE when it exists.")});
     parser.process(app);
     const QStringList args = parser.positionalArguments();

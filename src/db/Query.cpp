@@ -586,6 +586,22 @@ void Query::applyUpdates() {
     }
 }
 
+void Query::applyCurrentRow() {
+    requireActive();
+    if (state_ != DataSetState::Browse)
+        post();  // without the cache, posting has written the row already
+    if (!cachedUpdates_ || current_ < 0)
+        return;
+    if (!updateSql_)
+        throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
+    Row& row = rows_[size_t(current_)];
+    if (row.status == RowStatus::Unmodified)
+        return;
+    writeRow(row.status == RowStatus::Inserted ? updateSql_->insertSql : updateSql_->modifySql, row);
+    row.original = row.values;
+    row.status = RowStatus::Unmodified;
+}
+
 void Query::commitUpdates() {
     deleted_.clear();
     for (Row& r : rows_) {

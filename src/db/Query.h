@@ -100,7 +100,11 @@ public:
     void setUpdateSql(std::optional<UpdateSql> statements) { updateSql_ = std::move(statements); }
     const std::optional<UpdateSql>& updateSql() const { return updateSql_; }
     bool updatesPending() const;
-    void applyUpdates();   // writes the cache; on failure the cache stays as it was
+    void applyUpdates();  // writes the cache; on failure the cache stays as it was
+    // Posts a pending edit and writes the current row alone, with the update statement for its
+    // state in the cache; the row then counts as stored while the other rows' cached changes stay
+    // pending. On failure the row stays cached as posted.
+    void applyCurrentRow();
     void commitUpdates();  // forgets the written changes
     void cancelUpdates();  // discards the cache, restoring the rows as fetched
 

@@ -2,6 +2,7 @@
 
 #include "C_Consult_Form5.h"
 #include "FilterDialogs.h"
+#include "ListWindowMenu.h"
 #include "ListagemAutomatica.h"
 #include "Permissoes.h"
 #include "TitleSort.h"
@@ -24,10 +25,8 @@ namespace {
 
 constexpr const char* kContexto = "TF_EntryGrid5";
 
-// The template's own texts follow the template's translations whatever the derived window's
-// context is.
 void textoDoTemplate(QObject* alvo, const char* fonte) {
-    ui::bindText(alvo, "text", kContexto, fonte);
+    forms::textoDoTemplate(alvo, kContexto, fonte);
 }
 
 const QStringList& sqlCriterios() {
@@ -86,20 +85,16 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const char* context) : ui::Window(o
                        static_cast<QWidget*>(B_Sair)})
         w->move(w->x() - B_Pesquisa_Principal->width(), w->y());
 
-    const auto item = [this](const char* nome, const char* legenda, const QKeySequence& atalho,
-                             ui::ToolButton* clica) {
-        QAction* a = addMenuItem(QString::fromLatin1(nome), legenda, atalho, clica);
-        textoDoTemplate(a, legenda);
-        return a;
-    };
-    Novo1 = item("Novo1", "&Novo", QKeySequence(Qt::Key_Insert), B_Novo);
-    Altera1 = item("Altera1", "&Altera", QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-    Exclui1 = item("Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
-    N1 = addMenuSeparator(QStringLiteral("N1"));
-    Filtro1 = item("Filtro1", "&Filtro", QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
-    Imprime1 = item("Imprime1", "&Imprime", QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
-    N2 = addMenuSeparator(QStringLiteral("N2"));
-    Sair1 = item("Sair1", "&Sair", QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
+    const forms::MenuDaLista menu =
+        forms::montaMenuDaLista(*this, kContexto, {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print, B_Sair});
+    Novo1 = menu.Novo1;
+    Altera1 = menu.Altera1;
+    Exclui1 = menu.Exclui1;
+    N1 = menu.N1;
+    Filtro1 = menu.Filtro1;
+    Imprime1 = menu.Imprime1;
+    N2 = menu.N2;
+    Sair1 = menu.Sair1;
 
     ui::onClick(B_Novo, this, &TF_EntryGrid5::B_NovoClick);
     ui::onClick(B_Altera, this, &TF_EntryGrid5::B_AlteraClick);

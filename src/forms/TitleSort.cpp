@@ -22,6 +22,30 @@ QStringList ordenaPorCampo(const QStringList& sql, const QString& campo, Marcado
     return linhas;
 }
 
+QStringList ordenaAlternando(const QStringList& sql, const QString& campo) {
+    using namespace statement;
+    const QString texto = sql.join(QLatin1Char('\n'));
+    const QString ordem = QStringLiteral("ORDER BY ") + quotedIdentifier(campo);
+    const QString crescente = QStringLiteral(" ASC ") + kOrderAscMarker;
+    const QString direcao =
+        texto.contains(ordem + crescente) ? QStringLiteral(" DESC ") + kOrderDescMarker : crescente;
+    QStringList linhas;
+    const qsizetype marcador = texto.indexOf(kOrderByMarker);
+    if (marcador >= 0) {
+        // What stands before the marker on its own line stays part of the statement.
+        linhas = texto.left(marcador).split(QLatin1Char('\n'));
+        if (linhas.last().trimmed().isEmpty())
+            linhas.removeLast();
+    } else {
+        // The closing line of its own: a line comment ending the statement cannot swallow it.
+        linhas = sql.isEmpty() ? QStringList{QString()} : sql;
+        linhas.first().prepend(QStringLiteral("SELECT * FROM ("));
+        linhas << QStringLiteral(") X");
+    }
+    linhas << kOrderByMarker << ordem + direcao;
+    return linhas;
+}
+
 void ordenaQuery(db::Query& query, const QString& campo, MarcadorWhere regra, const QString& direcao) {
     ui::WaitCursor espera;
     query.setSql(ordenaPorCampo(query.sql(), campo, regra, direcao));

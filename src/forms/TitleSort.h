@@ -28,4 +28,10 @@ QStringList ordenaPorCampo(const QStringList& sql, const QString& campo, Marcado
 void ordenaQuery(db::Query& query, const QString& campo, MarcadorWhere regra,
                  const QString& direcao = QString());
 
+// The older list windows' rule: a statement without the ORDER BY marker is wrapped as
+// "SELECT * FROM (" + statement + ") X"; with it, the text before the marker is kept. The marker
+// line and the ordering line follow, the direction tagged on the line ("ASC /* ORDER ASC */") so
+// that a second click on the same title turns it descending, and any other click ascending.
+QStringList ordenaAlternando(const QStringList& sql, const QString& campo);
+
 }  // namespace quaro::forms

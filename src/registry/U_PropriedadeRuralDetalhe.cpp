@@ -18,6 +18,7 @@
 #include "ui/ToolButton.h"
 
 #include "postalcode/U_CEP.h"
+#include "postalcode/U_CepCadastro.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -151,9 +152,7 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     DBMemo6->setVisible(false);
     configuraDocumentos();
     configuraMonitoramento();
-    // The postal code registry window the module does not have yet: its button stays disabled
-    // instead of doing nothing.
-    sbCadastroCep->setEnabled(false);
+    ui::onClick(sbCadastroCep, this, &TF_PropriedadeRuralDetalhe::sbCadastroCepClick);
 }
 
 TF_PropriedadeRuralDetalhe::~TF_PropriedadeRuralDetalhe() = default;
@@ -392,6 +391,11 @@ void TF_PropriedadeRuralDetalhe::preencheCidadeLocal(const QString& cep) {
         if (validade.isEmpty())
             mensagem("CEP Inválido!!", ui::MessageKind::Warning);
     }
+}
+
+void TF_PropriedadeRuralDetalhe::sbCadastroCepClick() {
+    TF_CepCadastro cadastro(this);  // released when it closes, also when it fails
+    cadastro.showModal();
 }
 
 void TF_PropriedadeRuralDetalhe::SpeedButton8Click() {

@@ -45,6 +45,8 @@ public:
     void DBRadioGroup20Click();
     void DBEdit6Exit();
     void SpeedButton8Click();
+    // The postal code registry's list, shown modally, for a code missing from the local table.
+    void sbCadastroCepClick();
     void ExibeNumeroADEPARA();
     // 0 when the postal code is in the local tables (the postal code dialog's Dados filled), -1 when not.
     int ConsultaCepLocal(const QString& cep);

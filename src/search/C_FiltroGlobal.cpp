@@ -247,6 +247,68 @@ void TF_FiltroGlobal::B_RemoveClick() {
     delete ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(item));
 }
 
+QStringList TF_FiltroGlobal::ItensOrdem(const QString& texto) {
+    QStringList itens;
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    while (i < n) {
+        while (i < n && texto[i].isSpace()) ++i;
+        if (i >= n)
+            break;
+        QString nome;
+        if (texto[i] == QLatin1Char('"')) {
+            // A quoted name; a doubled quote inside stands for one.
+            for (++i; i < n; ++i) {
+                if (texto[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && texto[i + 1] == QLatin1Char('"')) {
+                        nome += QLatin1Char('"');
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                nome += texto[i];
+            }
+        }
+        const qsizetype virgula = texto.indexOf(QLatin1Char(','), i);
+        const qsizetype fim = virgula < 0 ? n : virgula;
+        const QString resto = texto.mid(i, fim - i).trimmed();
+        if (!resto.isEmpty())
+            nome = nome.isEmpty() ? resto : nome + QLatin1Char(' ') + resto;
+        if (nome.endsWith(QLatin1String(" desc"), Qt::CaseInsensitive))
+            nome = nome.left(nome.size() - kDesc.size()) + kDesc;
+        if (!nome.isEmpty())
+            itens << nome;
+        i = fim + 1;
+    }
+    return itens;
+}
+
+void TF_FiltroGlobal::preparaFiltro(const QString& sqlMainTable, const QString& criterio,
+                                    const QString& condicaoExtra, const QString& ordem) {
+    SQL_MAINTABLE = sqlMainTable;
+    MemoWhere->setPlainText(criterio);
+    CONDICAO_EXTRA = condicaoExtra;
+    ListFieldOrderSelect->clear();
+    ListFieldOrderSelect->addItems(ItensOrdem(ordem));
+}
+
+std::vector<QVariantList> TF_FiltroGlobal::tiraParametros() {
+    std::vector<QVariantList> linhas = std::move(ParametersValues);
+    ParametersValues.clear();
+    ParametersCount = 0;
+    return linhas;
+}
+
+QString TF_FiltroGlobal::criterio() const {
+    return MemoWhere->toPlainText();
+}
+
+QString TF_FiltroGlobal::ordem() const {
+    return TextoOrdem(itens(ListFieldOrderSelect));
+}
+
 QString TF_FiltroGlobal::TextoOrdem(const QStringList& ordem) {
     QStringList partes;
     for (const QString& item : ordem) partes << itemComma(item);

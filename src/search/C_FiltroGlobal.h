@@ -6,6 +6,7 @@
 // by design; the values the buttons add are written as literals of the column's type.
 
 #include "db/Driver.h"
+#include "forms/FilterDialogs.h"
 #include "ui/Window.h"
 #include "ui_C_FiltroGlobal.h"
 
@@ -23,12 +24,22 @@ class ToolButton;
 namespace quaro {
 
 // The pages of criterion and ordering come from C_FiltroGlobal.ui.
-class TF_FiltroGlobal : public ui::Window, public Ui::TF_FiltroGlobal {
+class TF_FiltroGlobal : public ui::Window, public Ui::TF_FiltroGlobal, public forms::FiltroGlobalDialogo {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal(QWidget* owner = nullptr);
 
-    QString Filtro(db::Query* MainTable, bool Oculto);
+    QString Filtro(db::Query* MainTable, bool Oculto) override;
+
+    // What the list windows hand over and take back (forms::FiltroGlobalDialogo).
+    QWidget* janela() override { return this; }
+    void preparaFiltro(const QString& sqlMainTable, const QString& criterio, const QString& condicaoExtra,
+                       const QString& ordem) override;
+    std::vector<QVariantList> tiraParametros() override;
+    QString criterio() const override;
+    QString ordem() const override;
+    QString condicaoExtra() const override { return CONDICAO_EXTRA; }
+
     // One comparison with a typed value for the selected column, or empty.
     QString Expressao(const QString& titulo, const QString& operador);
     // One LIKE comparison (1 starts with, 2 contains, 3 ends with), or empty.
@@ -51,6 +62,8 @@ public:
                                   const QString& condicaoExtra, const QStringList& ordem);
     // The ordering list as comma text, with a descending column written as its quoted name and desc.
     static QString TextoOrdem(const QStringList& ordem);
+    // The ordering list back from that comma text ("NOME", "\"PESO\" desc" → "NOME", "PESO desc").
+    static QStringList ItensOrdem(const QString& texto);
 
     QString SQL_MAINTABLE;
     QString CONDICAO_EXTRA;

@@ -1,5 +1,6 @@
 #include "FilterDialogRegistration.h"
 
+#include "C_FiltroGlobal.h"
 #include "C_FiltroGlobal2.h"
 
 namespace quaro::search {
@@ -7,6 +8,9 @@ namespace quaro::search {
 void registraDialogosDeFiltro() {
     forms::registraFabricaFiltroGlobal2([](QWidget* owner) -> std::unique_ptr<forms::FiltroGlobal2Dialogo> {
         return std::make_unique<TF_FiltroGlobal2>(owner);
+    });
+    forms::registraFabricaFiltroGlobal([](QWidget* owner) -> std::unique_ptr<forms::FiltroGlobalDialogo> {
+        return std::make_unique<TF_FiltroGlobal>(owner);
     });
 }
 

@@ -3,7 +3,7 @@
 
 namespace quaro::search {
 
-// Registers the generation-5 filter dialog with the templates; repeating it changes nothing.
+// Registers the filter dialogs of both generations with the templates; repeating it changes nothing.
 void registraDialogosDeFiltro();
 
 }  // namespace quaro::search

@@ -401,4 +401,43 @@ TEST_F(QueryTest, ACachedRowPostedUnchangedOrEditedBackHasNothingToWrite) {
     EXPECT_EQ(rows().at(0), QStringLiteral("1:UM:11"));
 }
 
+TEST_F(QueryTest, ACurrentRowWrittenAloneWithTheNoOpStatementTakesTheStoredValuesAndKeepsOtherEdits) {
+    Query q;
+    prepareCached(q);
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("UM LOCAL"));
+    q.post();
+    session->executeNative(QStringLiteral("UPDATE \"QUARO_PEC.ITEM\" SET NOME = 'DOIS NOVO' WHERE ID = 2"));
+
+    // The row is refreshed as a list window does it: the statement that changes nothing stands
+    // in for the modify statement while the database's values are copied in.
+    q.moveTo(1);
+    const db::UpdateSql proprias = *q.updateSql();
+    db::UpdateSql semEfeito = proprias;
+    semEfeito.modifySql = QStringList{QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")};
+    q.setUpdateSql(semEfeito);
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("DOIS NOVO"));
+    q.applyCurrentRow();
+    q.setUpdateSql(proprias);
+    EXPECT_EQ(q.state(), db::DataSetState::Browse);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("DOIS NOVO"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).storedValue().toString(), QStringLiteral("DOIS NOVO"));
+    ASSERT_TRUE(q.updatesPending()) << "the first row's edit is still to be written";
+
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("1:UM LOCAL:10"), QStringLiteral("2:DOIS NOVO:20"),
+                                   QStringLiteral("3:TRES:30")}));
+
+    // A row the database no longer has: the write fails and the edit stays cached for the user.
+    session->executeNative(QStringLiteral("DELETE FROM \"QUARO_PEC.ITEM\" WHERE ID = 3"));
+    q.moveTo(2);
+    q.edit();
+    q.fieldByName(QStringLiteral("VALOR")).setValue(31);
+    EXPECT_THROW(q.applyCurrentRow(), db::Error);
+    EXPECT_TRUE(q.updatesPending());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR")).asInteger(), 31);
+}
+
 }  // namespace

@@ -109,6 +109,46 @@ TEST(DemoData, RegistrationsAndTaxNumbersAreValid) {
         EXPECT_EQ(row.value(1).toString(), QStringLiteral("S")) << row.value(0).toString().toStdString();
 }
 
+TEST(DemoData, ALargerPostalCodeTableKeepsTheRangesAndLeavesTheOtherRowsAlone) {
+    auto padrao = demo(100, 1);
+    auto s = productdb::openProductDatabase(QStringLiteral(":memory:"));
+    productdb::generateDemoData(*s, 100, 1, 30000);
+    EXPECT_EQ(count(*s, "QUARO_FIN.CEP"), 30000);
+    // Every code is "99999-999" inside its state's range, and every code of the smaller table stays.
+    EXPECT_EQ(
+        scalar(*s, QStringLiteral("select count(*) from quaro_fin.cep where length(cep) <> 9 or substr(cep, "
+                                  "6, 1) <> '-'"))
+            .toInt(),
+        0);
+    const struct {
+        const char* uf;
+        int first, last;
+    } ranges[] = {{"SP", 1000, 19999}, {"MS", 79000, 79999}, {"AC", 69900, 69999}, {"RS", 90000, 99999}};
+    for (const auto& r : ranges) {
+        const auto prefixo = [](int n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); };
+        const QString fora = QStringLiteral(
+            "select count(*) from quaro_fin.cep cep, quaro_fin.cidade c where cep.codigo_cidade = "
+            "c.id_cidade "
+            "and c.uf = :uf and (substr(cep.cep, 1, 5) < :a or substr(cep.cep, 1, 5) > :b)");
+        EXPECT_EQ(scalar(*s, fora,
+                         {{QStringLiteral("uf"), str(r.uf)},
+                          {QStringLiteral("a"), prefixo(r.first)},
+                          {QStringLiteral("b"), prefixo(r.last)}})
+                      .toInt(),
+                  0)
+            << r.uf;
+    }
+    const Result menores = run(*padrao, QStringLiteral("select cep from quaro_fin.cep"));
+    for (const auto& row : menores.rows)
+        EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) from quaro_fin.cep where cep = :c"),
+                         {{QStringLiteral("c"), row.value(0)}})
+                      .toInt(),
+                  1);
+    // The properties do not change with the size of the postal code table.
+    const QString propriedades = QStringLiteral("select * from quaro_pec.propriedade_rural order by 1");
+    EXPECT_EQ(run(*s, propriedades).rows, run(*padrao, propriedades).rows);
+}
+
 TEST(DemoData, PostalCodesCitiesAndReferenceRows) {
     auto s = demo(100, 1);
     EXPECT_EQ(scalar(*s, QStringLiteral("select count(distinct uf) n from quaro_fin.cidade")).toInt(), 27);

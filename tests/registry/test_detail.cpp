@@ -3,6 +3,8 @@
 
 #include "RegistryFixture.h"
 #include "db/Query.h"
+#include "postalcode/U_CepCadastro.h"
+#include "postalcode/U_CepCadastroDetalhe.h"
 #include "registry/U_PropriedadeRural.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
 #include "ui/DBEdit.h"
@@ -128,9 +130,7 @@ TEST_F(DetailTest, ShowsTheProducerLabelByTheRowAndOpensOnGeneralData) {
                                    QStringLiteral("C&aracterização do Sistema Produtivo"),
                                    QStringLiteral("&Histórico Bloqueio"),
                                    QStringLiteral("Histórico Monitoramento")}));
-            // The postal code registry, whose window the module does not have yet, cannot be
-            // opened; the monitoring request can.
-            EXPECT_FALSE(d.sbCadastroCep->isEnabled());
+            EXPECT_TRUE(d.sbCadastroCep->isEnabled());
             EXPECT_TRUE(d.btnIntegracaoNicePlanet->isEnabled());
         },
         kProdutorCnpj);
@@ -195,6 +195,58 @@ TEST_F(DetailTest, GravaWithoutDistancesWritesNothing) {
     EXPECT_EQ(conta(QStringLiteral(
                   "select count(*) from quaro_pec.propriedade_rural where descricao = 'SEM DISTANCIA'")),
               0);
+}
+
+TEST_F(DetailTest, APostalCodeMissingLocallyIsAddedThroughCadastrarCepAndThePropertyThenSaves) {
+    janela = abreJanela();
+    selecionaProdutor(*janela, kProdutor);
+    vaiPara(*janela, kPropriedadeA);
+    bool fechouSemCep = true, fechouComCep = false;
+    QStringList janelas;
+    desk.queueModal([&](QDialog& dialogo) {
+        TF_PropriedadeRuralDetalhe& d = *janela->F_PropriedadeRuralDetalhe;
+        QApplication::setActiveWindow(&dialogo);
+        d.MainTable->fieldByName(QStringLiteral("CEP")).setValue(QStringLiteral("79005-000"));
+        d.B_Grava->click();
+        fechouSemCep = !d.isVisible();
+
+        // The list opens modally; its "&Novo" adds the code in the record window.
+        desk.queueModal([&](QDialog& lista) {
+            janelas << lista.objectName();
+            auto& cadastro = dynamic_cast<TF_CepCadastro&>(lista);
+            desk.queueModal([&](QDialog& registro) {
+                janelas << registro.objectName();
+                auto& r = dynamic_cast<TF_CepCadastroDetalhe&>(registro);
+                QApplication::setActiveWindow(&r);
+                r.DBEdit1->setFocus();
+                QTest::keyClicks(r.DBEdit1, QStringLiteral("79005000"));
+                r.DBEdit2->setFocus();
+                QTest::keyClicks(r.DBEdit2, QStringLiteral("RUA DAS PALMEIRAS"));
+                r.DBEdit3->setFocus();
+                QTest::keyClicks(r.DBEdit3, QStringLiteral("1"));
+                r.B_Grava->click();
+                return int(QDialog::Accepted);
+            });
+            cadastro.B_Novo->click();
+            cadastro.B_Sair->click();
+            return int(QDialog::Rejected);
+        });
+        d.sbCadastroCep->click();
+        d.B_Grava->click();
+        fechouComCep = !d.isVisible();
+        return int(QDialog::Accepted);
+    });
+    janela->B_Altera->click();
+    EXPECT_FALSE(fechouSemCep) << "a code missing locally keeps the window open";
+    EXPECT_EQ(janelas,
+              (QStringList{QStringLiteral("F_CepCadastro"), QStringLiteral("F_CepCadastroDetalhe")}));
+    EXPECT_TRUE(fechouComCep);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select codigo_cidade from quaro_fin.cep where cep = '79005-000'")).toInt(), 1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select cep from quaro_pec.propriedade_rural where id_propriedade_rural = 500"))
+            .toString(),
+        QStringLiteral("79005-000"));
 }
 
 }  // namespace

@@ -537,6 +537,26 @@ TEST_F(FiltroTest, FiltroGlobalWritesDatesThroughToDateAndRefusesAnImpossibleOne
     EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
 }
 
+TEST(FiltroGlobal, TheOrderingListComesBackFromItsCommaText) {
+    const struct {
+        QStringList itens;
+        const char* texto;
+    } casos[] = {
+        {{}, ""},
+        {{QStringLiteral("NOME")}, "NOME"},
+        {{QStringLiteral("Razão Social desc"), QStringLiteral("CODIGO_EMPRESA")},
+         "\"Razão Social\" desc,CODIGO_EMPRESA"},
+        {{QStringLiteral("PESO desc"), QStringLiteral("A,\"B")}, "\"PESO\" desc,\"A,\"\"B\""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(TF_FiltroGlobal::TextoOrdem(c.itens), QString::fromUtf8(c.texto));
+        EXPECT_EQ(TF_FiltroGlobal::ItensOrdem(QString::fromUtf8(c.texto)), c.itens) << c.texto;
+    }
+    // A title click remembers the column as a quoted name.
+    EXPECT_EQ(TF_FiltroGlobal::ItensOrdem(QStringLiteral("\"LOGRADOURO\"")),
+              QStringList{QStringLiteral("LOGRADOURO")});
+}
+
 TEST_F(FiltroTest, FiltroGlobalBuildsProvesAndReturnsTheStatement) {
     const QString base =
         QStringLiteral("select codigo_empresa, razao_social \"Razão Social\" from quaro_fis.empresa");

@@ -1,0 +1,43 @@
+#pragma once
+// The popup menu both generations of list window share: new, alter, delete, a separator, filter,
+// print, a separator and leave, each item clicking its tool bar button and carrying the same
+// shortcut. The captions follow the template's translation context, whatever the derived
+// window's is.
+
+class QAction;
+class QObject;
+
+namespace ui {
+class ToolButton;
+class Window;
+}  // namespace ui
+
+namespace quaro::forms {
+
+struct BotoesDaLista {
+    ui::ToolButton* novo;
+    ui::ToolButton* altera;
+    ui::ToolButton* exclui;
+    ui::ToolButton* filtro;
+    ui::ToolButton* imprime;
+    ui::ToolButton* sair;
+};
+
+struct MenuDaLista {
+    QAction* Novo1;
+    QAction* Altera1;
+    QAction* Exclui1;
+    QAction* N1;
+    QAction* Filtro1;
+    QAction* Imprime1;
+    QAction* N2;
+    QAction* Sair1;
+};
+
+// Binds `alvo`'s text to a source text of the template's context `contexto`.
+void textoDoTemplate(QObject* alvo, const char* contexto, const char* fonte);
+
+// Adds the menu items to `janela`'s popup menu.
+MenuDaLista montaMenuDaLista(ui::Window& janela, const char* contexto, const BotoesDaLista& botoes);
+
+}  // namespace quaro::forms
