@@ -357,9 +357,9 @@ void DBGrid::resizeEvent(QResizeEvent* event) {
 }
 
 // Columns given no width share the grid: each as wide as its title and the values on screen (up to
-// a limit), and what is left of the grid's width goes to the text columns among them, so long
-// names are read whole instead of beside an empty half of the grid. A column the user has dragged
-// keeps its width.
+// a limit); listed columns whose values are cut widen into the room left, and what is left after
+// that goes to the text columns without a width, so long names are read whole instead of beside an
+// empty half of the grid. Widths the user has dragged stay.
 void DBGrid::fitColumns() {
     fitPending_ = false;
     if (!query_ || !query_->isActive() || userSized_)
@@ -380,6 +380,18 @@ void DBGrid::fitColumns() {
         used += width;
         autoColumns.push_back(column);
     }
+    int left = viewport()->width() - used;
+    // Listed columns whose values are cut take what they need of the room left.
+    for (int column : shownColumns()) {
+        const GridColumn* c = listed(column);
+        if (left <= 0 || c == nullptr || c->width < 0)
+            continue;
+        const int cut = std::min(sizeHintForColumn(column), kMaximumFitWidth) - header->sectionSize(column);
+        if (cut > 0) {
+            header->resizeSection(column, header->sectionSize(column) + std::min(cut, left));
+            left -= std::min(cut, left);
+        }
+    }
     std::vector<int> textColumns;
     std::copy_if(autoColumns.begin(), autoColumns.end(), std::back_inserter(textColumns), [this](int column) {
         const db::FieldType type = query_->field(column).dataType();
@@ -387,7 +399,6 @@ void DBGrid::fitColumns() {
     });
     if (textColumns.empty() && !autoColumns.empty())
         textColumns.push_back(autoColumns.back());
-    int left = viewport()->width() - used;
     if (left <= 0 || textColumns.empty())
         return;
     int textWidth = 0;

@@ -7,9 +7,13 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace ui {
@@ -50,6 +54,27 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
+// What the window manager's title bar needs for the whole title: the text in a bold face plus
+// the icon and the buttons around it.
+constexpr int kTitleBarExtras = 140;
+constexpr int kInputBoxWidth = 420;  // room to read a sentence typed as a reason
+
+int titleWidth(const QWidget& dialog) {
+    QFont font = dialog.font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(dialog.windowTitle()) + kTitleBarExtras;
+}
+
+// A message box sizes itself to its text; a short text under a long title would cut the title.
+// An empty row across the box's grid keeps it at least as wide as the title.
+void widenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    grid->addItem(new QSpacerItem(titleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> QtDesktop::buildMessageBox(const QString& text, MessageKind kind,
@@ -86,6 +111,7 @@ Answer QtDesktop::message(const QString& text, MessageKind kind, Buttons buttons
     const auto box = buildMessageBox(text, kind, buttons, dialogParent());
     if (!title.isEmpty())
         box->setWindowTitle(title);
+    widenForTitle(*box);
     // A message shown in the middle of a long operation (a service's answer while the wait cursor
     // shows) is answered with the normal pointer; the wait cursor comes back after it.
     struct ArrowWhileShown {
@@ -119,6 +145,10 @@ std::optional<QString> QtDesktop::inputBox(const QString& caption, const QString
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultValue);
+    // The dialog sizes itself to its controls: the edit's width makes it wide enough.
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMinimumWidth(std::max(kInputBoxWidth, titleWidth(dialog)));
     const LanguageDispatcher& d = languageDispatcher();
     dialog.setOkButtonText(d.toolkitText(kButtons, "OK"));
     dialog.setCancelButtonText(d.toolkitText(kButtons, "Cancel"));

@@ -195,6 +195,16 @@ void Window::watch(QObject* object) {
             watch(child);
 }
 
+namespace {
+
+bool isUnusedAccelerator(const QKeyEvent& key) {
+    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier &&
+           ((key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) ||
+            (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9));
+}
+
+}  // namespace
+
 bool Window::eventFilter(QObject* watched, QEvent* event) {
     bool filtered = true;  // a failed filter used the event up
     guarded([&] { filtered = filterEvent(watched, event); });
@@ -206,6 +216,10 @@ bool Window::filterEvent(QObject* watched, QEvent* event) {
         QObject* child = static_cast<QChildEvent*>(event)->child();
         if (child->isWidgetType())
             watch(child);
+    } else if (event->type() == QEvent::KeyPress && isUnusedAccelerator(*static_cast<QKeyEvent*>(event))) {
+        // Alt with a letter that no caption or item of the window takes (a disabled button's):
+        // nothing happens, as with any accelerator; the letter is not typed into the field.
+        return true;
     } else if (event->type() == QEvent::KeyPress && enterNavigation_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -1,5 +1,7 @@
 #include "WindowFit.h"
 
+#include "DBGrid.h"
+
 #include <QLayout>
 #include <QScreen>
 #include <QTabBar>
@@ -28,11 +30,24 @@ int toolBarWidth(const QWidget& window, const QWidget& toolBar) {
 int tabShortfall(const QWidget& window) {
     int shortfall = 0;
     for (const QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        if (tabs->window() != &window || !tabs->isVisibleTo(&window))
+            continue;
         const QTabBar* bar = tabs->tabBar();
         const int frame = tabs->width() - bar->width();  // what the page control adds around its bar
         const int wanted = bar->sizeHint().width() + std::max(frame, 0);
         shortfall = std::max(shortfall, wanted - tabs->width());
     }
+    return shortfall;
+}
+
+// How much wider the window must be for the listed columns of the grids it shows at first (on the
+// pages in front) to show whole; grids on pages behind scroll, a wide one would otherwise make the
+// window as wide as the screen for a page seldom opened.
+int gridShortfall(const QWidget& window) {
+    int shortfall = 0;
+    for (const DBGrid* grid : window.findChildren<DBGrid*>())
+        if (grid->window() == &window && grid->isVisibleTo(&window))
+            shortfall = std::max(shortfall, grid->sizeHint().width() - grid->width());
     return shortfall;
 }
 
@@ -42,9 +57,8 @@ void fitToContents(QWidget& window, const QWidget& toolBar) {
     if (QLayout* layout = window.layout())
         layout->activate();
     const int toolBarNeeds = toolBarWidth(window, toolBar);
-    int width = std::max({window.width(), toolBarNeeds, window.width() + tabShortfall(window)});
-    if (const QLayout* layout = window.layout())
-        width = std::max(width, layout->sizeHint().width());
+    int width = std::max({window.width(), toolBarNeeds, window.width() + tabShortfall(window),
+                          window.width() + gridShortfall(window)});
     if (const QScreen* screen = window.screen()) {
         const int available = screen->availableGeometry().width();
         const int frame = window.frameGeometry().width() - window.geometry().width();

@@ -1,6 +1,7 @@
 #pragma once
 // The size a window opens at: wide enough that its tool bar, every tab caption of its page
-// controls and every listed grid column with its title can be read, never beyond the screen.
+// controls and every listed column (with its title) of the grids in front can be read, never
+// beyond the screen.
 
 class QWidget;
 

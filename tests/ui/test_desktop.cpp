@@ -103,4 +103,31 @@ TEST(QtDesktop, AMessageDuringTheWaitCursorIsAnsweredWithTheNormalPointer) {
     EXPECT_EQ(seen, (std::vector<Qt::CursorShape>{Qt::ArrowCursor, Qt::ArrowCursor}));
 }
 
+// A short message under a long title opens wide enough for the whole title; the reason typed into
+// an input box has room to be read.
+TEST(QtDesktop, DialogsAreAsWideAsTheirTitlesAndAnInputBoxHasRoom) {
+    ui::QtDesktop real;
+    const QString title = QStringLiteral("Informação importante sobre a propriedade rural");
+    int boxWidth = 0, inputWidth = 0, titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            QFont bold = box->font();
+            bold.setBold(true);
+            titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+            boxWidth = box->width();
+            box->close();
+        }
+    });
+    real.message(QStringLiteral("Ok."), ui::MessageKind::Information, ui::Buttons::Ok, title);
+    EXPECT_GT(boxWidth, titleWidth + 100);
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            inputWidth = box->width();
+            box->close();
+        }
+    });
+    real.inputBox(QStringLiteral("Bloqueio"), QStringLiteral("Motivo"), QString());
+    EXPECT_GE(inputWidth, 400);
+}
+
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -125,6 +127,7 @@ TEST(Window, AcceleratorsAndMenuShortcutsClickEnabledButtonsOnly) {
     QTest::keyClick(w.first, Qt::Key_Insert);
     QTest::keyClick(w.first, Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(w.novoClicks, 2);
+    EXPECT_EQ(w.first->text(), QString()) << "the letter of a disabled button is not typed";
     QAction* item = w.window.menuItem(QStringLiteral("Novo1"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_Insert));
@@ -195,6 +198,52 @@ TEST(Window, DisabledToolBarButtonsAreDrawnDisabled) {
     };
     EXPECT_TRUE(hasNavy(enabled));
     EXPECT_FALSE(hasNavy(disabled));
+}
+
+}  // namespace
+
+namespace {
+
+// A window opens wide enough to read its tool bar, every tab caption of its page control and the
+// titles and cut values of the grid in front; the grid on a page behind does not widen it.
+TEST(WindowFit, OpensWideEnoughForTabsToolBarAndTheGridInFront) {
+    uitest::FarmDatabase database;
+    std::unique_ptr<db::Query> farms = database.farms();
+    std::unique_ptr<db::Query> behind = database.farms();
+    ui::Window window;
+    for (const char* caption : {"&Primeiro", "&Segundo", "&Terceiro", "&Quarto", "Q&uinto"})
+        window.addButton(QString::fromLatin1(caption).remove(QLatin1Char('&')), caption, "");
+    auto* layout = new QVBoxLayout(window.content());
+    auto* tabs = new QTabWidget;
+    layout->addWidget(tabs);
+    auto* grid = new ui::DBGrid;
+    grid->setDataSource(farms.get());
+    grid->setColumns({{QStringLiteral("ID"), QStringLiteral("Código da propriedade"), 20},
+                      {QStringLiteral("NOME"), QStringLiteral("Nome"), 30}});
+    tabs->addTab(grid, QStringLiteral("Dados Gerais"));
+    auto* far = new ui::DBGrid;
+    far->setDataSource(behind.get());
+    std::vector<ui::GridColumn> wide;
+    for (const char* field : {"ID", "NOME", "VALOR", "CEP", "FLAG", "SITUACAO"})
+        wide.push_back({QString::fromLatin1(field), {}, 400});
+    far->setColumns(wide);
+    tabs->addTab(far, QStringLiteral("Histórico Monitoramento"));
+    for (const char* caption : {"Dados Complementares", "Caracterização do Sistema Produtivo", "Destino"})
+        tabs->addTab(new QWidget, QString::fromUtf8(caption));
+    window.resize(300, 200);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->tabBar()->width()) << "no tab behind the arrows";
+    EXPECT_GE(window.minimumWidth(), window.button(QStringLiteral("Quinto"))->geometry().right());
+    EXPECT_LT(window.width(), 6 * 400) << "the grid behind scrolls";
+    EXPECT_LE(window.frameGeometry().width(), window.screen()->availableGeometry().width());
+    const int id = farms->fieldByName(QStringLiteral("ID")).index();
+    const int nome = farms->fieldByName(QStringLiteral("NOME")).index();
+    EXPECT_GE(grid->columnWidth(id),
+              grid->fontMetrics().horizontalAdvance(QStringLiteral("Código da propriedade")));
+    EXPECT_GT(grid->columnWidth(nome), grid->fontMetrics().horizontalAdvance(QStringLiteral("SANTA RITA")))
+        << "names are not cut";
 }
 
 }  // namespace
