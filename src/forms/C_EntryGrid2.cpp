@@ -128,6 +128,7 @@ void TF_EntryGrid2::FormShow() {
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
     Exclui1->setEnabled(B_Exclui->isEnabled());
+    const ui::WaitCursor espera;
     MainTable->open();
 }
 

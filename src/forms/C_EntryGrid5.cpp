@@ -118,7 +118,10 @@ void TF_EntryGrid5::FormShow() {
     NO_Insert = p.NO_Insert;
     NO_Update = p.NO_Update;
     NO_Delete = p.NO_Delete;
-    MainTable->open();
+    {
+        const ui::WaitCursor espera;
+        MainTable->open();
+    }
     Ativa_Desativa_Botoes();
 }
 

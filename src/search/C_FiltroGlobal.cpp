@@ -355,6 +355,7 @@ bool TF_FiltroGlobal::confirma() {
         if (db::Param* alvo = QryTeste->findParam(p.value(1).toString()))
             alvo->value = p.value(0);
     try {
+        const ui::WaitCursor espera;  // trying the criterion can take long on a large table
         QryTeste->open();
         QryTeste->close();
     } catch (const std::exception& e) {

@@ -239,6 +239,8 @@ void TF_FiltroGlobal2::Filtro(db::Query* MTable) {
         ui::desktop().message(falha.mensagem, ui::MessageKind::Error, ui::Buttons::Ok);
         return;
     }
+    // Trying the criterion and opening the filtered list can take long on a large table.
+    ui::WaitCursor espera;
     QryTeste->setSql(linhas.prova);
     defineParametros(*QryTeste, ParametersValues);
     bool abriu = false;

@@ -134,12 +134,15 @@ TEST_F(TemplatesTest, TheFilterIsRememberedBetweenRunsKeptOnCancelAndForgottenOn
     animais(3);
     TF_ListaAnimais w;
     w.show();
+    EXPECT_EQ(desktop.waitCursorShown, 1) << "opening the list shows the window busy";
     int vistas[3] = {-1, -1, -1};
     desktop.queueModal([&](QDialog& d) {
         return confirmaCriterio(d, QStringLiteral("ID"), QStringLiteral("MAIOR"), QStringLiteral("1"));
     });
     w.B_Filtro->click();
     EXPECT_EQ(w.MainTable->recordCount(), 2);
+    EXPECT_EQ(desktop.waitCursorShown, 2) << "and so does applying the filter";
+    EXPECT_EQ(desktop.waitCursorDepth, 0);
     EXPECT_TRUE(w.MainTable->sqlText().contains(QStringLiteral("AND 1 = 0")) == false);
 
     desktop.queueModal([&](QDialog& d) {
