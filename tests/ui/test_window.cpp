@@ -151,7 +151,10 @@ TEST(Window, OpensCentredOnTheScreenWithOrWithoutAnOwner) {
         QApplication::processEvents();
         ASSERT_NE(window.screen(), nullptr);
         const QPoint centre = window.screen()->availableGeometry().center();
-        EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 1) << c.name;
+        // Under a window manager the frame is drawn after the window is placed: its title bar may
+        // shift the centre by its own height at most.
+        const int decoration = window.frameGeometry().height() - window.height();
+        EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 1 + decoration) << c.name;
         window.hide();
     }
 }
