@@ -144,6 +144,7 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
         if (!saindo.isEmpty())
             ui::guarded([&] { DBGrid2ColExit(saindo); });
     });
+    connect(DBGrid2, &ui::DBGrid::entered, this, ui::guardedSlot([this] { DBGrid2Enter(); }));
     connect(DBGrid2, &ui::DBGrid::titleClicked, this,
             ui::guardedSlot([this](const QString& campo) { CliqueTitulo(DBGrid2, campo); }));
     DBEdit5->installEventFilter(this);
@@ -508,9 +509,6 @@ bool TF_PropriedadeRuralDetalhe::filterEvent(QObject* watched, QEvent* event) {
             ui::guarded([this] { DBGrid2F3(); });
             return true;
         }
-    } else if (event->type() == QEvent::FocusIn && watched == DBGrid2 &&
-               ui::focusMovesWithinWindow(*static_cast<QFocusEvent*>(event))) {
-        ui::guarded([this] { DBGrid2Enter(); });
     }
     return TCF_PropriedadeRuralDetalhe::filterEvent(watched, event);
 }

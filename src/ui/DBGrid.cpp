@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace ui {
 
@@ -290,6 +291,9 @@ bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) 
 }
 
 bool DBGrid::eventFilter(QObject* watched, QEvent* event) {
+    // A cell editor handing the focus back to its grid is not the grid being entered.
+    if (event->type() == QEvent::FocusOut && QApplication::focusWidget() == this)
+        focusFromEditor_ = true;
     if (event->type() != QEvent::KeyPress || state() != QAbstractItemView::EditingState ||
         watched != indexWidget(currentIndex()))
         return QTableView::eventFilter(watched, event);
@@ -487,6 +491,13 @@ void DBGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void DBGrid::focusInEvent(QFocusEvent* event) {
+    const bool fromEditor = std::exchange(focusFromEditor_, false);
+    GuardedScrollEvents::focusInEvent(event);
+    if (!fromEditor && focusMovesWithinWindow(*event))
+        Q_EMIT entered();
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

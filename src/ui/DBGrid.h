@@ -87,10 +87,14 @@ public:
 
 Q_SIGNALS:
     void titleClicked(const QString& fieldName);
+    // The focus came into the grid from another control of its window (not from one of its own
+    // cell editors, nor with the window's activation).
+    void entered();
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* event) override;
@@ -122,7 +126,9 @@ private:
     bool fillingViewport_ = false;
     bool fitPending_ = false;  // columns without a width are fitted at the next layout
     bool fitting_ = false;
-    bool userSized_ = false;  // the user dragged a column: widths are theirs from then on
+    bool userSized_ = false;
+    bool focusFromEditor_ = false;  // the focus is coming back from a cell editor  // the user dragged a
+                                    // column: widths are theirs from then on
     static constexpr int kMinimumFitWidth = 40;
     static constexpr int kMaximumFitWidth = 400;
     static constexpr int kTitlePadding = 12;

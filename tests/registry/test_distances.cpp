@@ -195,6 +195,40 @@ TEST_F(DistancesTest, TheTabShowsTheGridWithoutEnteringItAndInsertThereAddsADist
     EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia")), 1);
 }
 
+// Enter in a distance cell moves to the next column the user can type into (never the company
+// name or the total) and from the last back to the first; the digits land where they were typed.
+TEST_F(DistancesTest, EnterWalksTheColumnsTheUserTypesInto) {
+    janela = abreJanela();
+    selecionaProdutor(*janela, kProdutor);
+    vaiPara(*janela, kPropriedadeA);
+    desk.queueModal([&](QDialog& janelaDetalhe) {
+        QApplication::setActiveWindow(&janelaDetalhe);
+        TF_PropriedadeRuralDetalhe& d = *janela->F_PropriedadeRuralDetalhe;
+        db::Query& dist = *d.Q_Propriedade_Rural_Distancia;
+        d.PageControl1->setCurrentWidget(d.TabSheet9);
+        d.DBGrid2->setFocus();
+        const auto digita = [&](const QString& texto) {
+            QTest::keyClicks(d.DBGrid2, texto.left(1));
+            QWidget* editor = QApplication::focusWidget();
+            EXPECT_NE(editor, d.DBGrid2) << "the first key opens the editor";
+            QTest::keyClicks(editor, texto.mid(1));
+            QTest::keyClick(editor, Qt::Key_Return);
+        };
+        d.DBGrid2->setSelectedIndex(2);
+        EXPECT_EQ(d.DBGrid2->selectedField(), QStringLiteral("DISTANCIA_ASFALTO"));
+        digita(QStringLiteral("920"));
+        EXPECT_EQ(d.DBGrid2->selectedField(), QStringLiteral("DISTANCIA_TERRA"));
+        digita(QStringLiteral("85"));
+        EXPECT_EQ(d.DBGrid2->selectedField(), QStringLiteral("CODIGO_EMPRESA")) << "round to the first";
+        EXPECT_EQ(dist.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).asFloat(), 920);
+        EXPECT_EQ(dist.fieldByName(QStringLiteral("DISTANCIA_TERRA")).asFloat(), 85);
+        EXPECT_EQ(dist.fieldByName(QStringLiteral("DISTANCIA_TOTAL")).asFloat(), 1005);
+        dist.cancel();
+        return int(QDialog::Rejected);
+    });
+    janela->B_Altera->click();
+}
+
 // Without update permission every button but "&Sair" is disabled, the distance panel's and the
 // postal code search's included, and the grids are read-only.
 TEST_F(DistancesTest, ALockedWindowOffersNoWayToChangeDistances) {
