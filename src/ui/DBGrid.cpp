@@ -378,7 +378,7 @@ void DBGrid::fitColumns() {
             used += header->sectionSize(column);
             continue;
         }
-        const int width = std::clamp(std::max(header->sectionSizeHint(column), sizeHintForColumn(column)),
+        const int width = std::clamp(std::max(header->sectionSizeHint(column), shownValuesWidth(column)),
                                      kMinimumFitWidth, kMaximumFitWidth);
         header->resizeSection(column, width);
         used += width;
@@ -390,7 +390,7 @@ void DBGrid::fitColumns() {
         const GridColumn* c = listed(column);
         if (left <= 0 || c == nullptr || c->width < 0)
             continue;
-        const int cut = std::min(sizeHintForColumn(column), kMaximumFitWidth) - header->sectionSize(column);
+        const int cut = std::min(shownValuesWidth(column), kMaximumFitWidth) - header->sectionSize(column);
         if (cut > 0) {
             header->resizeSection(column, header->sectionSize(column) + std::min(cut, left));
             left -= std::min(cut, left);
@@ -415,6 +415,23 @@ void DBGrid::fitColumns() {
         header->resizeSection(column, header->sectionSize(column) + share);
         left -= share;
     }
+}
+
+// The width the values of a column need on the rows in view (not the whole result read so far:
+// the fit runs at every opening and must cost next to nothing).
+int DBGrid::shownValuesWidth(int column) const {
+    if (!model_ || model_->rowCount() == 0)
+        return 0;
+    const int first = std::max(rowAt(0), 0);
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = model_->rowCount() - 1;
+    const QFontMetrics metrics = fontMetrics();
+    int width = 0;
+    for (int row = first; row <= last; ++row)
+        width = std::max(
+            width, metrics.horizontalAdvance(model_->index(row, column).data(Qt::DisplayRole).toString()));
+    return width + 2 * kCellPadding;
 }
 
 // Qt's view reads more rows only while the first column of the last row is on screen, which never

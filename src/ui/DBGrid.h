@@ -113,6 +113,7 @@ private:
     void fillViewport();
     void fitColumns();
     int listedWidth(const GridColumn& column) const;
+    int shownValuesWidth(int column) const;
     const GridColumn* listed(int fieldIndex) const;
 
     QPointer<db::Query> query_;
@@ -132,6 +133,7 @@ private:
     static constexpr int kMinimumFitWidth = 40;
     static constexpr int kMaximumFitWidth = 400;
     static constexpr int kTitlePadding = 12;
+    static constexpr int kCellPadding = 5;  // each side of a value
     QList<QMetaObject::Connection> queryConnections_;
 };
 
