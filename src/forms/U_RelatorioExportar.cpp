@@ -32,7 +32,7 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner) : TF_Consult_Form5(ow
     formato->setGeometry(16, top, 120, 18);
     cxComboFormaExportar = new QComboBox(content());
     cxComboFormaExportar->setObjectName(QStringLiteral("cxComboFormaExportar"));
-    cxComboFormaExportar->addItems({QStringLiteral("Excel"), QStringLiteral("PDF")});
+    cxComboFormaExportar->addItems({text("Excel"), QStringLiteral("PDF")});
     cxComboFormaExportar->setGeometry(16, top + 20, 145, 24);
     auto* rotulo = new QLabel(content());
     ui::bindText(rotulo, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Caminho"));
@@ -72,7 +72,7 @@ void TF_RelatorioExportar::B_SalvarClick() {
     const QString path = caminho->text();
     if (path.isEmpty()) {
         ui::desktop().message(
-            QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
+            text("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
             ui::MessageKind::Information, ui::Buttons::Ok);
         caminho->setFocus();
         return;
