@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Propriedade Rural</source>
-        <translation>Rural Property</translation>
+        <translation>Rural property</translation>
     </message>
     <message>
         <source>Recria</source>

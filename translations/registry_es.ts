@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Propriedade Rural</source>
-        <translation>Propiedad rural</translation>
+        <translation>Establecimiento rural</translation>
     </message>
     <message>
         <source>Recria</source>
