@@ -1270,5 +1270,65 @@
         <source>Área:</source>
         <translation>Area:</translation>
     </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Breeding</translation>
+    </message>
+    <message>
+        <source>Confinamento</source>
+        <translation>Feedlot</translation>
+    </message>
+    <message>
+        <source>Intensivo</source>
+        <translation>Intensive</translation>
+    </message>
+    <message>
+        <source>Semi-Intensivo</source>
+        <translation>Semi-intensive</translation>
+    </message>
+    <message>
+        <source>Extensivo</source>
+        <translation>Extensive</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Mecânica</source>
+        <translation>Mechanical</translation>
+    </message>
+    <message>
+        <source>Herbicida</source>
+        <translation>Herbicide</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Cremação</source>
+        <translation>Cremation</translation>
+    </message>
+    <message>
+        <source>Enterramento</source>
+        <translation>Burial</translation>
+    </message>
+    <message>
+        <source>Pecuarista :   </source>
+        <translation>Cattle producer :   </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> to </translation>
+    </message>
 </context>
 </TS>

@@ -1270,5 +1270,65 @@
         <source>Área:</source>
         <translation>Área:</translation>
     </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Cría</translation>
+    </message>
+    <message>
+        <source>Confinamento</source>
+        <translation>Confinamiento</translation>
+    </message>
+    <message>
+        <source>Intensivo</source>
+        <translation>Intensivo</translation>
+    </message>
+    <message>
+        <source>Semi-Intensivo</source>
+        <translation>Semiintensivo</translation>
+    </message>
+    <message>
+        <source>Extensivo</source>
+        <translation>Extensivo</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Mecânica</source>
+        <translation>Mecánica</translation>
+    </message>
+    <message>
+        <source>Herbicida</source>
+        <translation>Herbicida</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Cremação</source>
+        <translation>Cremación</translation>
+    </message>
+    <message>
+        <source>Enterramento</source>
+        <translation>Entierro</translation>
+    </message>
+    <message>
+        <source>Pecuarista :   </source>
+        <translation>Ganadero :   </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> hasta </translation>
+    </message>
 </context>
 </TS>

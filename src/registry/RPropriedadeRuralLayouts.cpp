@@ -17,6 +17,34 @@ QString texto(const char* fonte) {
     return ui::tr("TF_RPropriedadeRural", fonte);
 }
 
+// The captions the report's statement writes into its values ("Sim", "Criação", ...), in the
+// clerk's language; any other value (names, numbers, free texts) as it is. A dead animal's other
+// destination reads "Outros - " and the text typed for it.
+QString legivel(const QString& valor) {
+    static const char* const legendas[] = {
+        "Sim",    "Não",      "Criação",   "Confinamento", "Intensivo", "Semi-Intensivo", "Extensivo",
+        "Manual", "Mecânica", "Herbicida", "Outros",       "Cremação",  "Enterramento"};
+    for (const char* legenda : legendas)
+        if (valor == QString::fromUtf8(legenda))
+            return texto(legenda);
+    const QString outros = QStringLiteral("Outros - ");
+    if (valor.startsWith(outros))
+        return texto("Outros") + valor.mid(QStringLiteral("Outros").size());
+    return valor;
+}
+
+// The producer range line the statement writes ("Pecuarista :   < Todos >", "... até ..."): its
+// words in the clerk's language around the producers' codes and names (upper case).
+QString intervaloLegivel(const QString& valor) {
+    QString s = valor;
+    const QString prefixo = QStringLiteral("Pecuarista :   ");
+    if (s.startsWith(prefixo))
+        s = texto("Pecuarista :   ") + s.mid(prefixo.size());
+    s.replace(QStringLiteral(" até "), texto(" até "));
+    s.replace(QStringLiteral("< Todos >"), texto("< Todos >"));
+    return s;
+}
+
 constexpr double kLargura = 210.0 - 2 * 6.35;  // printable width of the A4 portrait page
 constexpr double kLinha = 4.5;                 // row step of the detail block
 
@@ -141,9 +169,10 @@ void adicionaLinhas(Band& band, const std::vector<Linha>& linhas) {
             band.add(fonte(label(n::legenda(campo), QRectF(p.x, l.y, p.largLegenda, 4), texto(p.legenda),
                                  Qt::AlignRight | Qt::AlignBottom),
                            9));
-            band.add(fonte(dataField(n::valor(campo), QRectF(p.x + p.largLegenda + 1, l.y, p.largValor, 4),
-                                     campo, Qt::AlignLeft | Qt::AlignBottom),
-                           8));
+            Element valor = dataField(n::valor(campo), QRectF(p.x + p.largLegenda + 1, l.y, p.largValor, 4),
+                                      campo, Qt::AlignLeft | Qt::AlignBottom);
+            valor.shownAs = legivel;
+            band.add(fonte(valor, 8));
         }
 }
 
@@ -165,9 +194,10 @@ Band cabecalho(int layout) {
                            Qt::AlignRight | Qt::AlignVCenter),
                      layout == 1 ? 16 : 13, true));
     header.add(hline(QStringLiteral("ppLineCabecalho1"), 0, 15.3, kLargura));
-    header.add(
-        fonte(dataField(n::intervalo, QRectF(0, 16.6, kLargura, 5), QStringLiteral("INTERVALO_PECUARISTA")),
-              10, true, true));
+    Element intervalo =
+        dataField(n::intervalo, QRectF(0, 16.6, kLargura, 5), QStringLiteral("INTERVALO_PECUARISTA"));
+    intervalo.shownAs = intervaloLegivel;
+    header.add(fonte(intervalo, 10, true, true));
     header.add(hline(QStringLiteral("ppLineCabecalho2"), 0, 22.4, kLargura));
     if (layout == 1) {
         // The column captions of the one-line detail, above their values.
