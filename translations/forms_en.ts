@@ -238,6 +238,10 @@
         <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
         <translation>No path was given to save the file. Please check!</translation>
     </message>
+    <message>
+        <source>Sai&amp;r</source>
+        <translation>E&amp;xit</translation>
+    </message>
 </context>
 <context>
     <name>TF_Consult_Form5</name>

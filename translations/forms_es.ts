@@ -238,6 +238,10 @@
         <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
         <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
     </message>
+    <message>
+        <source>Sai&amp;r</source>
+        <translation>&amp;Salir</translation>
+    </message>
 </context>
 <context>
     <name>TF_Consult_Form5</name>

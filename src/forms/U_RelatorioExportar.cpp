@@ -24,6 +24,9 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner) : TF_Consult_Form5(ow
     ui::bindText(this, "windowTitle", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Exportar"));
     ui::bindText(B_Localiza, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "&Salvar"));
     ui::bindText(B_Localiza, "toolTip", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Salvar"));
+    // "&Salvar" takes the template's Alt+S from "&Sair": two buttons on one key would only pass the
+    // focus between them, so here the close button is reached with Alt+R.
+    ui::bindText(B_Sair, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Sai&r"));
     b_detalhe->hide();
     b_imprime->hide();
     const int top = 8;
