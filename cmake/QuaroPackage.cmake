@@ -37,6 +37,19 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
 add_custom_target(quaro_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${QUARO_DOC_DIR})
+# Manual pages, compressed as Debian wants them.
+file(GLOB QUARO_MAN_PAGES ${PROJECT_SOURCE_DIR}/packaging/man/*.1)
+set(QUARO_MAN_GZ)
+foreach(page ${QUARO_MAN_PAGES})
+  get_filename_component(name ${page} NAME)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/man/${name}.gz
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging/man
+                     COMMAND gzip -9 -n -c ${page} > ${PROJECT_BINARY_DIR}/packaging/man/${name}.gz
+                     DEPENDS ${page} VERBATIM)
+  list(APPEND QUARO_MAN_GZ ${PROJECT_BINARY_DIR}/packaging/man/${name}.gz)
+endforeach()
+add_custom_target(quaro_man_pages ALL DEPENDS ${QUARO_MAN_GZ})
+install(FILES ${QUARO_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/conffiles CONTENT "/etc/xdg/Quaro/quaro.ini\n")
 
 set(CPACK_GENERATOR DEB)
