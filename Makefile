@@ -1,5 +1,5 @@
 # The two commands a person needs: `make run` and `make test`.
-.PHONY: all deps configure build check test bench run test-asan clean format
+.PHONY: all deps configure build check test bench run test-asan clean format package
 
 all: build
 
@@ -37,6 +37,10 @@ POSTALCODE_PORT ?= 8089
 # postal code stand-in when the database takes postal codes from the web service (scripts/run-demo).
 run: build
 	scripts/run-demo $(DEMO_DB) $(POSTALCODE_PORT)
+
+# The Debian package of the module, its host and tools (cmake/QuaroPackage.cmake), in build/.
+package: build
+	cd build && cpack
 
 test-asan: deps
 	cmake --preset asan

@@ -19,7 +19,12 @@ Fn resolve(QLibrary& library, const char* name, bool required) {
 }  // namespace
 
 QString ModuleLibrary::defaultPath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/propriedaderural"));
+    // Installed, the module and the checker library live in the package's private library folder
+    // (the host's run path); in the build tree, in lib/ beside bin/.
+    const QDir programs(QCoreApplication::applicationDirPath());
+    const QString installed = programs.filePath(QStringLiteral("../" QUARO_PRIVATE_LIBDIR));
+    return QDir(QDir(installed).exists() ? installed : programs.filePath(QStringLiteral("../lib")))
+        .filePath(QStringLiteral("propriedaderural"));
 }
 
 ModuleLibrary::ModuleLibrary(const QString& path) : library_(path) {

@@ -21,6 +21,7 @@ public:
     void libExit();
     bool hasPropertyWindow() const { return exFPropriedadeRural_ != nullptr; }
 
+    // The module beside this program: the installed one, else the one of the build tree.
     static QString defaultPath();
 
 private:

@@ -11,6 +11,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
+#include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -35,11 +37,16 @@ int main(int argc, char** argv) {
                                         QStringLiteral("n"), QStringLiteral("2000"));
     const QCommandLineOption modelessOption(QStringLiteral("modeless"),
                                             QStringLiteral("Open the window modeless."));
+    const QCommandLineOption closeOption(
+        QStringLiteral("close-after-open"),
+        QStringLiteral(
+            "With --modeless: name the open windows on stderr and close them once the event loop runs "
+            "(a scripted start, as the package test does)."));
     const QCommandLineOption moduleOption(QStringLiteral("module"),
                                           QStringLiteral("Path of the module library."),
                                           QStringLiteral("path"), host::ModuleLibrary::defaultPath());
-    parser.addOptions(
-        {dbOption, userOption, companyOption, languageOption, sizeOption, modelessOption, moduleOption});
+    parser.addOptions({dbOption, userOption, companyOption, languageOption, sizeOption, modelessOption,
+                       closeOption, moduleOption});
     parser.process(app);
     QTextStream err(stderr);
 
@@ -65,8 +72,17 @@ int main(int argc, char** argv) {
         if (module.hasPropertyWindow()) {
             const bool modal = !parser.isSet(modelessOption);
             module.exFPropriedadeRural(modal);
-            if (!modal)
+            if (!modal) {
+                if (parser.isSet(closeOption))
+                    QTimer::singleShot(0, &app, [&err] {
+                        for (QWidget* window : QApplication::topLevelWidgets())
+                            if (window->isVisible())
+                                err << "quaro-host: open window \"" << window->windowTitle() << "\"\n";
+                        QApplication::closeAllWindows();
+                        QCoreApplication::quit();
+                    });
                 app.exec();
+            }
         } else {
             err << "quaro-host: this module build has no rural property window yet\n";
         }

@@ -28,12 +28,20 @@
         <source>Urgente</source>
         <translation>Urgent</translation>
     </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraDetalhePrioridadeMonitoramento</name>
     <message>
         <source>Propriedade Rural</source>
-        <translation>Rural Property</translation>
+        <translation>Rural property</translation>
     </message>
     <message>
         <source>Prioridade da Consulta</source>

@@ -28,12 +28,20 @@
         <source>Urgente</source>
         <translation>Urgente</translation>
     </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraDetalhePrioridadeMonitoramento</name>
     <message>
         <source>Propriedade Rural</source>
-        <translation>Propiedad rural</translation>
+        <translation>Establecimiento rural</translation>
     </message>
     <message>
         <source>Prioridade da Consulta</source>

@@ -65,4 +65,129 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>TF_CepCadastro</name>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Edit the current record</translation>
+    </message>
+    <message>
+        <source>Cep</source>
+        <translation>CEP</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Create a new record</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Delete the current record</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filter the data</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Print the checking report</translation>
+    </message>
+    <message>
+        <source>Logradouro</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permissions</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CepCadastroDetalhe</name>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Cep</source>
+        <translation>CEP</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Detalhes Cep</source>
+        <translation>CEP details</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Save and insert a new record</translation>
+    </message>
+    <message>
+        <source>Logradouro</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Pesquisa a cidade (F3)</source>
+        <translation>Look up the city (F3)</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Cep</name>
+    <message>
+        <source>Cep</source>
+        <translation>CEP</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+</context>
 </TS>

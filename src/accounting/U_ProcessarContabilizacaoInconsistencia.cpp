@@ -81,7 +81,7 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 
 QString TF_ProcessarContabilizacaoInconsistencia::textoTotal() const {
     const int linhas = Q_Inconsistencia->isActive() ? Q_Inconsistencia->recordCount() : 0;
-    return QStringLiteral("Total:") + ui::formatFloat(QStringLiteral("#,##0"), linhas);
+    return ui::tr(kContext, "Total:") + ui::formatFloat(QStringLiteral("#,##0"), linhas);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::atualizaTotal() {

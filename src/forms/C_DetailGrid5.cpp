@@ -58,9 +58,9 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const char* context, Geracao gera
     const int largura = g5 ? 65 : 76;
     const auto botao = [&](const char* nome, const char* legenda, const char* dica) {
         ui::ToolButton* b = addButton(QString::fromLatin1(nome), legenda, dica, largura);
-        // Generation 2 keeps its buttons in Portuguese whatever the language: only its menu
-        // items are translated.
-        ui::bindText(b, "text", g5 ? contexto : "TF_DetailGrid2/sem traducao", legenda);
+        // Both generations take their buttons' captions from the template's context, in the
+        // clerk's language.
+        ui::bindText(b, "text", contexto, legenda);
         return b;
     };
     if (g5)
@@ -201,8 +201,8 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query* MTable) {
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query* MTable, bool Pergunta, int Retorno) {
     if (Pergunta) {
-        const QString pergunta = geracao_ == Geracao::G5 ? ui::tr(kContexto5, "Deseja excluir registro?")
-                                                         : QStringLiteral("Deseja excluir registro?");
+        const QString pergunta =
+            ui::tr(geracao_ == Geracao::G5 ? kContexto5 : kContexto2, "Deseja excluir registro?");
         Retorno = ui::desktop().message(pergunta, ui::MessageKind::Confirmation, ui::Buttons::YesNo) ==
                           ui::Answer::Yes
                       ? mrYes
@@ -365,8 +365,8 @@ void TF_DetailGrid5::FormClose(TCloseAction& Action) {
         ExecutaOnExit();
     if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
         return;
-    const QString pergunta = g5 ? ui::tr(kContexto5, "Dados alterados. Deseja gravar o registro?")
-                                : QStringLiteral("Dados alterados. Deseja gravar o registro?");
+    const QString pergunta =
+        ui::tr(g5 ? kContexto5 : kContexto2, "Dados alterados. Deseja gravar o registro?");
     switch (ui::desktop().message(pergunta, ui::MessageKind::Confirmation, ui::Buttons::YesNoCancel)) {
         case ui::Answer::Yes:
             Grava();

@@ -13,6 +13,7 @@
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
 #include "ui/FieldText.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
 
 #include <QCoreApplication>
@@ -31,11 +32,16 @@ QPointer<TF_Print_Form5> F_Print_Form5;
 
 namespace {
 
+// The questions and messages of the export, in the clerk's language.
+constexpr const char* kContexto = "TF_Print_Form5";
+
 QString msgSobrescrever() {
-    return QStringLiteral("O Arquivo informado já existe. ") + QLatin1Char('\n') +
-           QStringLiteral("Deseja sobrescrever o arquivo existente?");
+    return ui::tr(kContexto, "O Arquivo informado já existe. ") + QLatin1Char('\n') +
+           ui::tr(kContexto, "Deseja sobrescrever o arquivo existente?");
 }
-const QString kSucesso = QStringLiteral("Relatório exportado com sucesso");
+QString msgSucesso() {
+    return ui::tr(kContexto, "Relatório exportado com sucesso");
+}
 
 // Clears a flag on every way out of a scope.
 struct FlagReset {
@@ -123,7 +129,7 @@ void TF_Print_Form5::exportar_pdf(report::Report* ppRelatorio, const QString& ca
     ppRelatorio->setFileName(caminho);
     ppRelatorio->setShowPrintDialog(false);
     ppRelatorio->print();
-    ui::desktop().message(kSucesso, ui::MessageKind::Information, ui::Buttons::Ok);
+    ui::desktop().message(msgSucesso(), ui::MessageKind::Information, ui::Buttons::Ok);
 }
 
 void TF_Print_Form5::exportar_excel2(db::Query* Q_Registro, const QString& caminho) {
@@ -157,15 +163,16 @@ void TF_Print_Form5::exportar_excel2(db::Query* Q_Registro, const QString& camin
             q.next();
         }
         xls.save();
-        const QString pergunta = QStringLiteral("Exportação concluída! ") + QLatin1Char('\n') +
-                                 QStringLiteral("Deseja visualizar a planilha?");
+        const QString pergunta = ui::tr(kContexto, "Exportação concluída! ") + QLatin1Char('\n') +
+                                 ui::tr(kContexto, "Deseja visualizar a planilha?");
         if (ui::desktop().message(pergunta, ui::MessageKind::Confirmation, ui::Buttons::YesNo,
-                                  QStringLiteral(".:: Processo Concluído ::.")) == ui::Answer::Yes)
+                                  ui::tr(kContexto, ".:: Processo Concluído ::.")) == ui::Answer::Yes)
             AbrePlanilha(caminho);
     } catch (...) {
         // Every failure of the spreadsheet export ends in this one message.
-        ui::desktop().message(QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o "
-                                             "programa: Office ou OpenOffice."),
+        ui::desktop().message(ui::tr(kContexto,
+                                     "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o "
+                                     "programa: Office ou OpenOffice."),
                               ui::MessageKind::Information, ui::Buttons::Ok);
     }
 }
@@ -216,16 +223,16 @@ void TF_Print_Form5::exportar_excel(db::Query* Q_Registro, const QString& caminh
         QFile::remove(temporario);
         throw db::Error(QStringLiteral("Não foi possível gravar o arquivo ") + caminho);
     }
-    ui::desktop().message(kSucesso, ui::MessageKind::Information, ui::Buttons::Ok);
+    ui::desktop().message(msgSucesso(), ui::MessageKind::Information, ui::Buttons::Ok);
 }
 
 void TF_Print_Form5::AbrePlanilha(const QString& caminho) {
     if (ui::desktop().openUrl(QUrl::fromLocalFile(caminho)))
         return;
-    ui::desktop().message(QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.") +
-                              QLatin1Char('\n') +
-                              QStringLiteral("Verifique se algum destes softwares estão instalado!"),
-                          ui::MessageKind::Warning, ui::Buttons::Ok, QStringLiteral(".:: Advertência ::."));
+    ui::desktop().message(
+        ui::tr(kContexto, "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.") + QLatin1Char('\n') +
+            ui::tr(kContexto, "Verifique se algum destes softwares estão instalado!"),
+        ui::MessageKind::Warning, ui::Buttons::Ok, ui::tr(kContexto, ".:: Advertência ::."));
 }
 
 }  // namespace quaro

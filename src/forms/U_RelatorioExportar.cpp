@@ -24,6 +24,9 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner) : TF_Consult_Form5(ow
     ui::bindText(this, "windowTitle", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Exportar"));
     ui::bindText(B_Localiza, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "&Salvar"));
     ui::bindText(B_Localiza, "toolTip", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Salvar"));
+    // "&Salvar" takes the template's Alt+S from "&Sair": two buttons on one key would only pass the
+    // focus between them, so here the close button is reached with Alt+R.
+    ui::bindText(B_Sair, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Sai&r"));
     b_detalhe->hide();
     b_imprime->hide();
     const int top = 8;
@@ -32,7 +35,7 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner) : TF_Consult_Form5(ow
     formato->setGeometry(16, top, 120, 18);
     cxComboFormaExportar = new QComboBox(content());
     cxComboFormaExportar->setObjectName(QStringLiteral("cxComboFormaExportar"));
-    cxComboFormaExportar->addItems({QStringLiteral("Excel"), QStringLiteral("PDF")});
+    cxComboFormaExportar->addItems({text("Excel"), QStringLiteral("PDF")});
     cxComboFormaExportar->setGeometry(16, top + 20, 145, 24);
     auto* rotulo = new QLabel(content());
     ui::bindText(rotulo, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Caminho"));
@@ -72,7 +75,7 @@ void TF_RelatorioExportar::B_SalvarClick() {
     const QString path = caminho->text();
     if (path.isEmpty()) {
         ui::desktop().message(
-            QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
+            text("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
             ui::MessageKind::Information, ui::Buttons::Ok);
         caminho->setFocus();
         return;

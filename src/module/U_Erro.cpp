@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
+#include "ui/LanguageDispatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +57,7 @@ QString textoInformacoesTecnicas(const QString& mensagemExibida, const QString& 
 
 TF_Erro::TF_Erro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowTitle(ui::tr("TF_Erro", "Mensagem"));
     setFixedSize(479, 208);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -93,9 +94,9 @@ TF_Erro::TF_Erro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWind
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->addAction(QStringLiteral("Copiar informações técnicas"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(ui::tr("TF_Erro", "Copiar informações técnicas"));
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
+    Fechar1 = PopupMenu1->addAction(ui::tr("TF_Erro", "Fechar"));
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcut(QKeySequence(Qt::Key_Return));
     Fechar1->setShortcutContext(Qt::WidgetWithChildrenShortcut);

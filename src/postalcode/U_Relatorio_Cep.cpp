@@ -1,16 +1,22 @@
 #include "U_Relatorio_Cep.h"
 
 #include "report/ReportDefinition.h"
+#include "ui/LanguageDispatcher.h"
 
 namespace quaro {
+
+namespace {
+constexpr const char* kContexto = "TF_Relatorio_Cep";
+}
 
 TF_Relatorio_Cep::TF_Relatorio_Cep(QObject* owner, db::Query* Q_Cep) : TF_Relatorio_Default(owner) {
     using namespace report;
     setObjectName(QStringLiteral("F_Relatorio_Cep"));
     setQuery(Q_Cep);
-    setTitle(QStringLiteral("Cep"));
+    const QString cep = ui::tr(kContexto, "Cep");
+    setTitle(cep);
     ReportDefinition& d = definition();
-    d.title = QStringLiteral("Cep");
+    d.title = cep;
     d.page = PageSetup{};  // A4 portrait, 10 mm margins
     const double largura = d.page.printableWidth();
 
@@ -18,8 +24,8 @@ TF_Relatorio_Cep::TF_Relatorio_Cep(QObject* owner, db::Query* Q_Cep) : TF_Relato
     colunas.name = QStringLiteral("ColumnHeaderBand1");
     colunas.height = 7;
     colunas.add(hline(QStringLiteral("QRShape3"), 0, 0.3, largura));
-    colunas.add(label(QStringLiteral("QRLabel2"), QRectF(1, 1.5, 25, 4.5), QStringLiteral("Cep")));
-    colunas.add(label(QStringLiteral("QRLabel3"), QRectF(30, 1.5, 120, 4.5), QStringLiteral("Cidade")));
+    colunas.add(label(QStringLiteral("QRLabel2"), QRectF(1, 1.5, 25, 4.5), cep));
+    colunas.add(label(QStringLiteral("QRLabel3"), QRectF(30, 1.5, 120, 4.5), ui::tr(kContexto, "Cidade")));
     colunas.add(hline(QStringLiteral("QRShape4"), 0, 6.5, largura));
     d.columnHeader = colunas;
 

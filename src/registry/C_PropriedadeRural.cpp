@@ -36,7 +36,7 @@ TCF_PropriedadeRural::TCF_PropriedadeRural(QWidget* owner) : TF_EntryGrid5(owner
     linha->setContentsMargins(0, 0, 0, 0);
     Label1 = new QLabel(Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setText(QStringLiteral("Pecuarista"));
+    ui::bindText(Label1, "text", kContexto, "Pecuarista");
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setMinimumWidth(90);
     Edit1 = new QLineEdit(Panel1);

@@ -10,12 +10,17 @@ namespace {
 
 constexpr const char* kContexto = "TF_PropriedadeRuralDetalhe";
 
-// The choices of the producer's relation to the land, stored as the caption itself.
-QStringList classificacoes() {
-    return {QStringLiteral("Proprietário"), QStringLiteral("Condomínio"), QStringLiteral("Arrendatário"),
-            QStringLiteral("Comodatário"),  QStringLiteral("Posseiro"),   QStringLiteral("Filiação"),
-            QStringLiteral("Cônjude"),      QStringLiteral("Sócio"),      QStringLiteral("Outros")};
-}
+// The choices of the producer's relation to the land, stored as the Portuguese caption itself
+// whatever the language the clerk reads them in.
+constexpr const char* kClassificacoes[] = {QT_TRANSLATE_NOOP("TF_PropriedadeRuralDetalhe", "Proprietário"),
+                                           QT_TRANSLATE_NOOP("TF_PropriedadeRuralDetalhe", "Condomínio"),
+                                           QT_TRANSLATE_NOOP("TF_PropriedadeRuralDetalhe", "Arrendatário"),
+                                           QT_TRANSLATE_NOOP("TF_PropriedadeRuralDetalhe", "Comodatário"),
+                                           QT_TRANSLATE_NOOP("TF_PropriedadeRuralDetalhe", "Posseiro"),
+                                           QT_TRANSLATE_NOOP("TF_PropriedadeRuralDetalhe", "Filiação"),
+                                           QT_TRANSLATE_NOOP("TF_PropriedadeRuralDetalhe", "Cônjude"),
+                                           QT_TRANSLATE_NOOP("TF_PropriedadeRuralDetalhe", "Sócio"),
+                                           QT_TRANSLATE_NOOP("TF_PropriedadeRuralDetalhe", "Outros")};
 
 }  // namespace
 
@@ -24,7 +29,13 @@ TCF_PropriedadeRuralDetalhe::TCF_PropriedadeRuralDetalhe(QWidget* owner) : TF_De
     ui::bindText(this, "windowTitle", kContexto, "Detalhes das Propriedades Rurais");
     setupUi(content());
     resize(780, 640);
-    DBComboBox1->setItems(classificacoes());
+    QStringList classificacoes, valores;
+    for (const char* c : kClassificacoes) {
+        classificacoes << ui::tr(kContexto, c);
+        valores << QString::fromUtf8(c);
+    }
+    DBComboBox1->setValues(valores);
+    DBComboBox1->setItems(classificacoes);
     // The first control of the window, focused by the template's showing.
     FirstTabField = DBEdit2;
 

@@ -1,5 +1,7 @@
 #include "RPropriedadeRuralLayouts.h"
 
+#include "ui/LanguageDispatcher.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +11,39 @@ namespace {
 
 using namespace report;
 namespace n = nomes_relatorio_propriedade;
+
+// The report's captions are the report window's texts, in the clerk's language.
+QString texto(const char* fonte) {
+    return ui::tr("TF_RPropriedadeRural", fonte);
+}
+
+// The captions the report's statement writes into its values ("Sim", "Criação", ...), in the
+// clerk's language; any other value (names, numbers, free texts) as it is. A dead animal's other
+// destination reads "Outros - " and the text typed for it.
+QString legivel(const QString& valor) {
+    static const char* const legendas[] = {
+        "Sim",    "Não",      "Criação",   "Confinamento", "Intensivo", "Semi-Intensivo", "Extensivo",
+        "Manual", "Mecânica", "Herbicida", "Outros",       "Cremação",  "Enterramento"};
+    for (const char* legenda : legendas)
+        if (valor == QString::fromUtf8(legenda))
+            return texto(legenda);
+    const QString outros = QStringLiteral("Outros - ");
+    if (valor.startsWith(outros))
+        return texto("Outros") + valor.mid(QStringLiteral("Outros").size());
+    return valor;
+}
+
+// The producer range line the statement writes ("Pecuarista :   < Todos >", "... até ..."): its
+// words in the clerk's language around the producers' codes and names (upper case).
+QString intervaloLegivel(const QString& valor) {
+    QString s = valor;
+    const QString prefixo = QStringLiteral("Pecuarista :   ");
+    if (s.startsWith(prefixo))
+        s = texto("Pecuarista :   ") + s.mid(prefixo.size());
+    s.replace(QStringLiteral(" até "), texto(" até "));
+    s.replace(QStringLiteral("< Todos >"), texto("< Todos >"));
+    return s;
+}
 
 constexpr double kLargura = 210.0 - 2 * 6.35;  // printable width of the A4 portrait page
 constexpr double kLinha = 4.5;                 // row step of the detail block
@@ -131,19 +166,19 @@ void adicionaLinhas(Band& band, const std::vector<Linha>& linhas) {
             const QString campo = QString::fromUtf8(p.campo);
             // Caption and value share the row's top and stand on its bottom, so that the two sizes
             // of type share one baseline.
-            band.add(fonte(label(n::legenda(campo), QRectF(p.x, l.y, p.largLegenda, 4),
-                                 QString::fromUtf8(p.legenda), Qt::AlignRight | Qt::AlignBottom),
+            band.add(fonte(label(n::legenda(campo), QRectF(p.x, l.y, p.largLegenda, 4), texto(p.legenda),
+                                 Qt::AlignRight | Qt::AlignBottom),
                            9));
-            band.add(fonte(dataField(n::valor(campo), QRectF(p.x + p.largLegenda + 1, l.y, p.largValor, 4),
-                                     campo, Qt::AlignLeft | Qt::AlignBottom),
-                           8));
+            Element valor = dataField(n::valor(campo), QRectF(p.x + p.largLegenda + 1, l.y, p.largValor, 4),
+                                      campo, Qt::AlignLeft | Qt::AlignBottom);
+            valor.shownAs = legivel;
+            band.add(fonte(valor, 8));
         }
 }
 
 void adicionaTexto(Band& band, double y, const char* legenda, const QString& campo) {
-    band.add(fonte(label(n::legenda(campo), QRectF(0, y, 40, 4), QString::fromUtf8(legenda),
-                         Qt::AlignRight | Qt::AlignTop),
-                   9));
+    band.add(fonte(
+        label(n::legenda(campo), QRectF(0, y, 40, 4), texto(legenda), Qt::AlignRight | Qt::AlignTop), 9));
     band.add(fonte(memo(n::valor(campo), QRectF(41, y + 0.2, kLargura - 41, kAlturaMemo), campo), 8));
 }
 
@@ -155,13 +190,14 @@ Band cabecalho(int layout) {
     header.name = QStringLiteral("ppHeaderBand1");
     header.height = layout == 1 ? 30.7 : 24.1;
     header.add(imageElement(n::logo, QRectF(0, 0, 43.9, 14.3)));
-    header.add(fonte(label(n::titulo, QRectF(46, 3, kLargura - 46, 9), QString::fromUtf8(titulos[layout - 1]),
+    header.add(fonte(label(n::titulo, QRectF(46, 3, kLargura - 46, 9), texto(titulos[layout - 1]),
                            Qt::AlignRight | Qt::AlignVCenter),
                      layout == 1 ? 16 : 13, true));
     header.add(hline(QStringLiteral("ppLineCabecalho1"), 0, 15.3, kLargura));
-    header.add(
-        fonte(dataField(n::intervalo, QRectF(0, 16.6, kLargura, 5), QStringLiteral("INTERVALO_PECUARISTA")),
-              10, true, true));
+    Element intervalo =
+        dataField(n::intervalo, QRectF(0, 16.6, kLargura, 5), QStringLiteral("INTERVALO_PECUARISTA"));
+    intervalo.shownAs = intervaloLegivel;
+    header.add(fonte(intervalo, 10, true, true));
     header.add(hline(QStringLiteral("ppLineCabecalho2"), 0, 22.4, kLargura));
     if (layout == 1) {
         // The column captions of the one-line detail, above their values.
@@ -177,7 +213,7 @@ Band cabecalho(int layout) {
                        {"Distância KM", "Distancia KM", 175.4, 22.0, Qt::AlignRight}};
         for (const auto& c : colunas)
             header.add(fonte(label(n::legenda(QString::fromUtf8(c.campo)), QRectF(c.x, 24.4, c.largura, 4),
-                                   QString::fromUtf8(c.texto), c.alinhamento | Qt::AlignTop),
+                                   texto(c.texto), c.alinhamento | Qt::AlignTop),
                              9));
         header.add(hline(QStringLiteral("ppLineCabecalho3"), 0, 29.6, kLargura, 0.1));
     }
@@ -189,19 +225,16 @@ Band rodape() {
     footer.name = QStringLiteral("ppFooterBand1");
     footer.height = 5.0;
     footer.add(hline(QStringLiteral("ppLineRodape"), 0, 0.3, kLargura));
-    footer.add(fonte(
-        label(QStringLiteral("ppLabelSistema"), QRectF(0, 1, 45, 4), QStringLiteral("BRAVENNA Software")),
-        9));
-    footer.add(fonte(
-        label(QStringLiteral("ppLabelUsuarioTitulo"), QRectF(52, 1, 14, 4), QStringLiteral("Usuário:")), 9));
-    footer.add(fonte(label(n::usuario, QRectF(66, 1, 50, 4), QString()), 9));
     footer.add(
-        fonte(label(QStringLiteral("ppLabelEmissao"), QRectF(118, 1, 15, 4), QStringLiteral("Emissão:")), 9));
+        fonte(label(QStringLiteral("ppLabelSistema"), QRectF(0, 1, 45, 4), texto("BRAVENNA Software")), 9));
+    footer.add(
+        fonte(label(QStringLiteral("ppLabelUsuarioTitulo"), QRectF(52, 1, 14, 4), texto("Usuário:")), 9));
+    footer.add(fonte(label(n::usuario, QRectF(66, 1, 50, 4), QString()), 9));
+    footer.add(fonte(label(QStringLiteral("ppLabelEmissao"), QRectF(118, 1, 15, 4), texto("Emissão:")), 9));
     Element emissao = systemValue(n::emissao, QRectF(133, 1, 27, 4), SystemValueKind::PrintDateTime);
     emissao.format = QStringLiteral("dd/MM/yy hh:mm");
     footer.add(fonte(emissao, 9));
-    footer.add(
-        fonte(label(QStringLiteral("ppLabelPagina"), QRectF(165, 1, 14, 4), QStringLiteral("Página:")), 9));
+    footer.add(fonte(label(QStringLiteral("ppLabelPagina"), QRectF(165, 1, 14, 4), texto("Página:")), 9));
     footer.add(fonte(systemValue(n::pagina, QRectF(179, 1, kLargura - 179, 4), SystemValueKind::PageNumber,
                                  Qt::AlignRight | Qt::AlignTop),
                      9));
@@ -216,8 +249,8 @@ Group grupoPecuarista(int layout) {
     g.header.height = 8.0;
     Element caixa = frame(n::caixaPecuarista, QRectF(0, 1, kLargura, 6), 0.2);
     g.header.add(caixa);
-    g.header.add(fonte(label(QStringLiteral("ppLabelPecuarista"), QRectF(2, 1.5, 22, 5),
-                             QStringLiteral("Pecuarista"), Qt::AlignLeft | Qt::AlignVCenter),
+    g.header.add(fonte(label(QStringLiteral("ppLabelPecuarista"), QRectF(2, 1.5, 22, 5), texto("Pecuarista"),
+                             Qt::AlignLeft | Qt::AlignVCenter),
                        10));
     g.header.add(fonte(dataField(n::pecuarista, QRectF(25, 1.5, kLargura - 27, 5),
                                  QStringLiteral("PECUARISTA"), Qt::AlignLeft | Qt::AlignVCenter),
@@ -273,7 +306,7 @@ void detalheEmBloco(Band& detail, int layout) {
 
 void montaRelatorioPropriedades(ReportDefinition& d, int layout) {
     d = ReportDefinition{};
-    d.title = QStringLiteral("Relação de Propriedades Rurais");
+    d.title = texto("Relação de Propriedades Rurais");
     d.page.topMm = d.page.leftMm = d.page.rightMm = 6.35;
     d.page.bottomMm = 11.43;
     d.font = fontOf(QStringLiteral("Arial"), 8);

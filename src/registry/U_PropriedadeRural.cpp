@@ -142,9 +142,14 @@ void TF_PropriedadeRural::FormShow() {
     Q_Tipo_Entidade->close();
     Q_Tipo_Entidade->setParam(QStringLiteral("CODIGO_TIPO_ENTIDADE"), 5.0);
     Q_Tipo_Entidade->open();
-    const QString papel = Q_Tipo_Entidade->isEmpty()
-                              ? QString()
-                              : Q_Tipo_Entidade->fieldByName(QStringLiteral("DESCRICAO")).asString();
+    // The role's name as the product's table holds it ("Pecuarista"), in the clerk's language when
+    // the catalogue knows it.
+    const QString papel =
+        Q_Tipo_Entidade->isEmpty()
+            ? QString()
+            : ui::tr(
+                  kContexto,
+                  Q_Tipo_Entidade->fieldByName(QStringLiteral("DESCRICAO")).asString().toUtf8().constData());
     Label1->setText(papel);
     if (F_PropriedadeRuralDetalhe)
         F_PropriedadeRuralDetalhe->Label1->setText(papel);

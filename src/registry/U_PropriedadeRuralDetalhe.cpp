@@ -160,63 +160,64 @@ TF_PropriedadeRuralDetalhe::~TF_PropriedadeRuralDetalhe() = default;
 
 void TF_PropriedadeRuralDetalhe::configuraGrades() {
     DBGrid2->setColumns(
-        {{QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Código Empresa"), 85},
-         {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 255, true, true},
-         {QStringLiteral("DISTANCIA_ASFALTO"), QStringLiteral("Distância Asfalto"), 99},
-         {QStringLiteral("DISTANCIA_TERRA"), QStringLiteral("Distância Terra"), 93},
-         {QStringLiteral("DISTANCIA_TOTAL"), QStringLiteral("Distância Total"), 97, true, true}});
+        {{QStringLiteral("CODIGO_EMPRESA"), ui::tr(kContexto, "Código Empresa"), 85},
+         {QStringLiteral("RAZAO_SOCIAL"), ui::tr(kContexto, "Razão Social"), 255, true, true},
+         {QStringLiteral("DISTANCIA_ASFALTO"), ui::tr(kContexto, "Distância Asfalto"), 99},
+         {QStringLiteral("DISTANCIA_TERRA"), ui::tr(kContexto, "Distância Terra"), 93},
+         {QStringLiteral("DISTANCIA_TOTAL"), ui::tr(kContexto, "Distância Total"), 97, true, true}});
     DBGrid2->setTitlesBold(true);
     DBGrid2->setDataSource(Q_Propriedade_Rural_Distancia);
     DBGrid2->setReadOnly(false);
     // The computed columns (company name and total) are light yellow; the user never types in them.
     DBGrid2->setItemDelegate(new ColunasCalculadas(*DBGrid2));
 
-    DBGrid3->setColumns({{QStringLiteral("DATA"), QStringLiteral("Data"), 110},
-                         {QStringLiteral("MOTIVO"), QStringLiteral("Motivo"), 297},
-                         {QStringLiteral("DESCRICAO_TIPO"), QStringLiteral("Tipo"), 90},
-                         {QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 78}});
+    DBGrid3->setColumns({{QStringLiteral("DATA"), ui::tr(kContexto, "Data"), 110},
+                         {QStringLiteral("MOTIVO"), ui::tr(kContexto, "Motivo"), 297},
+                         {QStringLiteral("DESCRICAO_TIPO"), ui::tr(kContexto, "Tipo"), 90},
+                         {QStringLiteral("USUARIO"), ui::tr(kContexto, "Usuário"), 78}});
     DBGrid3->setTitlesBold(true);
     DBGrid3->setDataSource(browse_.Q_HistoricoBloqueioPropriedade);
 
     grdDocumentos->setColumns(
-        {{QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")},
-         {QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Nome Arquivo")},
-         {QStringLiteral("NUMERO"), QStringLiteral("Número")},
-         {QStringLiteral("DESCRICAO_TIPO"), QStringLiteral("Tipo")},
-         {QStringLiteral("DESCRICAO_SUBTIPO"), QStringLiteral("SubTipo")},
-         {QStringLiteral("DATA_VALIDADE"), QStringLiteral("Data Validade")},
-         {QStringLiteral("URL_RETORNO_NICEPLANET"), QStringLiteral("Arquivo Retorno NicePlanet")}});
+        {{QStringLiteral("DESCRICAO"), ui::tr(kContexto, "Descrição")},
+         {QStringLiteral("NOME_ARQUIVO"), ui::tr(kContexto, "Nome Arquivo")},
+         {QStringLiteral("NUMERO"), ui::tr(kContexto, "Número")},
+         {QStringLiteral("DESCRICAO_TIPO"), ui::tr(kContexto, "Tipo")},
+         {QStringLiteral("DESCRICAO_SUBTIPO"), ui::tr(kContexto, "SubTipo")},
+         {QStringLiteral("DATA_VALIDADE"), ui::tr(kContexto, "Data Validade")},
+         {QStringLiteral("URL_RETORNO_NICEPLANET"), ui::tr(kContexto, "Arquivo Retorno NicePlanet")}});
     grdDocumentos->setDataSource(Q_Documentos);
 
     // Under the bands "Solicitação" (4 columns), "Monitoramento" (22) and one without caption (1).
     grdMonitoramento->setColumns(
-        {{QStringLiteral("ID_SOLICITACAO"), QStringLiteral("ID")},
-         {QStringLiteral("DATA_SOLICITACAO"), QStringLiteral("Data")},
-         {QStringLiteral("DESCRICAO_SOLICITACAO"), QStringLiteral("Situação")},
-         {QStringLiteral("USUARIO_SOLICITACAO"), QStringLiteral("Usuário")},
-         {QStringLiteral("ID_MONITORAMENTO"), QStringLiteral("ID")},
-         {QStringLiteral("DATA_CONCLUSAO"), QStringLiteral("Data")},
-         {QStringLiteral("DESCRICAO_MONITORAMENTO"), QStringLiteral("Situação")},
-         {QStringLiteral("BIOMA"), QStringLiteral("Bioma")},
-         {QStringLiteral("LATITUDE"), QStringLiteral("Latitude")},
-         {QStringLiteral("LONGITUDE"), QStringLiteral("Longitude")},
-         {QStringLiteral("COORDENADAS_ALTERADAS"), QStringLiteral("Coordenadas Alteradas")},
-         {QStringLiteral("PARECER"), QStringLiteral("Parecer")},
-         {QStringLiteral("TIPO_MONITORAMENTO"), QStringLiteral("Tipo")},
-         {QStringLiteral("DATA_MONITORAMENTO"), QStringLiteral("Data")},
-         {QStringLiteral("ANOTACOES"), QStringLiteral("Anotações")},
-         {QStringLiteral("STATUS"), QStringLiteral("Status")},
-         {QStringLiteral("LATITUDE_DECIMAL"), QStringLiteral("Latitude Decimal")},
-         {QStringLiteral("LONGITUDE_DECIMAL"), QStringLiteral("Longitude Decimal")},
-         {QStringLiteral("ID_SMBA"), QStringLiteral("ID SMBA")},
-         {QStringLiteral("COMERCIALIZACAO"), QStringLiteral("Comercialização")},
-         {QStringLiteral("DATA_CADASTRO_PARTIDA"), QStringLiteral("Data Partida")},
-         {QStringLiteral("USUARIO_ALTERACAO_PERTIDA"), QStringLiteral("Usuário Partida")},
-         {QStringLiteral("BLOCKCHAINHASH"), QStringLiteral("Código Hash")},
-         {QStringLiteral("ANALISE_CARTOGRAFICA_COMPL"), QStringLiteral("Analise Cartográfica Complementar")},
-         {QStringLiteral("ANALISE_CARTOGRAFICA_PARECER"), QStringLiteral("Analise Cartográfica Receber")},
-         {QStringLiteral("LINK_PDF_RESULTADO"), QStringLiteral("Arquivo Retorno NicePlanet")},
-         {QStringLiteral("MENSAGEM"), QStringLiteral("Mensagem")}});
+        {{QStringLiteral("ID_SOLICITACAO"), ui::tr(kContexto, "ID")},
+         {QStringLiteral("DATA_SOLICITACAO"), ui::tr(kContexto, "Data")},
+         {QStringLiteral("DESCRICAO_SOLICITACAO"), ui::tr(kContexto, "Situação")},
+         {QStringLiteral("USUARIO_SOLICITACAO"), ui::tr(kContexto, "Usuário")},
+         {QStringLiteral("ID_MONITORAMENTO"), ui::tr(kContexto, "ID")},
+         {QStringLiteral("DATA_CONCLUSAO"), ui::tr(kContexto, "Data")},
+         {QStringLiteral("DESCRICAO_MONITORAMENTO"), ui::tr(kContexto, "Situação")},
+         {QStringLiteral("BIOMA"), ui::tr(kContexto, "Bioma")},
+         {QStringLiteral("LATITUDE"), ui::tr(kContexto, "Latitude")},
+         {QStringLiteral("LONGITUDE"), ui::tr(kContexto, "Longitude")},
+         {QStringLiteral("COORDENADAS_ALTERADAS"), ui::tr(kContexto, "Coordenadas Alteradas")},
+         {QStringLiteral("PARECER"), ui::tr(kContexto, "Parecer")},
+         {QStringLiteral("TIPO_MONITORAMENTO"), ui::tr(kContexto, "Tipo")},
+         {QStringLiteral("DATA_MONITORAMENTO"), ui::tr(kContexto, "Data")},
+         {QStringLiteral("ANOTACOES"), ui::tr(kContexto, "Anotações")},
+         {QStringLiteral("STATUS"), ui::tr(kContexto, "Status")},
+         {QStringLiteral("LATITUDE_DECIMAL"), ui::tr(kContexto, "Latitude Decimal")},
+         {QStringLiteral("LONGITUDE_DECIMAL"), ui::tr(kContexto, "Longitude Decimal")},
+         {QStringLiteral("ID_SMBA"), ui::tr(kContexto, "ID SMBA")},
+         {QStringLiteral("COMERCIALIZACAO"), ui::tr(kContexto, "Comercialização")},
+         {QStringLiteral("DATA_CADASTRO_PARTIDA"), ui::tr(kContexto, "Data Partida")},
+         {QStringLiteral("USUARIO_ALTERACAO_PERTIDA"), ui::tr(kContexto, "Usuário Partida")},
+         {QStringLiteral("BLOCKCHAINHASH"), ui::tr(kContexto, "Código Hash")},
+         {QStringLiteral("ANALISE_CARTOGRAFICA_COMPL"),
+          ui::tr(kContexto, "Analise Cartográfica Complementar")},
+         {QStringLiteral("ANALISE_CARTOGRAFICA_PARECER"), ui::tr(kContexto, "Analise Cartográfica Receber")},
+         {QStringLiteral("LINK_PDF_RESULTADO"), ui::tr(kContexto, "Arquivo Retorno NicePlanet")},
+         {QStringLiteral("MENSAGEM"), ui::tr(kContexto, "Mensagem")}});
     grdMonitoramento->setDataSource(Q_Monitoramento);
 }
 

@@ -19,6 +19,11 @@ namespace {
 
 constexpr const char* kContexto = "TF_PropriedadeRural";
 
+// The name of the detail window's first tab as the refusals quote it, in the clerk's language.
+QString abaDadosGerais() {
+    return QLatin1Char('"') + ui::tr(kContexto, "Dados Gerais") + QStringLiteral("\"!");
+}
+
 [[noreturn]] void recusa(const QString& texto, ui::MessageKind tipo = ui::MessageKind::Error) {
     ui::desktop().message(texto, tipo, ui::Buttons::Ok);
     throw db::Abort();
@@ -81,11 +86,11 @@ void TF_PropriedadeRural::MainTableBeforePost() {
     if (aliquota.isNull())
         recusa(ui::tr(kContexto,
                       "É necessário informar o campo Alíquota DESCONTO da propriedade rural na aba ") +
-               QStringLiteral("\"Dados Gerais\"!"));
+               abaDadosGerais());
     if (aliquota.asFloat() <= 0)
         recusa(
             ui::tr(kContexto, "O campo Alíquota DESCONTO da propriedade rural deve ser maior que 0. Aba ") +
-            QStringLiteral("\"Dados Gerais\"!"));
+            abaDadosGerais());
 
     // 7. A new property may not repeat a registration number of the same producer.
     if (novo && inscricao.asString().trimmed() != QLatin1String("ISENTO")) {

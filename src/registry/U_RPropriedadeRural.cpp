@@ -41,12 +41,12 @@ TF_RPropriedadeRural::TF_RPropriedadeRural(QWidget* owner) : TCF_RPropriedadeRur
         ++layout;
         *relatorio = new report::Report(this);
         (*relatorio)->setObjectName(QStringLiteral("ppReport%1").arg(layout));
-        montaRelatorioPropriedades((*relatorio)->definition(), layout);
-        (*relatorio)->definition().beforePrint = [this, layout](report::ReportDefinition&) {
-            ppReportBeforePrint(layout);
-        };
         (*relatorio)->setQuery(q_PropriedadeRural);
     }
+    // The layouts' captions are in the clerk's language: built again when it changes.
+    montaLayouts();
+    connect(&ui::languageDispatcher(), &ui::LanguageDispatcher::languageChanged, this,
+            [this] { montaLayouts(); });
 
     EventoVisualizaFilho = [this](QObject* sender) { B_VisualizaClick(sender); };
     EventoImprimeFilho = [this](QObject* sender) { B_VisualizaClick(sender); };
@@ -59,6 +59,17 @@ TF_RPropriedadeRural::TF_RPropriedadeRural(QWidget* owner) : TCF_RPropriedadeRur
     edtPecuaristaInicial->installEventFilter(this);
     edtPecuaristaFinal->installEventFilter(this);
     F_RPropriedadeRural = this;
+}
+
+void TF_RPropriedadeRural::montaLayouts() {
+    int layout = 0;
+    for (report::Report* relatorio : {ppReport1, ppReport2, ppReport3}) {
+        ++layout;
+        montaRelatorioPropriedades(relatorio->definition(), layout);
+        relatorio->definition().beforePrint = [this, layout](report::ReportDefinition&) {
+            ppReportBeforePrint(layout);
+        };
+    }
 }
 
 TF_RPropriedadeRural::~TF_RPropriedadeRural() = default;

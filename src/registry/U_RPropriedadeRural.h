@@ -57,6 +57,8 @@ private:
     // The exit step of a code field; false when no entity has the code (warned, focus kept).
     bool saidaDoCodigo(TNumEdit* codigo, QLabel* nome);
     void recusaCodigo(TNumEdit* codigo);
+    // Builds the three layouts in the active language.
+    void montaLayouts();
 
     // The logos' tags: 1 once the layout's logo was loaded (or tried).
     std::array<int, 3> tagLogo_{};

@@ -216,7 +216,8 @@ QString LayoutEngine::valueText(const Element& e, const DataSource* row) const {
                 if (dt.isValid())
                     return dt.toString(e.format);
             }
-            return row->displayText(e.fieldName);
+            const QString text = row->displayText(e.fieldName);
+            return e.shownAs ? e.shownAs(text) : text;
         }
         case ElementKind::SystemValue:
             switch (e.system) {

@@ -1,10 +1,14 @@
 #include "Listing.h"
 
 #include "Units.h"
+#include "ui/LanguageDispatcher.h"
 
 namespace report {
 
 namespace {
+
+// The listing's own captions are translated under this context.
+constexpr const char* kContext = "report::Listing";
 
 // Kinds a grid table view right-aligns: also text and dates, unlike the plain grid.
 bool rightAlignedInTableView(FieldKind k) {
@@ -25,7 +29,7 @@ FrameMeasures measures(Generation g, bool listing) {
                 4.8,
                 3.7,
                 QStringLiteral("Tahoma"),
-                QStringLiteral("QUARO - Sistemas Corporativos")};
+                ui::tr(kContext, "QUARO - Sistemas Corporativos")};
     return {listing ? 17.5 : 14.8,
             38.4,
             listing ? 16.1 : 12.4,
@@ -33,7 +37,7 @@ FrameMeasures measures(Generation g, bool listing) {
             5.3,
             4.5,
             QStringLiteral("Arial"),
-            QStringLiteral(" QUARO - Sistemas Corporativos")};
+            QLatin1Char(' ') + ui::tr(kContext, "QUARO - Sistemas Corporativos")};
 }
 
 }  // namespace
@@ -97,10 +101,10 @@ ListingReport::ListingReport(Generation generation, bool listing, QObject* paren
     footer.add(footerLine);
     const double textTop = 1.5, textHeight = 4.5;
     footer.add(label(n::company, QRectF(0, textTop, 70, textHeight), m.companyText));
-    footer.add(label(n::issueLabel, QRectF(75, textTop, 18, textHeight), QStringLiteral("Emissão:")));
+    footer.add(label(n::issueLabel, QRectF(75, textTop, 18, textHeight), ui::tr(kContext, "Emissão:")));
     footer.add(
         systemValue(n::issueValue, QRectF(93.5, textTop, 40, textHeight), SystemValueKind::PrintDateTime));
-    footer.add(label(n::pageLabel, QRectF(width - 40, textTop, 15, textHeight), QStringLiteral("Página:")));
+    footer.add(label(n::pageLabel, QRectF(width - 40, textTop, 15, textHeight), ui::tr(kContext, "Página:")));
     footer.add(systemValue(n::pageValue, QRectF(width - 25, textTop, 25, textHeight),
                            SystemValueKind::PageNumber, Qt::AlignRight | Qt::AlignTop));
     d.pageFooter = footer;

@@ -5,6 +5,7 @@
 #include "Report.h"
 #include "Units.h"
 #include "ui/ErrorRouting.h"
+#include "ui/LanguageDispatcher.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -57,7 +58,7 @@ void PreviewViewer::produce() {
     if (!report_)
         return;
     stopProducing();
-    setStatus(tr("Gerando as páginas..."));
+    setStatus(ui::tr("report::PreviewViewer", "Gerando as páginas..."));
     report_->setDeviceType(QStringLiteral("Screen"));
     report_->beginPages();
     produced_ = true;
@@ -135,7 +136,7 @@ void PreviewViewer::gotoPage(int number) {
 void PreviewViewer::showPage(int number) {
     const int count = pageCount();
     if (count == 0) {
-        setStatus(tr("Nenhuma página"));
+        setStatus(ui::tr("report::PreviewViewer", "Nenhuma página"));
         return;
     }
     number = std::clamp(number, 1, count);
@@ -152,9 +153,11 @@ void PreviewViewer::showStatus() {
     if (page_ == 0)
         return;
     if (producingDone())
-        setStatus(tr("Página %1 de %2").arg(page_).arg(pageCount()));
+        setStatus(ui::tr("report::PreviewViewer", "Página %1 de %2").arg(page_).arg(pageCount()));
     else
-        setStatus(tr("Página %1 de %2 (gerando as páginas...)").arg(page_).arg(pageCount()));
+        setStatus(ui::tr("report::PreviewViewer", "Página %1 de %2 (gerando as páginas...)")
+                      .arg(page_)
+                      .arg(pageCount()));
 }
 
 void PreviewViewer::setStatus(const QString& text) {

@@ -1,5 +1,7 @@
 #include "ProgressIndicator.h"
 
+#include "ui/LanguageDispatcher.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <QWidget>
@@ -19,10 +21,8 @@ bool ProgressIndicator::update(int pages) {
             return true;
         dialog_ = std::make_unique<QProgressDialog>(parent_);
         dialog_->setObjectName(QStringLiteral("ProgressoRelatorio"));
-        dialog_->setWindowTitle(title_.isEmpty()
-                                    ? QCoreApplication::translate("report::ProgressIndicator", "Relatório")
-                                    : title_);
-        dialog_->setCancelButtonText(QCoreApplication::translate("report::ProgressIndicator", "&Cancelar"));
+        dialog_->setWindowTitle(title_.isEmpty() ? ui::tr("report::ProgressIndicator", "Relatório") : title_);
+        dialog_->setCancelButtonText(ui::tr("report::ProgressIndicator", "&Cancelar"));
         dialog_->setRange(0, 0);  // the number of pages is not known before the end
         dialog_->setMinimumDuration(0);
         dialog_->setWindowModality(Qt::ApplicationModal);
@@ -36,8 +36,7 @@ bool ProgressIndicator::update(int pages) {
         dialog_->show();
     }
     dialog_->setLabelText(
-        QCoreApplication::translate("report::ProgressIndicator", "Gerando o relatório: %1 página(s)")
-            .arg(pages));
+        ui::tr("report::ProgressIndicator", "Gerando o relatório: %1 página(s)").arg(pages));
     // A page takes far longer to lay out than a look at the events when none is waiting.
     QCoreApplication::processEvents();
     return !dialog_->wasCanceled();

@@ -49,6 +49,9 @@ struct Element {
     QImage image;
     bool visible = true;
     bool wordWrap = false;  // labels and fields: wrap inside the rectangle (memos always wrap)
+    // Data fields: the text shown for the field's display text (captions a statement writes,
+    // read in the clerk's language); none shows it as it is.
+    std::function<QString(const QString&)> shownAs;
 };
 
 enum class BandKind {

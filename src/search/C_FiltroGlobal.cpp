@@ -185,7 +185,7 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
 QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const QString campo = campoSelecionado();
     if (campo.isEmpty())
-        throw db::Error(QStringLiteral("Nenhum campo foi selecionado !"));
+        throw db::Error(text("Nenhum campo foi selecionado !"));
     const char* titulos[] = {"Iniciado por", "Contendo", "Finalizado por"};
     const QString valor = ui::desktop()
                               .inputBox(text(titulos[std::clamp(opcao, 1, 3) - 1]), QString(), QString())

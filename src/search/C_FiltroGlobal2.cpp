@@ -252,8 +252,7 @@ void TF_FiltroGlobal2::Filtro(db::Query* MTable) {
     }
     QryTeste->close();
     if (!abriu) {
-        ui::desktop().message(QStringLiteral("Erro no Critério de Seleção!"), ui::MessageKind::Error,
-                              ui::Buttons::Ok);
+        ui::desktop().message(text("Erro no Critério de Seleção!"), ui::MessageKind::Error, ui::Buttons::Ok);
         return;
     }
     MTable->setSql(linhas.nova);

@@ -51,7 +51,7 @@ QString ordenaTextoGeracao1(const QStringList& linhas, const QString& campo) {
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner) : ui::Window(owner, "TF_PesquisaGlobal") {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
+    ui::bindText(this, "windowTitle", "TF_PesquisaGlobal", "Pesquisa ");
     setModal(true);
     resize(426, 336);
     setEnterNavigation(true);
@@ -154,7 +154,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(const QString& campo) {
     } catch (const db::Abort&) {
         throw;
     } catch (...) {
-        ui::desktop().message(QStringLiteral("Erro no filtro!"), ui::MessageKind::Error, ui::Buttons::Ok);
+        ui::desktop().message(text("Erro no filtro!"), ui::MessageKind::Error, ui::Buttons::Ok);
         Query->setSql(anterior);
         Query->close();
         Query->open();

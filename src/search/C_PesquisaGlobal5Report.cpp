@@ -194,12 +194,12 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
 bool TF_PesquisaGlobal5Report::pesquisa() {
     const bool painelAtivo = pnlAtivo->isVisibleTo(this);
     if (painelAtivo && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
-        ui::desktop().message(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
+        ui::desktop().message(text("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
                               ui::MessageKind::Information, ui::Buttons::Ok);
         return false;
     }
     ui::WaitCursor espera;
-    const QString where = search::linhaWhere(ComboBox1->currentText(), ComboBox2->currentText(),
+    const QString where = search::linhaWhere(ComboBox1->currentText(), ComboBox2->currentData().toString(),
                                              Word_Search->text(), modoCaixa());
     QStringList linhas = search::aplicaPesquisa(sqlBase(), where);
     if (painelAtivo) {

@@ -4,6 +4,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
 
 #include <QComboBox>
@@ -39,7 +40,7 @@ void TF_PesquisaPalavra::montaBarraGeracao5(ui::ToolButton*& localiza, QAction*&
 
 TF_PesquisaPalavra::TF_PesquisaPalavra(QWidget* owner, const char* context, const QStringList& operadores)
     : ui::Window(owner, context) {
-    setWindowTitle(QStringLiteral("Pesquisa "));
+    ui::bindText(this, "windowTitle", context, "Pesquisa ");
     setModal(true);
     setPopupMenuName(QStringLiteral("PopupMenu1"));
 
@@ -58,7 +59,9 @@ TF_PesquisaPalavra::TF_PesquisaPalavra(QWidget* owner, const char* context, cons
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(operadores);
+    // The operators read in the clerk's language; the search takes the item's data, the operator.
+    for (const QString& operador : operadores)
+        ComboBox2->addItem(ui::tr(context, operador.toUtf8().constData()), operador);
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     auto* caixa = new QWidget(Panel1);
@@ -112,7 +115,7 @@ search::ModoCaixa TF_PesquisaPalavra::modoCaixa() const {
 
 void TF_PesquisaPalavra::executaPesquisa(const QStringList& base) {
     ui::WaitCursor espera;
-    const QString where = search::linhaWhere(ComboBox1->currentText(), ComboBox2->currentText(),
+    const QString where = search::linhaWhere(ComboBox1->currentText(), ComboBox2->currentData().toString(),
                                              Word_Search->text(), modoCaixa());
     Query->setSql(search::aplicaPesquisa(base, where));
     Query->open();

@@ -1,7 +1,8 @@
 #pragma once
 // Combo box bound to a text field: the items are fixed captions and the field stores the chosen
-// caption. Not editable by default (a drop-down list); when editable, typed text is written too.
-// A field value that is not an item shows no choice (or the text itself when editable).
+// caption, or the value of its place in values() when values are given (captions in the clerk's
+// language, values as stored). Not editable by default (a drop-down list); when editable, typed text is
+// written too. A field value that is not an item shows no choice (or the text itself when editable).
 
 #include "FieldLink.h"
 #include "GuardedEvents.h"
@@ -23,12 +24,17 @@ public:
     FieldLink& link() { return link_; }
 
     void setItems(const QStringList& captions);
+    // What the field stores for each item, in the items' order (none: the caption itself).
+    void setValues(const QStringList& values);
+    QStringList values() const { return values_; }
     void refresh();
 
 private:
     void write(const QString& text);
+    QString valueOf(int index) const;
 
     FieldLink link_;
+    QStringList values_;
 };
 
 }  // namespace ui

@@ -79,6 +79,13 @@ QString LanguageDispatcher::translate(const char* context, const char* sourceTex
         if (!text.isEmpty())
             return text;
     }
+    if (language_ != Portuguese) {
+        QString missing = QString::fromUtf8(context) + QStringLiteral(": ") + QString::fromUtf8(sourceText);
+        if (disambiguation != nullptr && *disambiguation != '\0')
+            missing += QStringLiteral(" (") + QString::fromUtf8(disambiguation) + QLatin1Char(')');
+        if (!missing_.contains(missing))
+            missing_ << missing;
+    }
     return QString::fromUtf8(sourceText);
 }
 

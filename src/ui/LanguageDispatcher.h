@@ -42,6 +42,10 @@ public:
     // Context and source are UTF-8, as written in the sources and the .ts files.
     QString translate(const char* context, const char* sourceText,
                       const char* disambiguation = nullptr) const;
+    // Texts asked for while Spanish or English was active that no catalogue holds, each once as
+    // "context: source" in the order first asked: what a translator still has to write.
+    QStringList missingTexts() const { return missing_; }
+    void clearMissingTexts() { missing_.clear(); }
     // A text of Qt's own catalogue (for example "QPlatformTheme", "&Yes"); the source when missing.
     QString toolkitText(const char* context, const char* sourceText) const;
     // Whether Qt's catalogue for the active language was found.
@@ -65,6 +69,7 @@ private:
     std::unique_ptr<QTranslator> toolkit_;               // Qt's texts
     bool toolkitLoaded_ = false;
     QString toolkitFile_;
+    mutable QStringList missing_;
 };
 
 // The dispatcher of this module, created on first use.

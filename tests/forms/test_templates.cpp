@@ -500,9 +500,9 @@ TEST_F(TemplatesTest, GenerationTwoReenablesAfterAViewAndAsksTheFixedDeleteQuest
     desktop.queueAnswer(ui::Answer::Yes);
     d2.ExcluiRegistro(w.MainTable);
     ui::languageDispatcher().setLanguage(ui::LanguageDispatcher::Portuguese);
-    EXPECT_EQ(botao, QStringLiteral("&Novo")) << "generation 2 keeps its buttons in Portuguese";
+    EXPECT_EQ(botao, QStringLiteral("&New")) << "generation 2's buttons follow the language too";
     EXPECT_EQ(item, QStringLiteral("&New"));
-    EXPECT_EQ(desktop.messages.at(0).text, QStringLiteral("Deseja excluir registro?"));
+    EXPECT_EQ(desktop.messages.at(0).text, QStringLiteral("Do you want to delete the record?"));
     EXPECT_EQ(w.MainTable->recordCount(), 1);
     EXPECT_EQ(database.scalar(QStringLiteral("select count(*) from quaro.teste_animal")).toInt(), 1);
 }

@@ -2,11 +2,17 @@
 // a key (an Alt+letter or a menu item's shortcut): a shared one reaches neither from the keyboard.
 
 #include "RegistryFixture.h"
+#include "accounting/U_ProcessarContabilizacaoInconsistencia.h"
 #include "forms/U_Preview.h"
+#include "forms/U_RelatorioExportar.h"
+#include "module/U_Erro.h"
+#include "monitoring/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "postalcode/U_CEP.h"
 #include "postalcode/U_CepCadastro.h"
+#include "postalcode/U_CepCadastroDetalhe.h"
 #include "registry/U_PropriedadeRural.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
+#include "registry/U_RPropriedadeRural.h"
 #include "search/C_FiltroGlobal.h"
 #include "search/C_FiltroGlobal2.h"
 #include "search/C_PesquisaGlobal.h"
@@ -101,6 +107,12 @@ std::vector<std::unique_ptr<QWidget>> outrasJanelas() {
     janelas.push_back(std::make_unique<TF_PesquisaGlobal2>());
     janelas.push_back(std::make_unique<TF_PesquisaGlobal5>());
     janelas.push_back(std::make_unique<TF_PesquisaGlobal5Report>());
+    janelas.push_back(std::make_unique<TF_RPropriedadeRural>());
+    janelas.push_back(std::make_unique<TF_CepCadastroDetalhe>());
+    janelas.push_back(std::make_unique<TF_RelatorioExportar>());
+    janelas.push_back(std::make_unique<TF_OrdemCompraDetalhePrioridadeMonitoramento>());
+    janelas.push_back(std::make_unique<TF_ProcessarContabilizacaoInconsistencia>());
+    janelas.push_back(std::make_unique<TF_Erro>());
     return janelas;
 }
 
@@ -122,7 +134,7 @@ TEST_F(RegistryTest, NoTwoKeysOfAnyWindowAreSharedInAnyLanguage) {
         naNova([&](TF_PropriedadeRuralDetalhe&, db::Query&) { vistas += semTeclasRepetidas(*janela); });
         janela.reset();
         for (const auto& outra : outrasJanelas()) vistas += semTeclasRepetidas(*outra);
-        EXPECT_GE(vistas, 14) << "every window was seen";
+        EXPECT_GE(vistas, 20) << "every window was seen";
     }
     ui::languageDispatcher().setLanguage(1);
 }

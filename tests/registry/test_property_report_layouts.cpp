@@ -4,6 +4,7 @@
 // layout read back with pdftotext.
 
 #include "PropertyReportFixture.h"
+#include "ui/LanguageDispatcher.h"
 
 namespace registry_test {
 namespace {
@@ -305,6 +306,26 @@ TEST_F(PropertyReportTest, APdfOfLayoutThreeHoldsEveryCaptionAndEveryValueOfAPro
     for (const char* v : valores) EXPECT_TRUE(texto.contains(QString::fromUtf8(v))) << v;
     EXPECT_TRUE(texto.contains(QStringLiteral("Habilitada U.E.: Sim"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Embarcadouro: Não")));
+}
+
+TEST_F(PropertyReportTest, ReadsInTheClerksLanguageCaptionsAndTheValuesItsStatementWrites) {
+    ui::languageDispatcher().setLanguage(ui::LanguageDispatcher::Spanish);
+    const report::PageModel m = visualiza(kZulmira, kZulmira, 3);
+    ui::languageDispatcher().setLanguage(ui::LanguageDispatcher::Portuguese);
+    ASSERT_GT(m.pageCount(), 0);
+    const report::Page& p = m.pages().front();
+    const auto texto = [&](const QString& nome) {
+        const auto* e = p.first(nome);
+        return e != nullptr ? e->text : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(texto(n::titulo), QStringLiteral("Establecimientos rurales - Toda la información"));
+    EXPECT_EQ(texto(n::intervalo),
+              QStringLiteral("Ganadero :   130 - ZULMIRA SEM CEP hasta 130 - ZULMIRA SEM CEP"));
+    EXPECT_EQ(texto(n::legenda(QStringLiteral("HABILITADO_UE"))), QStringLiteral("Habilitada U.E.:"));
+    EXPECT_EQ(texto(n::valor(QStringLiteral("HABILITADO_UE"))), QStringLiteral("No"));
+    EXPECT_EQ(texto(n::valor(QStringLiteral("TIPO_ESTABELECIMENTO"))), QStringLiteral("Cría"));
+    EXPECT_EQ(texto(n::valor(QStringLiteral("Nome_Propriedade"))), QStringLiteral("ESTANCIA SEM ENDERECO"))
+        << "data stays as it is";
 }
 
 }  // namespace

@@ -186,6 +186,22 @@ TEST_F(DataWidgets, ComboLabelAndLookupFollowTheRow) {
     EXPECT_EQ(farms->fieldByName(QStringLiteral("SITUACAO")).asString(), QStringLiteral("B"));
 }
 
+TEST_F(DataWidgets, ComboShowsCaptionsAndStoresTheirValues) {
+    // Captions in the clerk's language, values as the database keeps them.
+    auto* combo = add<ui::DBComboBox>(QStringLiteral("SITUACAO"));
+    combo->setValues({QStringLiteral("B"), QStringLiteral("D")});
+    combo->setItems({QStringLiteral("Blocked"), QStringLiteral("Free")});
+    farms->moveTo(0);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Free"));
+    farms->moveTo(2);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    ASSERT_TRUE(uitest::showActive(form));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Blocked"));
+    EXPECT_EQ(farms->fieldByName(QStringLiteral("SITUACAO")).asString(), QStringLiteral("B"));
+}
+
 TEST_F(DataWidgets, DateEditHasAnEmptyState) {
     auto* date = new ui::DBDateEdit(&form);
     EXPECT_TRUE(date->isEmpty());

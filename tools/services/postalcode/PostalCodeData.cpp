@@ -1,12 +1,21 @@
 #include "PostalCodeData.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <stdexcept>
 
 namespace services {
 
 QString defaultPostalCodeDataFile() {
+    // Installed, the table lives in <prefix>/share/quaro beside the program's <prefix>/bin; the
+    // program need not have a QCoreApplication, so its own path comes from the process.
+    const QFileInfo program(QStringLiteral("/proc/self/exe"));
+    const QString installed =
+        QFileInfo(program.canonicalFilePath()).dir().filePath(QStringLiteral("../share/quaro/ceps.tsv"));
+    if (program.exists() && QFileInfo::exists(installed))
+        return QFileInfo(installed).canonicalFilePath();
     return QStringLiteral(QUARO_POSTALCODE_DATA_FILE);
 }
 

@@ -17,7 +17,7 @@ struct CepEntry {
     QString bairro;
 };
 
-// The file the stand-in reads unless told otherwise.
+// The file the stand-in reads unless told otherwise: the installed table, else the source tree's.
 QString defaultPostalCodeDataFile();
 
 // Reads "cep, endereco, bairro, nome_munic, uf, cod_munic" lines; '#' lines and empty lines are
