@@ -43,19 +43,20 @@ TEST(OrderPlans, ListsAndSearchDialogsReadTheirOrdersThroughAnIndex) {
         {"every producer, by producer name", listagem, "IX_ENTIDADE_NOME"},
         {"title click on the property name", quaro::forms::ordenaAlternando(listagem, QStringLiteral("Nome")),
          "IX_PROPRIEDADE_RURAL_DESCRICAO"},
-        {"producer search", quaro::search::embrulhaPesquisa(quaro::registry::pesquisaPecuaristas(),
-                                                            QStringLiteral("Nome")),
+        {"producer search",
+         quaro::search::embrulhaPesquisa(quaro::registry::pesquisaPecuaristas(), QStringLiteral("Nome")),
          "IX_ENTIDADE_NOME"},
-        {"postal code search", quaro::search::embrulhaPesquisa(quaro::registry::pesquisaCeps(),
-                                                               QStringLiteral("Logradouro")),
+        {"postal code search",
+         quaro::search::embrulhaPesquisa(quaro::registry::pesquisaCeps(), QStringLiteral("Logradouro")),
          "IX_CEP_LOGRADOURO"},
         {"city search",
          quaro::search::embrulhaPesquisa(
-             QStringLiteral("select id_cidade \"Código\", descricao \"Descrição\", uf \"UF\" from quaro_fin.cidade"),
+             QStringLiteral(
+                 "select id_cidade \"Código\", descricao \"Descrição\", uf \"UF\" from quaro_fin.cidade"),
              QStringLiteral("Descrição")),
          "IX_CIDADE_DESCRICAO"},
-        {"company search", quaro::search::embrulhaPesquisa(quaro::registry::pesquisaEmpresas(),
-                                                           QStringLiteral("Razão Social")),
+        {"company search",
+         quaro::search::embrulhaPesquisa(quaro::registry::pesquisaEmpresas(), QStringLiteral("Razão Social")),
          "IX_EMPRESA_RAZAO_SOCIAL"},
     };
     for (const Case& c : cases) {
@@ -63,7 +64,7 @@ TEST(OrderPlans, ListsAndSearchDialogsReadTheirOrdersThroughAnIndex) {
         const QString text = lines.join(QLatin1Char('\n'));
         EXPECT_TRUE(text.contains(QLatin1String(c.index))) << c.name << "\n" << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1String("USE TEMP B-TREE FOR ORDER BY"))) << c.name << "\n"
-                                                                                    << text.toStdString();
+                                                                                   << text.toStdString();
     }
 }
 
