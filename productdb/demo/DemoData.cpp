@@ -64,6 +64,8 @@ void generateDemoData(db::sqlite::SqliteSession& session, int size, quint32 seed
         demo::writeProperties(g);
         demo::writeMorePostalCodes(g, postalCodes, seed);
         advanceSequences(db);
+        // Statistics of the loaded tables, so the planner reads the lists through their indexes.
+        detail::execScript(db, QByteArray("ANALYZE"));
         detail::execScript(db, own ? QByteArray("COMMIT") : QByteArray("RELEASE PRODUCTDB_DEMO"));
     } catch (...) {
         if (own)

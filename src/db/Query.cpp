@@ -100,6 +100,7 @@ void Query::open() {
     } else {
         std::vector<std::unique_ptr<Field>> previous = std::move(fields_);
         fields_.clear();
+        foldedNames_.clear();
         for (int i = 0; i < cursor->columnCount(); ++i) {
             auto f = std::make_unique<Field>(*this, i, cursor->column(i));
             for (const auto& old : previous) {
@@ -262,13 +263,19 @@ QVariant Query::value(int row, int column) {
 }
 
 Field* Query::findField(const QString& name) {
-    const QString folded = foldName(name);
     for (auto& f : fields_)
         if (f->fieldName() == name)
             return f.get();
-    for (auto& f : fields_)
-        if (foldName(f->fieldName()) == folded)
-            return f.get();
+    // Grids look fields up by name for every cell they paint: the folded names are kept, not
+    // folded again on every call.
+    if (foldedNames_.size() != fields_.size()) {
+        foldedNames_.clear();
+        for (auto& f : fields_) foldedNames_.push_back(foldName(f->fieldName()));
+    }
+    const QString folded = foldName(name);
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (foldedNames_[i] == folded)
+            return fields_[i].get();
     return nullptr;
 }
 

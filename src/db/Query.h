@@ -166,6 +166,7 @@ private:
     QStringList sql_;
     std::vector<Param> params_;
     std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<QString> foldedNames_;  // foldName of each field's name, built on first lookup
     std::unique_ptr<Cursor> cursor_;
     std::vector<Row> rows_;
     std::vector<DeletedRow> deleted_;

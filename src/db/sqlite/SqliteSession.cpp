@@ -1,6 +1,8 @@
 #include "SqliteSession.h"
 
 #include "OracleDialect.h"
+#include "SchemaCatalogue.h"
+#include "SchemaRewrites.h"
 #include "SqliteCursor.h"
 #include "SqliteValues.h"
 #include "db/Errors.h"
@@ -60,7 +62,8 @@ void SqliteSession::setOpenHook(OpenHook hook) {
     openHook() = std::move(hook);
 }
 
-SqliteSession::SqliteSession(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+SqliteSession::SqliteSession(sqlite3* db, QString path)
+    : db_(db), path_(std::move(path)), schema_(std::make_unique<SchemaCatalogue>(db)) {}
 
 SqliteSession::~SqliteSession() {
     // Cursors still open belong to queries that outlive the session only by mistake; release
@@ -163,16 +166,22 @@ void SqliteSession::executeNative(const QString& script) {
 }
 
 const Translation& SqliteSession::translation(const QString& oracleSql) {
+    if (schema_->refresh())
+        translations_.clear();
     auto it = translations_.constFind(oracleSql);
     if (it != translations_.constEnd())
         return **it;
-    auto translated =
-        std::make_shared<const Translation>(translateOracle(oracleSql, SessionCatalogue(*this)));
-    return **translations_.insert(oracleSql, std::move(translated));
+    Translation translated = translateOracle(oracleSql, SessionCatalogue(*this));
+    for (TranslatedStatement& part : translated.statements)
+        if (part.returnsRows)
+            part.sql = rewriteForSchema(part.sql, *schema_);
+    return **translations_.insert(oracleSql, std::make_shared<const Translation>(std::move(translated)));
 }
 
 std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamValues& params) {
     const Translation& t = translation(sql);
+    // Held while it runs: a routine the statement calls may drop the cached translations.
+    const std::shared_ptr<const Translation> held = translations_.value(sql);
     std::vector<const QVariant*> values(size_t(t.parameters.size()), nullptr);
     for (qsizetype i = 0; i < t.parameters.size(); ++i) {
         values[size_t(i)] = findParam(params, t.parameters[i]);

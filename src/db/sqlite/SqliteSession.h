@@ -22,6 +22,7 @@ namespace db::sqlite {
 
 struct Translation;
 class SqliteCursor;
+class SchemaCatalogue;
 
 // What SYS_CONTEXT('USERENV', ...), USER, SYSDATE and the company package read.
 struct SessionContext {
@@ -101,6 +102,9 @@ private:
     mutable QSet<QString> tables_;
     mutable int catalogueVersion_ = -1;
     QHash<QString, std::shared_ptr<const Translation>> translations_;
+    // Keys of the file's tables for the rewrites of translated queries; the translations above
+    // are dropped when the schema changes, so each is rewritten against the schema it runs on.
+    std::unique_ptr<SchemaCatalogue> schema_;
     // Open cursors register themselves so a rollback can first read them to the end: SQLite
     // aborts pending reads on rollback, and a grid must keep the rows it is showing.
     QSet<SqliteCursor*> openCursors_;

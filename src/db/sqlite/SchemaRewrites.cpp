@@ -1,0 +1,289 @@
+// Rewrites of translated queries that rely on the database's keys, as Oracle's optimiser does.
+//
+// Rule "DISTINCT over a key": a SELECT DISTINCT cannot produce two equal rows, and its
+// de-duplication is dropped, when
+//   (a) its select list holds, as plain columns, every column of a unique key of one of its FROM
+//       tables (the driving table) and those columns are declared NOT NULL;
+//   (b) every other FROM table is joined many-to-one: for one of its unique keys, each key column
+//       is compared with `=` to a column of a table already known to be many-to-one to the
+//       driving table (the driving table first) - in a top-level AND of WHERE for a table of the
+//       comma list, in the table's own ON for a LEFT JOIN;
+//   (c) the query is a plain one at its level: FROM holds only tables (no sub-select, view or other
+//       join kind), no GROUP BY, HAVING, aggregate, window or compound operator, and the conditions
+//       read have no top-level OR, CASE or BETWEEN that would make a split at AND wrong.
+// Then each driving row yields at most one row (at most one row of each other table matches the
+// key its row values fix; a LEFT JOIN adds exactly one), and rows of different driving rows differ
+// in the driving key, which is never NULL: the rows are already distinct. Keys and comparisons use
+// the BINARY collation only, so "equal" means the same to the key and to the join.
+//
+// Besides the work the de-duplication does itself, a DISTINCT sub-select is never merged into the
+// query around it, so an ORDER BY there (a grid's title click) could not use an index.
+
+#include "SchemaRewrites.h"
+
+#include "OracleSyntax.h"
+#include "SchemaCatalogue.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace db::sqlite {
+namespace {
+
+using namespace oracle;
+
+struct ColumnRef {
+    QString table;   // folded alias
+    QString column;  // folded column name
+    bool operator==(const ColumnRef&) const = default;
+};
+
+QString nameOf(const Node& n) {
+    return foldName(partName(n.token));
+}
+
+// `A.c` exactly.
+std::optional<ColumnRef> columnRef(NodeSpan nodes) {
+    if (nodes.size() == 3 && isName(nodes[0]) && !isReserved(nodes[0]) && isSymbol(nodes[1], ".") &&
+        isName(nodes[2]))
+        return ColumnRef{nameOf(nodes[0]), nameOf(nodes[2])};
+    return std::nullopt;
+}
+
+// `A.c = B.d` exactly.
+std::optional<std::pair<ColumnRef, ColumnRef>> equality(NodeSpan nodes) {
+    if (nodes.size() != 7 || !isSymbol(nodes[3], "="))
+        return std::nullopt;
+    const auto left = columnRef(nodes.subspan(0, 3));
+    const auto right = columnRef(nodes.subspan(4, 3));
+    if (!left || !right)
+        return std::nullopt;
+    return std::make_pair(*left, *right);
+}
+
+// The top-level AND terms of a condition; nullopt when a split at AND would not give its terms.
+std::optional<std::vector<NodeSpan>> conjuncts(NodeSpan nodes) {
+    std::vector<NodeSpan> out;
+    size_t start = 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (isWord(nodes[i], "OR") || isWord(nodes[i], "CASE") || isWord(nodes[i], "BETWEEN"))
+            return std::nullopt;
+        if (isWord(nodes[i], "AND")) {
+            out.push_back(nodes.subspan(start, i - start));
+            start = i + 1;
+        }
+    }
+    out.push_back(nodes.subspan(start));
+    return out;
+}
+
+struct Source {
+    QString alias;  // folded
+    const SchemaCatalogue::Table* table = nullptr;
+    bool leftJoin = false;
+    std::vector<NodeSpan> on;  // a LEFT JOIN's ON terms
+};
+
+// The clause keywords of one query level.
+struct Clauses {
+    size_t select = 0, from = 0, where = 0, end = 0;  // where == end: none
+    bool plain = true;                                // no GROUP BY, HAVING, compound, window
+};
+
+Clauses clausesOf(NodeSpan nodes) {
+    Clauses c;
+    c.end = nodes.size();
+    bool seenFrom = false, seenWhere = false;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Node& n = nodes[i];
+        if (isWord(n, "UNION") || isWord(n, "INTERSECT") || isWord(n, "EXCEPT") || isWord(n, "GROUP") ||
+            isWord(n, "HAVING") || isWord(n, "OVER") || isWord(n, "WINDOW"))
+            c.plain = false;
+        if (!seenFrom && isWord(n, "FROM")) {
+            c.from = i;
+            seenFrom = true;
+        } else if (seenFrom && !seenWhere && isWord(n, "WHERE")) {
+            c.where = i;
+            seenWhere = true;
+        } else if (seenFrom && (isWord(n, "ORDER") || isWord(n, "LIMIT")) && c.end == nodes.size()) {
+            c.end = i;
+        }
+    }
+    if (!seenFrom)
+        c.plain = false;
+    if (!seenWhere)
+        c.where = c.end;
+    return c;
+}
+
+// The FROM list as tables, or nullopt when it holds anything else.
+std::optional<std::vector<Source>> sources(NodeSpan from, const SchemaCatalogue& catalogue) {
+    std::vector<Source> out;
+    size_t i = 0;
+    bool left = false;
+    while (i < from.size()) {
+        if (!isName(from[i]) || isReserved(from[i]))
+            return std::nullopt;
+        Source s;
+        s.leftJoin = left;
+        s.table = catalogue.table(partName(from[i].token));
+        if (s.table == nullptr)
+            return std::nullopt;
+        s.alias = nameOf(from[i]);
+        ++i;
+        if (i < from.size() && isWord(from[i], "AS"))
+            ++i;
+        if (i < from.size() && isName(from[i]) && !isReserved(from[i]))
+            s.alias = nameOf(from[i++]);
+        if (left) {
+            if (i >= from.size() || !isWord(from[i], "ON"))
+                return std::nullopt;
+            const size_t start = ++i;
+            while (i < from.size() && !isSymbol(from[i], ",") && !isWord(from[i], "LEFT") &&
+                   !isWord(from[i], "JOIN") && !isWord(from[i], "INNER") && !isWord(from[i], "CROSS"))
+                ++i;
+            const auto terms = conjuncts(from.subspan(start, i - start));
+            if (!terms)
+                return std::nullopt;
+            s.on = *terms;
+        }
+        out.push_back(s);
+        if (i == from.size())
+            break;
+        if (isSymbol(from[i], ",") && !left) {
+            ++i;
+        } else if (isWord(from[i], "LEFT") && i + 1 < from.size() && isWord(from[i + 1], "JOIN")) {
+            left = true;
+            i += 2;
+        } else {
+            return std::nullopt;  // another join kind, or a comma after a LEFT JOIN
+        }
+    }
+    return out;
+}
+
+bool isAggregate(const Node& n) {
+    for (const char* f : {"COUNT", "SUM", "AVG", "MIN", "MAX", "TOTAL", "GROUP_CONCAT"})
+        if (isWord(n, f))
+            return true;
+    return false;
+}
+
+// Rule "DISTINCT over a key" (see the top of the file) on one query level whose first nodes are
+// SELECT DISTINCT.
+bool distinctIsRedundant(NodeSpan nodes, const SchemaCatalogue& catalogue) {
+    const Clauses c = clausesOf(nodes);
+    if (!c.plain)
+        return false;
+    const auto from = sources(nodes.subspan(c.from + 1, c.where - c.from - 1), catalogue);
+    if (!from)
+        return false;
+    std::vector<NodeSpan> where;
+    if (c.where < c.end) {
+        const auto terms = conjuncts(nodes.subspan(c.where + 1, c.end - c.where - 1));
+        if (!terms)
+            return false;
+        where = *terms;
+    }
+    // The select list's plain columns.
+    std::vector<ColumnRef> selected;
+    for (NodeSpan item : splitAtSymbol(nodes.subspan(2, c.from - 2), ",")) {
+        for (const Node& n : item)
+            if (isAggregate(n))
+                return false;
+        if (item.size() >= 3)
+            if (const auto ref = columnRef(item.subspan(0, 3));
+                ref && (item.size() == 3 || isWord(item[3], "AS") || (item.size() == 4 && isName(item[3]))))
+                selected.push_back(*ref);
+    }
+    const auto find = [&](const QString& alias) -> const Source* {
+        for (const Source& s : *from)
+            if (s.alias == alias)
+                return &s;
+        return nullptr;
+    };
+    const auto binaryColumn = [&](const ColumnRef& r) {
+        const Source* s = find(r.table);
+        return s != nullptr && s->table->binary.contains(r.column);
+    };
+    for (const Source& driving : *from) {
+        if (driving.leftJoin)
+            continue;
+        const bool keyed = std::any_of(
+            driving.table->uniqueKeys.begin(), driving.table->uniqueKeys.end(), [&](const QStringList& key) {
+                return std::all_of(key.begin(), key.end(), [&](const QString& col) {
+                    return driving.table->notNull.contains(col) &&
+                           std::find(selected.begin(), selected.end(), ColumnRef{driving.alias, col}) !=
+                               selected.end();
+                });
+            });
+        if (!keyed)
+            continue;
+        QSet<QString> reached{driving.alias};
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const Source& s : *from) {
+                if (reached.contains(s.alias))
+                    continue;
+                const std::vector<NodeSpan>& terms = s.leftJoin ? s.on : where;
+                // The key column of `s` a term fixes from an already reached table.
+                const auto fixedBy = [&](const QString& col) {
+                    for (NodeSpan term : terms) {
+                        const auto eq = equality(term);
+                        if (!eq)
+                            continue;
+                        for (const auto& [mine, other] : {*eq, std::make_pair(eq->second, eq->first)})
+                            if (mine == ColumnRef{s.alias, col} && other.table != s.alias &&
+                                reached.contains(other.table) && binaryColumn(mine) && binaryColumn(other))
+                                return true;
+                    }
+                    return false;
+                };
+                const bool manyToOne = std::any_of(
+                    s.table->uniqueKeys.begin(), s.table->uniqueKeys.end(),
+                    [&](const QStringList& key) { return std::all_of(key.begin(), key.end(), fixedBy); });
+                if (manyToOne) {
+                    reached.insert(s.alias);
+                    grew = true;
+                }
+            }
+        }
+        if (reached.size() == qsizetype(from->size()))
+            return true;
+    }
+    return false;
+}
+
+struct Cut {
+    qsizetype offset, length;
+};
+
+void collect(NodeSpan nodes, const SchemaCatalogue& catalogue, std::vector<Cut>& cuts) {
+    if (nodes.size() > 2 && isWord(nodes[0], "SELECT") && isWord(nodes[1], "DISTINCT") &&
+        distinctIsRedundant(nodes, catalogue))
+        cuts.push_back({nodes[1].token.offset, nodes[1].token.text.size()});
+    for (const Node& n : nodes)
+        if (n.group)
+            collect(n.children, catalogue, cuts);
+}
+
+}  // namespace
+
+QByteArray rewriteForSchema(const QByteArray& sqliteSql, const SchemaCatalogue& catalogue) {
+    QString text = QString::fromUtf8(sqliteSql);
+    Nodes nodes;
+    try {
+        nodes = parseNodes(text);
+    } catch (...) {
+        return sqliteSql;
+    }
+    std::vector<Cut> cuts;
+    collect(nodes, catalogue, cuts);
+    if (cuts.empty())
+        return sqliteSql;
+    std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.offset > b.offset; });
+    for (const Cut& c : cuts) text.remove(c.offset, c.length);
+    return text.toUtf8();
+}
+
+}  // namespace db::sqlite

@@ -1,0 +1,171 @@
+// Rewrites of translated queries that rely on the file's keys: where each applies and where it must
+// not, every statement giving the same rows, in the same order, as its untouched translation.
+#include "db/sqlite/OracleDialect.h"
+#include "db/sqlite/SqliteSession.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace db::sqlite;
+
+namespace {
+
+class Names final : public Catalogue {
+public:
+    explicit Names(const SqliteSession& s) : s_(s) {}
+    bool isTable(const QString& name) const override { return s_.hasTable(name); }
+    bool isFunction(const QString& name) const override { return s_.hasFunction(name); }
+
+private:
+    const SqliteSession& s_;
+};
+
+// Every row of a native statement as text, in the order it comes.
+QStringList rowsOf(SqliteSession& s, const QByteArray& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(s.handle(), sql.constData(), -1, &stmt, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(s.handle()) << "\n"
+        << sql.constData();
+    QStringList rows;
+    while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            row << (sqlite3_column_type(stmt, c) == SQLITE_NULL
+                        ? QStringLiteral("null")
+                        : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))));
+        rows << row.join(QStringLiteral(" | "));
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+struct RewriteCase {
+    const char* name;
+    const char* sql;
+    bool dropsDistinct;
+};
+
+TEST(SchemaRewrites, DistinctOverAKeyOfTheDrivingTable) {
+    auto s = SqliteSession::open(QStringLiteral(":memory:"));
+    s->executeNative(QStringLiteral(R"(
+        CREATE TABLE "QUARO_VEN.ENTIDADE"(ID_ENTIDADE NUMERIC NOT NULL PRIMARY KEY, NOME VARCHAR2(60) NOT NULL);
+        CREATE TABLE "QUARO_FIN.CIDADE"(ID_CIDADE NUMERIC NOT NULL PRIMARY KEY, DESCRICAO VARCHAR2(60));
+        CREATE TABLE "QUARO_FIN.CEP"(CEP VARCHAR2(9) NOT NULL PRIMARY KEY, CODIGO_CIDADE NUMERIC);
+        CREATE TABLE "QUARO_PEC.PROPRIEDADE_RURAL"(ID_PROPRIEDADE_RURAL NUMERIC NOT NULL PRIMARY KEY,
+            ID_ENTIDADE NUMERIC NOT NULL, DESCRICAO VARCHAR2(60), CEP VARCHAR2(9), CODIGO NUMERIC UNIQUE);
+        CREATE TABLE "QUARO_PEC.HISTORICO"(SEQ NUMERIC NOT NULL PRIMARY KEY, ID_PROPRIEDADE_RURAL NUMERIC,
+            TIPO VARCHAR2(1));
+        CREATE TABLE "QUARO_PEC.DISTANCIA"(ID_PROPRIEDADE_RURAL NUMERIC NOT NULL, EMPRESA NUMERIC NOT NULL,
+            KM NUMERIC, PRIMARY KEY (ID_PROPRIEDADE_RURAL, EMPRESA));
+        CREATE VIEW "QUARO_PEC.V_PROPRIEDADE" AS SELECT * FROM "QUARO_PEC.PROPRIEDADE_RURAL";
+        INSERT INTO "QUARO_VEN.ENTIDADE" VALUES (1, 'ANA'), (2, 'ANA'), (3, 'BRUNO');
+        INSERT INTO "QUARO_FIN.CIDADE" VALUES (10, 'CAMPO GRANDE'), (11, 'CAMPO GRANDE');
+        INSERT INTO "QUARO_FIN.CEP" VALUES ('79000-000', 10), ('79001-000', 11), ('79999-999', 99);
+        INSERT INTO "QUARO_PEC.PROPRIEDADE_RURAL" VALUES
+            (1, 1, 'FAZENDA', '79000-000', NULL), (2, 1, 'FAZENDA', '79001-000', NULL),
+            (3, 2, 'SITIO', '79999-999', 7), (4, 3, NULL, NULL, 8), (5, 3, NULL, '01000-000', NULL);
+        INSERT INTO "QUARO_PEC.HISTORICO" VALUES (1, 1, 'B'), (2, 1, 'D'), (3, 1, 'B'), (4, 3, 'B');
+        INSERT INTO "QUARO_PEC.DISTANCIA" VALUES (1, 1, 10), (1, 2, 10), (2, 1, 5);)"));
+    const RewriteCase cases[] = {
+        // ---- applies ----
+        {"key with a many-to-one inner join",
+         "select distinct p.id_propriedade_rural, e.nome from quaro_pec.propriedade_rural p, "
+         "quaro_ven.entidade e "
+         "where e.id_entidade = p.id_entidade order by e.nome, p.id_propriedade_rural",
+         true},
+        {"key with a chain of outer joins on their keys",
+         "select distinct p.id_propriedade_rural id, c.descricao from quaro_pec.propriedade_rural p, "
+         "quaro_fin.cep cep, quaro_fin.cidade c where p.cep = cep.cep(+) and cep.codigo_cidade = "
+         "c.id_cidade(+) "
+         "order by c.descricao, id",
+         true},
+        {"inside a sub-select the outer query sorts",
+         "select * from (select distinct e.nome pecuarista, p.id_propriedade_rural, p.descricao "
+         "from quaro_pec.propriedade_rural p, quaro_ven.entidade e where p.id_entidade = e.id_entidade "
+         "and p.id_propriedade_rural > 1) order by pecuarista, descricao, id_propriedade_rural",
+         true},
+        {"a select-list expression beside the key",
+         "select distinct p.id_propriedade_rural, nvl(p.descricao, 'SEM NOME') nome, "
+         "(select count(*) from quaro_pec.historico h where h.id_propriedade_rural = p.id_propriedade_rural) "
+         "n "
+         "from quaro_pec.propriedade_rural p order by 2, 1",
+         true},
+        // ---- must not apply ----
+        {"a join that multiplies rows (history of a property)",
+         "select distinct p.id_propriedade_rural, p.descricao from quaro_pec.propriedade_rural p, "
+         "quaro_pec.historico h where h.id_propriedade_rural = p.id_propriedade_rural order by 1",
+         false},
+        {"a join on part of a composite key",
+         "select distinct p.id_propriedade_rural, d.km from quaro_pec.propriedade_rural p, "
+         "quaro_pec.distancia d "
+         "where d.id_propriedade_rural = p.id_propriedade_rural order by 1, 2",
+         false},
+        {"a select list without a key",
+         "select distinct e.nome, p.descricao from quaro_pec.propriedade_rural p, quaro_ven.entidade e "
+         "where e.id_entidade = p.id_entidade order by 1, 2",
+         false},
+        {"a unique key that may be null",
+         "select distinct p.codigo, p.id_entidade from quaro_pec.propriedade_rural p order by 1, 2", false},
+        {"the key only inside an expression",
+         "select distinct p.id_propriedade_rural * 0 z, e.nome from quaro_pec.propriedade_rural p, "
+         "quaro_ven.entidade e where e.id_entidade = p.id_entidade order by 1, 2",
+         false},
+        {"a join condition under OR",
+         "select distinct p.id_propriedade_rural, e.nome from quaro_pec.propriedade_rural p, "
+         "quaro_ven.entidade e "
+         "where e.id_entidade = p.id_entidade or e.id_entidade = 3 order by 1, 2",
+         false},
+        {"a view, whose keys are not known",
+         "select distinct v.id_propriedade_rural, v.descricao from quaro_pec.v_propriedade v order by 1",
+         false},
+        {"a sub-select in FROM",
+         "select distinct x.id_propriedade_rural from (select p.id_propriedade_rural from "
+         "quaro_pec.propriedade_rural p, quaro_pec.historico h where h.id_propriedade_rural = "
+         "p.id_propriedade_rural) x order by 1",
+         false},
+        {"an aggregate",
+         "select distinct count(*) n, max(p.id_propriedade_rural) m from quaro_pec.propriedade_rural p",
+         false},
+        {"grouped rows",
+         "select distinct p.id_entidade, count(*) n from quaro_pec.propriedade_rural p group by "
+         "p.id_entidade "
+         "order by 1",
+         false},
+    };
+    for (const RewriteCase& c : cases) {
+        const QString oracle = QString::fromUtf8(c.sql);
+        const QByteArray untouched = translateOracle(oracle, Names(*s)).statements.front().sql;
+        const QByteArray rewritten = s->translation(oracle).statements.front().sql;
+        EXPECT_EQ(!rewritten.contains("DISTINCT"), c.dropsDistinct) << c.name << "\n"
+                                                                    << rewritten.constData();
+        ASSERT_TRUE(untouched.contains("DISTINCT")) << c.name;
+        const QStringList expected = rowsOf(*s, untouched);
+        EXPECT_FALSE(expected.isEmpty()) << c.name;
+        EXPECT_EQ(rowsOf(*s, rewritten), expected) << c.name;
+    }
+}
+
+TEST(SchemaRewrites, AreMadeAgainForTheSchemaTheStatementRunsOn) {
+    auto s = SqliteSession::open(QStringLiteral(":memory:"));
+    s->executeNative(QStringLiteral(R"(
+        CREATE TABLE "QUARO_PEC.A"(ID NUMERIC NOT NULL PRIMARY KEY, X NUMERIC);
+        CREATE TABLE "QUARO_PEC.B"(ID NUMERIC NOT NULL, Y NUMERIC);
+        INSERT INTO "QUARO_PEC.A" VALUES (1, 1);
+        INSERT INTO "QUARO_PEC.B" VALUES (1, 5);)"));
+    const QString sql = QStringLiteral(
+        "select distinct a.id, b.y from quaro_pec.a a, quaro_pec.b b where b.id = a.id order by 1");
+    EXPECT_TRUE(s->translation(sql).statements.front().sql.contains("DISTINCT"));
+    // B.ID becomes a key: the cached translation is dropped and the rule now applies.
+    s->executeNative(QStringLiteral("CREATE UNIQUE INDEX \"QUARO_PEC.UX_B\" ON \"QUARO_PEC.B\" (ID)"));
+    EXPECT_FALSE(s->translation(sql).statements.front().sql.contains("DISTINCT"));
+    // And no longer once the key is gone and a second B row of the same A row comes in.
+    s->executeNative(
+        QStringLiteral("DROP INDEX \"QUARO_PEC.UX_B\"; INSERT INTO \"QUARO_PEC.B\" VALUES (1, 5)"));
+    const auto cursor = s->execute(sql, {});
+    QVector<QVariant> row;
+    int rows = 0;
+    while (cursor->fetch(row)) ++rows;
+    EXPECT_EQ(rows, 1);
+}
+
+}  // namespace

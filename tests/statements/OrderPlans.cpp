@@ -1,0 +1,71 @@
+// The orders the lists ask for are read through an index on the demo database: the engine streams
+// the first rows instead of sorting the whole table before showing any (EXPLAIN QUERY PLAN holds
+// no temporary sort for the leading order key).
+
+#include "base/StatementMarkers.h"
+#include "db/sqlite/OracleDialect.h"
+#include "db/sqlite/SqliteSession.h"
+#include "forms/TitleSort.h"
+#include "productdb/ProductDatabase.h"
+#include "registry/DetalheSql.h"
+#include "registry/PropriedadeRuralSql.h"
+#include "search/SearchSql.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+// The plan lines of a translated statement.
+QStringList plan(db::sqlite::SqliteSession& s, const QStringList& oracle) {
+    const QByteArray sql =
+        "EXPLAIN QUERY PLAN " + s.translation(oracle.join(QLatin1Char('\n'))).statements.front().sql;
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(s.handle(), sql.constData(), -1, &stmt, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(s.handle());
+    QStringList lines;
+    while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW)
+        lines << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
+    sqlite3_finalize(stmt);
+    return lines;
+}
+
+TEST(OrderPlans, ListsAndSearchDialogsReadTheirOrdersThroughAnIndex) {
+    auto s = productdb::openProductDatabase(QStringLiteral(":memory:"));
+    productdb::generateDemoData(*s, 3000);
+    const QStringList listagem = quaro::registry::listagemPropriedades();
+    struct Case {
+        const char* name;
+        QStringList sql;
+        const char* index;  // the index the plan reads the rows through
+    };
+    const Case cases[] = {
+        {"every producer, by producer name", listagem, "IX_ENTIDADE_NOME"},
+        {"title click on the property name", quaro::forms::ordenaAlternando(listagem, QStringLiteral("Nome")),
+         "IX_PROPRIEDADE_RURAL_DESCRICAO"},
+        {"producer search",
+         quaro::search::embrulhaPesquisa(quaro::registry::pesquisaPecuaristas(), QStringLiteral("Nome")),
+         "IX_ENTIDADE_NOME"},
+        {"postal code search",
+         quaro::search::embrulhaPesquisa(quaro::registry::pesquisaCeps(), QStringLiteral("Logradouro")),
+         "IX_CEP_LOGRADOURO"},
+        {"city search",
+         quaro::search::embrulhaPesquisa(
+             QStringLiteral(
+                 "select id_cidade \"Código\", descricao \"Descrição\", uf \"UF\" from quaro_fin.cidade"),
+             QStringLiteral("Descrição")),
+         "IX_CIDADE_DESCRICAO"},
+        {"company search",
+         quaro::search::embrulhaPesquisa(quaro::registry::pesquisaEmpresas(), QStringLiteral("Razão Social")),
+         "IX_EMPRESA_RAZAO_SOCIAL"},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = plan(*s, c.sql);
+        const QString text = lines.join(QLatin1Char('\n'));
+        EXPECT_TRUE(text.contains(QLatin1String(c.index))) << c.name << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("USE TEMP B-TREE FOR ORDER BY"))) << c.name << "\n"
+                                                                                   << text.toStdString();
+    }
+}
+
+}  // namespace
