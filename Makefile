@@ -1,5 +1,5 @@
 # The two commands a person needs: `make run` and `make test`.
-.PHONY: all deps configure build check test bench run test-asan clean format package
+.PHONY: all deps configure build check test bench run test-asan clean format package fuzz
 
 all: build
 
@@ -21,6 +21,7 @@ check: configure
 
 test: build check
 	ctest --preset default
+	scripts/fuzz regress
 
 bench: build
 	./build/bin/quaro-bench
@@ -50,5 +51,11 @@ test-asan: deps
 format:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i
 
+# The libFuzzer targets of fuzz/ (own build directory build-fuzz, clang with the sanitizers), each
+# for FUZZ_SECONDS; `make test` runs them once over their corpus and kept crash inputs.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	scripts/fuzz run $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -7,6 +7,7 @@
 //
 //   quaro-bench-documents [--size MB] [--repeat N]
 
+#include "ToolHelp.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/sqlite/OracleDialect.h"
@@ -172,6 +173,10 @@ int argumento(int argc, char** argv, const char* nome, int padrao) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (bench::answeredHelp(argc, argv,
+                            "usage: quaro-bench-documents [--size MB] [--repeat N]\n"
+                            "  Times storing and reading a large document file against the raw library.\n"))
+        return 0;
     QCoreApplication app(argc, argv);
     const qint64 tamanho = qint64(argumento(argc, argv, "--size", 100)) * 1024 * 1024;
     const int repeticoes = std::max(1, argumento(argc, argv, "--repeat", 3));

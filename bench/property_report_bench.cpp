@@ -9,6 +9,7 @@
 //    its own: it must not follow the number of pages.
 // Usage: quaro-bench-property-report [--size N] [--db FILE] (FILE: an existing demo database).
 
+#include "ToolHelp.h"
 #include "base/ModuleObjects.h"
 #include "db/Query.h"
 #include "db/sqlite/OracleDialect.h"
@@ -202,6 +203,11 @@ double quarterCode() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (bench::answeredHelp(
+            argc, argv,
+            "usage: quaro-bench-property-report [--db FILE] [--size N]\n"
+            "  Times the rural property report against the raw library on a demo database.\n"))
+        return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;

@@ -7,6 +7,7 @@
 // Peak memory is reported as the process peak and as the growth over the peak after the query's
 // rows were read (the query keeps the rows it read; the writers must not add to that).
 
+#include "ToolHelp.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/sqlite/SqliteSession.h"
@@ -187,7 +188,12 @@ void isolated(const std::function<void()>& bench) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (bench::answeredHelp(
+            argc, argv,
+            "usage: quaro-bench-report\n"
+            "  Times the PDF listing and the spreadsheet export against the raw libraries.\n"))
+        return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     isolated([] { pdfListing(500); });

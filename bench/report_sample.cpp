@@ -18,6 +18,8 @@
 #include "ui/DBGrid.h"
 #include "ui/ScriptedDesktop.h"
 
+#include "ToolHelp.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
@@ -25,6 +27,17 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    if (bench::answeredHelp(
+            argc, argv,
+            "usage: quaro-report-sample [OUTPUT_DIRECTORY]\n"
+            "  Renders a sample listing (PDF, PNG pages, preview window) and the three layouts of\n"
+            "  the rural property report on a demo database into OUTPUT_DIRECTORY\n"
+            "  (default: report-sample).\n"))
+        return 0;
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        std::fprintf(stderr, "usage: quaro-report-sample [OUTPUT_DIRECTORY]\n");
+        return 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 #include <array>
 
 namespace productdb {
@@ -19,7 +21,10 @@ constexpr std::array<const char*, 4> kSteps = {
     ":/productdb/schema/002_routine_tables.sql",
     ":/productdb/schema/003_postal_code_street_index.sql",
     ":/productdb/schema/004_list_order_indexes.sql",
+    ":/productdb/schema/005_column_lengths.sql",
 };
+// From this version on the declared text lengths are enforced (enforceColumnLengths()).
+constexpr int kColumnLengthsVersion = 5;
 
 QByteArray stepScript(int version) {
     QFile file(QString::fromLatin1(kSteps[size_t(version - 1)]));
@@ -54,6 +59,73 @@ void atomically(sqlite3* db, Work work) {
     }
 }
 
+QString quoted(const QString& name) {
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString sqlText(const QString& text) {
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+// Oracle's refusal of an over-long text: ORA-12899 naming the column as the server does,
+// "SCHEMA"."TABLE"."COLUMN". (SQLite's RAISE takes only a fixed text, so the actual length the
+// server adds is left out.)
+QString tooLargeMessage(const QString& table, const QString& column, int maximum) {
+    QStringList parts = table.split(u'.');
+    parts.append(column);
+    for (QString& p : parts) p = u'"' + p + u'"';
+    return QStringLiteral("ORA-12899: value too large for column %1 (maximum: %2)")
+        .arg(parts.join(u'.'))
+        .arg(maximum);
+}
+
+// Every text column declared VARCHAR2(n), NVARCHAR2(n) or CHAR(n) refuses a longer value with
+// Oracle's error: per table one BEFORE INSERT trigger and one BEFORE UPDATE OF those columns,
+// generated from the declared types (dropped and made again, so new columns are covered).
+// Lengths count characters, as the product's single-byte server character set does.
+void enforceColumnLengths(sqlite3* db) {
+    static const QRegularExpression declared(
+        QStringLiteral("^\\s*(N?VARCHAR2?|N?CHAR)\\s*\\(\\s*(\\d+)\\s*(BYTE|CHAR)?\\s*\\)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    {
+        detail::Statement list(db,
+                               "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
+                               "'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+        while (list.step()) tables.append(list.text(0));
+    }
+    QByteArray script;
+    for (const QString& table : tables) {
+        QStringList columns;
+        QString checks;
+        detail::Statement info(db, "SELECT name, type FROM pragma_table_info(?1)");
+        info.bind(1, table);
+        while (info.step()) {
+            const QRegularExpressionMatch m = declared.match(info.text(1));
+            if (!m.hasMatch())
+                continue;
+            const QString column = info.text(0);
+            const int maximum = m.captured(2).toInt();
+            columns.append(quoted(column));
+            checks += QStringLiteral(" SELECT RAISE(ABORT, %1) WHERE length(NEW.%2) > %3;")
+                          .arg(sqlText(tooLargeMessage(table, column, maximum)), quoted(column))
+                          .arg(maximum);
+        }
+        const QString insertTrigger = quoted(QStringLiteral("ORA_12899_INSERT.") + table);
+        const QString updateTrigger = quoted(QStringLiteral("ORA_12899_UPDATE.") + table);
+        QString sql = QStringLiteral("DROP TRIGGER IF EXISTS %1; DROP TRIGGER IF EXISTS %2;")
+                          .arg(insertTrigger, updateTrigger);
+        if (!columns.isEmpty())
+            sql += QStringLiteral(
+                       "CREATE TRIGGER %1 BEFORE INSERT ON %3 FOR EACH ROW BEGIN%4 END;"
+                       "CREATE TRIGGER %2 BEFORE UPDATE OF %5 ON %3 FOR EACH ROW BEGIN%4 END;")
+                       .arg(insertTrigger, updateTrigger, quoted(table), checks,
+                            columns.join(QStringLiteral(", ")));
+        script += sql.toUtf8();
+    }
+    detail::execScript(db, script);
+}
+
 }  // namespace
 
 int latestSchemaVersion() {
@@ -86,6 +158,8 @@ void upgradeSchema(db::sqlite::SqliteSession& session, int targetVersion) {
             }
             detail::execScript(db, QByteArray("PRAGMA user_version = ") + QByteArray::number(version));
         }
+        if (current < targetVersion && targetVersion >= kColumnLengthsVersion)
+            enforceColumnLengths(db);
     });
 }
 

@@ -20,17 +20,36 @@
 
 namespace {
 
-int usage(QTextStream& err) {
-    err << "usage: quaro-sql --db FILE [--user U] [--company N] [--param NAME=VALUE ...] \"STATEMENT\"\n"
-           "  A VALUE that reads as a number (1, 2.5) binds as a number; anything else as text;\n"
-           "  NAME= binds NULL.\n";
-    return 2;
+int usage(QTextStream& stream, int code) {
+    stream << "usage: quaro-sql --db FILE [--user U] [--company N] [--param NAME=VALUE ...]\n"
+              "                 [--param-text NAME=VALUE ...] \"STATEMENT\"\n"
+              "  --param: a plain decimal number without leading zeros (1, -20, 2.5) binds as a\n"
+              "  number; anything else (01310100, 1e3, nan, ' 7') binds as the text exactly as given;\n"
+              "  NAME= binds NULL. --param-text always binds the text. Every parameter the statement\n"
+              "  names must be given.\n";
+    return code;
 }
 
+// A plain decimal number binds as a number: an integer that fits 64 bits, or a decimal of at most
+// 15 significant digits (exact as a double). Anything else keeps its text, digit for digit:
+// codes with leading zeros, exponents, nan/inf and surrounding blanks are no numbers.
 QVariant typedValue(const QString& text) {
     if (text.isEmpty())
         return {};
+    static const QRegularExpression plain(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?$"));
+    const QRegularExpressionMatch m = plain.match(text);
+    if (!m.hasMatch())
+        return text;
     bool ok = false;
+    if (m.capturedLength(2) == 0) {
+        const qlonglong integer = text.toLongLong(&ok);
+        return ok ? QVariant(integer) : QVariant(text);
+    }
+    QString digits = text;
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    while (digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+    if (digits.size() > 15)
+        return text;
     const double number = QLocale::c().toDouble(text, &ok);
     return ok ? QVariant(number) : QVariant(text);
 }
@@ -71,6 +90,8 @@ void printTable(db::Query& q, QTextStream& out) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout), err(stderr);
+    if (app.arguments().contains(QStringLiteral("--help")) || app.arguments().contains(QStringLiteral("-h")))
+        return usage(out, 0);
     QString file, user, statement;
     QVariant company;
     std::vector<std::pair<QString, QVariant>> params;
@@ -84,22 +105,34 @@ int main(int argc, char** argv) {
             user = args[++i];
         } else if (a == QStringLiteral("--company") && hasValue) {
             company = typedValue(args[++i]);
-        } else if (a == QStringLiteral("--param") && hasValue) {
+        } else if ((a == QStringLiteral("--param") || a == QStringLiteral("--param-text")) && hasValue) {
             const QString p = args[++i];
             const qsizetype eq = p.indexOf(QLatin1Char('='));
             if (eq <= 0)
-                return usage(err);
-            params.emplace_back(p.left(eq), typedValue(p.mid(eq + 1)));
+                return usage(err, 2);
+            const QString value = p.mid(eq + 1);
+            params.emplace_back(p.left(eq),
+                                a == QStringLiteral("--param") ? typedValue(value) : QVariant(value));
         } else if (a.startsWith(QStringLiteral("--"))) {
-            return usage(err);
+            return usage(err, 2);
         } else if (statement.isEmpty()) {
             statement = a;
         } else {
-            return usage(err);
+            return usage(err, 2);
         }
     }
     if (file.isEmpty() || statement.isEmpty())
-        return usage(err);
+        return usage(err, 2);
+    // A parameter left out would bind NULL and, in an UPDATE, erase what it sets.
+    for (const QString& name : db::parameterNames(statement)) {
+        const bool given = std::any_of(params.begin(), params.end(), [&](const auto& p) {
+            return db::foldName(p.first) == db::foldName(name);
+        });
+        if (!given) {
+            err << "quaro-sql: parameter :" << name << " not given (--param " << name << "=VALUE)\n";
+            return 2;
+        }
+    }
     if (!QFileInfo::exists(file)) {
         err << "quaro-sql: " << file << ": no such database file\n";
         return 1;

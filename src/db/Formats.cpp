@@ -1,6 +1,7 @@
 #include "Formats.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace db {
@@ -14,8 +15,11 @@ QString formatNumber(double value) {
     if (!std::isfinite(value))
         return QString::number(value);
     QString text = QString::number(value, 'g', 15);
-    if (text.contains(QLatin1Char('e')))
-        text = QString::number(value, 'f', 15);
+    if (text.contains(QLatin1Char('e'))) {
+        // Written without exponent, with as many decimals as its 15 significant digits need.
+        const int exponent = value == 0 ? 0 : int(std::floor(std::log10(std::fabs(value))));
+        text = QString::number(value, 'f', std::max(15, 14 - exponent));
+    }
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0'))) text.chop(1);
         if (text.endsWith(QLatin1Char('.')))

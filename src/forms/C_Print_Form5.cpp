@@ -136,7 +136,6 @@ void TF_Print_Form5::exportar_excel2(db::Query* Q_Registro, const QString& camin
     try {
         report::XlsxWorkbook xls(caminho, true);
         const int sheet = xls.addWorksheet(QStringLiteral("Relatório"));
-        xls.addWorksheet();  // the further worksheet, named by the writer
         db::Query& q = *Q_Registro;
         q.first();
         for (int c = 0; c < q.fieldCount(); ++c) xls.writeText(sheet, 0, c, q.field(c).displayLabel());
@@ -144,15 +143,22 @@ void TF_Print_Form5::exportar_excel2(db::Query* Q_Registro, const QString& camin
         while (!q.eof()) {
             for (int c = 0; c < q.fieldCount(); ++c) {
                 const db::Field& f = q.field(c);
-                switch (report::fieldKind(q, f)) {
+                const report::FieldKind kind = report::fieldKind(q, f);
+                if (f.isNull() && (report::isNumericKind(kind) || kind == report::FieldKind::DateTime))
+                    continue;  // a missing number or date is an empty cell, never 0 or 30/12/1899
+                switch (kind) {
                     case report::FieldKind::Float:
                         xls.writeFloat(sheet, row, c, f.asFloat());
                         break;
                     case report::FieldKind::Integer:
                         xls.writeInteger(sheet, row, c, f.asInteger());
                         break;
+                    case report::FieldKind::FixedDecimal:
+                        // A number the spreadsheet can sum, shown as the field shows it.
+                        xls.writeNumber(sheet, row, c, f.asFloat(), f.displayFormat());
+                        break;
                     case report::FieldKind::DateTime:
-                        xls.writeDateTime(sheet, row, c, f.isNull() ? QDateTime() : f.asDateTime());
+                        xls.writeDateTime(sheet, row, c, f.asDateTime());
                         break;
                     default:
                         xls.writeText(sheet, row, c, ui::displayText(f));

@@ -3,6 +3,7 @@
 #include "db/Errors.h"
 
 #include <xlsxwriter.h>
+#include <QRegularExpression>
 
 namespace report {
 
@@ -64,6 +65,22 @@ void XlsxWorkbook::writeInteger(int s, int row, int column, qint64 value) {
           "worksheet_write_number");
 }
 
+void XlsxWorkbook::writeNumber(int s, int row, int column, double value, const QString& numberFormat) {
+    // Only the digit placeholders, grouping and decimal point carry over; anything else (sections,
+    // quoted text) falls back to two decimals.
+    static const QRegularExpression plain(QStringLiteral("^[#0]*(,[#0]+)*(\\.[#0]+)?$"));
+    const QString format = !numberFormat.isEmpty() && plain.match(numberFormat).hasMatch()
+                               ? numberFormat
+                               : QStringLiteral("#,##0.00");
+    lxw_format*& f = numberFormats_[format];
+    if (f == nullptr) {
+        f = workbook_add_format(workbook_);
+        format_set_num_format(f, format.toLatin1().constData());
+    }
+    check(worksheet_write_number(sheet(s), lxw_row_t(row), lxw_col_t(column), value, f),
+          "worksheet_write_number");
+}
+
 void XlsxWorkbook::writeDateTime(int s, int row, int column, const QDateTime& value) {
     lxw_datetime dt{};
     lxw_format* format = dateFormat_;
@@ -77,10 +94,7 @@ void XlsxWorkbook::writeDateTime(int s, int row, int column, const QDateTime& va
         if (value.time() != QTime(0, 0))
             format = dateTimeFormat_;
     } else {
-        // The zero date of a null date field: 30/12/1899, serial 0.
-        check(worksheet_write_number(sheet(s), lxw_row_t(row), lxw_col_t(column), 0.0, dateFormat_),
-              "worksheet_write_number");
-        return;
+        return;  // no date: an empty cell
     }
     check(worksheet_write_datetime(sheet(s), lxw_row_t(row), lxw_col_t(column), &dt, format),
           "worksheet_write_datetime");

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,8 +32,10 @@ public:
     void writeText(int sheet, int row, int column, const QString& text);
     void writeFloat(int sheet, int row, int column, double value);
     void writeInteger(int sheet, int row, int column, qint64 value);
+    // A number shown with `numberFormat` ("#,##0.00"); an empty format shows two decimals.
+    void writeNumber(int sheet, int row, int column, double value, const QString& numberFormat);
     // A real spreadsheet date: the serial number with a date format (with the time unless it is
-    // midnight). An invalid date-time writes the zero date.
+    // midnight). An invalid date-time leaves the cell empty.
     void writeDateTime(int sheet, int row, int column, const QDateTime& value);
     // Width in characters.
     void setColumnWidth(int sheet, int column, double width);
@@ -50,6 +53,7 @@ private:
     lxw_format* dateFormat_ = nullptr;
     lxw_format* dateTimeFormat_ = nullptr;
     lxw_format* integerFormat_ = nullptr;
+    std::map<QString, lxw_format*> numberFormats_;
 };
 
 }  // namespace report

@@ -364,3 +364,75 @@ TEST_F(OracleDialectSession, UnsupportedAndUnknownNamesFailNamingThem) {
         }
     }
 }
+
+// Statements a user can type into a free criterion: deep nesting fails by name, built-ins never
+// build more than Oracle's 4 000 bytes of text, and integer arguments far past any text saturate.
+TEST_F(OracleDialectSession, HostileStatementsFailCleanlyOrSaturate) {
+    const auto nested = [](int levels, const char* open, const char* inner, const char* close) {
+        QString sql = QStringLiteral("select ");
+        for (int k = 0; k < levels; ++k) sql += QString::fromUtf8(open);
+        sql += QString::fromUtf8(inner);
+        for (int k = 0; k < levels; ++k) sql += QString::fromUtf8(close);
+        return sql + QStringLiteral(" v from dual");
+    };
+    const QString tooDeep = QStringLiteral("Construção SQL não suportada: parênteses, subconsultas ou CASE");
+    struct Failing {
+        QString sql;
+        QString message;
+    } failing[] = {
+        {nested(5000, "(", "1", ")"), tooDeep},
+        {nested(5000, "nvl(", "1", ", 0)"), tooDeep},
+        {nested(2000, "(select ", "1", " from dual)"), tooDeep},
+        {nested(5000, "case when 1 = 1 then ", "1", " end"), tooDeep},
+        {QStringLiteral("select 1 from dual where ") + nested(5000, "(", "1 = 1", ")").mid(7), tooDeep},
+        {QStringLiteral("select rpad('x', 3000, 'y') || rpad('x', 3000, 'y') from dual"),
+         QStringLiteral("ORA-01489")},
+        {QStringLiteral("select concat(rpad('x', 4000, 'y'), 'z') from dual"), QStringLiteral("ORA-01489")},
+        {QStringLiteral("select replace(replace(replace(rpad('x', 4000, 'x'), 'x', 'xxxxxxxxxx'), 'x', "
+                        "'xxxxxxxxxx'), 'x', 'xxxxxxxxxx') from dual"),
+         QStringLiteral("ORA-01489")},
+        {QStringLiteral("select instr('abc', 'b', 1, -1e30) from dual"),
+         QStringLiteral("ORA-01428: argument '-1000000000000000000000000000000' is out of range")},
+    };
+    for (const Failing& c : failing)
+        EXPECT_TRUE(errorOf(*s, c.sql).startsWith(c.message))
+            << c.sql.left(80).toStdString() << " -> " << errorOf(*s, c.sql).left(200).toStdString();
+    for (int levels : {20, 50}) EXPECT_EQ(scalar(*s, nested(levels, "(", "1", ")")), QVariant(1)) << levels;
+    EXPECT_TRUE(errorOf(*s, nested(50, "nvl(", "1", ", 0)")).startsWith(tooDeep));
+
+    struct Case {
+        const char* expression;
+        QVariant expected;
+    } cases[] = {
+        // Oracle's RPAD and LPAD stop at 4 000 bytes, whole characters only.
+        {"LENGTH(RPAD('x', 100000000000))", 4000},
+        {"LENGTH(LPAD('x', 9223372036854775807, 'ab'))", 4000},
+        {"LENGTH(RPAD('x', 5000, 'ç'))", 2000},
+        {"LENGTH(RPAD('x', 1e30))", 4000},
+        {"RPAD('x', -9223372036854775807)", QVariant()},
+        {"LENGTH(REPLACE(RPAD('x', 400, 'x'), 'x', 'xxxxxxxxxx'))", 4000},
+        {"SUBSTR('abc', 2, 9223372036854775807)", QStringLiteral("bc")},
+        {"SUBSTR('abc', 2, 1e30)", QStringLiteral("bc")},
+        {"SUBSTR('abc', 1e30)", QVariant()},
+        {"SUBSTR('abc', -1e30)", QVariant()},
+        {"SUBSTR('abc', -9223372036854775808, 2)", QVariant()},
+        {"SUBSTR('abc', 1, -1e30)", QVariant()},
+        {"INSTR('abc', 'bc', 9223372036854775807)", 0},
+        {"INSTR('abc', 'bc', -9223372036854775807)", 0},
+        {"INSTR('abc', 'b', 1, 1e30)", 0},
+        {"INSTR('abc', 'b', 1e30)", 0},
+    };
+    for (const Case& c : cases) {
+        const QString sql =
+            QStringLiteral("select ") + QString::fromUtf8(c.expression) + QStringLiteral(" v from dual");
+        EXPECT_EQ(scalar(*s, sql), c.expected) << c.expression << " " << errorOf(*s, sql).toStdString();
+    }
+    // A pad of bytes (a file's column) reads as its hexadecimal text; a text pad of no whole
+    // character pads with nothing and gives NULL, as the empty pad does.
+    const QString padded = QStringLiteral("select rpad('x', 5, :p) v from dual");
+    EXPECT_EQ(scalar(*s, padded, {{QStringLiteral("p"), QByteArray("\x80")}}),
+              QVariant(QStringLiteral("x8080")));
+    s->executeNative(
+        QStringLiteral("CREATE TABLE PAD(P TEXT); INSERT INTO PAD VALUES (CAST(X'80' AS TEXT))"));
+    EXPECT_EQ(scalar(*s, QStringLiteral("select rpad('x', 5, p) v from pad")), QVariant());
+}

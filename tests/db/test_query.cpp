@@ -3,6 +3,7 @@
 
 #include "db/Connection.h"
 #include "db/Errors.h"
+#include "db/Formats.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "db/SqlLexer.h"
@@ -62,6 +63,27 @@ TEST(SqlLexer, FindsOracleParametersOnceAndNeverInsideLiteralsOrComments) {
               (QStringList{QStringLiteral("Empresa"), QStringLiteral("1"),
                            QStringLiteral("Inscrição Produtor"), QStringLiteral("Endereço")}));
     EXPECT_TRUE(db::parameterNames(QStringLiteral("begin x := 1; end;")).isEmpty());
+}
+
+// A number's text (a float field as text) keeps its 15 significant digits, without exponent, and
+// reads back as the same number.
+TEST(Formats, NumbersWriteWithoutExponentAndReadBack) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {2.5, "2,5"},
+        {0.125, "0,125"},
+        {-0.0, "0"},
+        {1234567.891, "1234567,891"},
+        {1e20, "100000000000000000000"},
+        {4.000001615e-7, "0,0000004000001615"},
+        {5e-34, "0,0000000000000000000000000000000005"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db::formatNumber(c.value), QString::fromLatin1(c.text)) << c.value;
+        EXPECT_EQ(db::parseNumber(db::formatNumber(c.value)), c.value) << c.text;
+    }
 }
 
 TEST_F(QueryTest, ParameterValuesSurviveARewriteOnlyForNamesThatStillOccur) {

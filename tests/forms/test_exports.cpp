@@ -112,26 +112,44 @@ TEST_F(ExportTest, SpreadsheetExportWritesTypedCellsUnderTheHeader) {
     EXPECT_EQ(desktop.openedUrls[0].toLocalFile(), file);
 
     const test_xlsx::Workbook wb = test_xlsx::read(file);
-    EXPECT_EQ(wb.sheetNames.size(), 2);
-    EXPECT_EQ(wb.sheetNames.value(0), QStringLiteral("Relatório"));
+    EXPECT_EQ(wb.sheetNames, QStringList{QStringLiteral("Relatório")}) << "no further empty worksheet";
     const test_xlsx::Sheet s = wb.sheet(0);
     EXPECT_EQ(s.rowCount(), 61);
     const QStringList header{QStringLiteral("Código"), QStringLiteral("VALOR"), QStringLiteral("PRECO"),
                              QStringLiteral("DATA"),   QStringLiteral("NOME"),  QStringLiteral("OBS")};
     for (int c = 0; c < header.size(); ++c) EXPECT_EQ(s.at(0, c)->text, header[c]);
-    // Row 2 holds ID 2: integer, float, fixed decimal as its display text, date, text, memo text.
+    // Row 2 holds ID 2: integer, float, fixed decimal as a number in its display format, date,
+    // text, memo text.
     EXPECT_FALSE(s.at(2, 0)->isText);
     EXPECT_EQ(s.at(2, 0)->number, 2);
     EXPECT_EQ(s.at(2, 0)->numberFormat, QStringLiteral("0"));
     EXPECT_FALSE(s.at(2, 1)->isText);
     EXPECT_EQ(s.at(2, 1)->number, 2.5);
-    EXPECT_TRUE(s.at(2, 2)->isText);
-    EXPECT_EQ(s.at(2, 2)->text, QStringLiteral("2.234,50"));
+    EXPECT_FALSE(s.at(2, 2)->isText);
+    EXPECT_EQ(s.at(2, 2)->number, 2234.5);
+    EXPECT_EQ(s.at(2, 2)->numberFormat, QStringLiteral("#,##0.00"));
     EXPECT_FALSE(s.at(2, 3)->isText);
     EXPECT_EQ(s.at(2, 3)->number, 45323 + 2);  // 03/02/2024
     EXPECT_EQ(s.at(2, 3)->numberFormat, QStringLiteral("dd/mm/yyyy"));
     EXPECT_EQ(s.at(2, 4)->text, QStringLiteral("NOME 2"));
     EXPECT_EQ(s.at(2, 5)->text, QStringLiteral("obs"));
+}
+
+TEST_F(ExportTest, NullNumbersAndDatesAreEmptyCellsInBothExports) {
+    database.exec(QStringLiteral("insert into quaro.teste_listagem (id, nome) values (61, 'SEM VALORES')"));
+    query.close();
+    openQuery();
+    const QString file = path(QStringLiteral("nulos.xlsx"));
+    const QString older = path(QStringLiteral("nulos-automacao.xlsx"));
+    form.exportar_excel2(&query, file);
+    form.exportar_excel(&query, older, 0);
+    for (const QString& f : {file, older}) {
+        const test_xlsx::Sheet s = test_xlsx::read(f).sheet(0);
+        ASSERT_NE(s.at(61, 0), nullptr) << f.toStdString();
+        EXPECT_EQ(s.at(61, 0)->number, 61);
+        for (int c : {1, 2, 3}) EXPECT_EQ(s.at(61, c), nullptr) << f.toStdString() << " column " << c;
+        EXPECT_EQ(s.at(61, 4)->text, QStringLiteral("SEM VALORES"));
+    }
 }
 
 TEST_F(ExportTest, AnEmptyQueryGivesOnlyTheHeader) {

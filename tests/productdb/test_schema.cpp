@@ -85,6 +85,58 @@ TEST(Schema, AnOlderFileIsUpgradedAndKeepsItsRows) {
               str("Registro já cadastrado! Já existe um registro com os mesmos dados."));
 }
 
+// Every declared VARCHAR2(n) and CHAR(n) refuses a longer text as the server does (ORA-12899),
+// on insert and on update, also in a file upgraded from before the lengths were enforced; the
+// error routine turns it into the user's message.
+TEST(Schema, DeclaredTextLengthsAreEnforcedWithOraclesError) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("produto.db"));
+    {
+        auto old = SqliteSession::open(file);
+        productdb::upgradeSchema(*old, 3);
+        old->executeNative(str(R"(
+            INSERT INTO "QUARO_VEN.ENTIDADE" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (10, 1, 'JOSÉ');
+            INSERT INTO "QUARO_PEC.PROPRIEDADE_RURAL" (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, BAIRRO,
+                ALIQUOTA_FUNRURAL) VALUES (7, 10, 'FAZENDA', 'CENTRO', 1.5);)"));
+    }
+    auto s = productdb::openProductDatabase(file);
+    const QString tooLarge = str("ORA-12899: value too large for column ");
+    struct Case {
+        QString sql;
+        QString error;  // empty: accepted
+    } cases[] = {
+        {QStringLiteral("update quaro_pec.propriedade_rural set descricao = rpad('x', 131000, 'x') "
+                        "where id_propriedade_rural = 7"),
+         tooLarge + str(R"("QUARO_PEC"."PROPRIEDADE_RURAL"."DESCRICAO" (maximum: 100))")},
+        {QStringLiteral("update quaro_pec.propriedade_rural set descricao = rpad('ç', 101, 'ç') "
+                        "where id_propriedade_rural = 7"),
+         tooLarge + str(R"("QUARO_PEC"."PROPRIEDADE_RURAL"."DESCRICAO" (maximum: 100))")},
+        {QStringLiteral("update quaro_pec.propriedade_rural set descricao = rpad('ç', 100, 'ç'), "
+                        "bairro = rpad('b', 60, 'b') where id_propriedade_rural = 7"),
+         {}},
+        {QStringLiteral("insert into quaro_pec.propriedade_rural (id_propriedade_rural, id_entidade, bairro, "
+                        "aliquota_funrural, cep) values (8, 10, 'X', 1, '79000-0000')"),
+         tooLarge + str(R"("QUARO_PEC"."PROPRIEDADE_RURAL"."CEP" (maximum: 9))")},
+        {QStringLiteral("update quaro_fin.cidade set uf = 'MSX'"),
+         tooLarge + str(R"("QUARO_FIN"."CIDADE"."UF" (maximum: 2))")},
+        {QStringLiteral("insert into quaro.quaro_session (name, c_value) values ('A', rpad('v', 4000, 'v'))"),
+         {}},
+    };
+    s->executeNative(
+        QStringLiteral("INSERT INTO \"QUARO_FIN.CIDADE\" (ID_CIDADE, DESCRICAO, UF) VALUES (1, 'X', 'MS')"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(errorOf(*s, c.sql), c.error.isEmpty() ? str("<no error>") : c.error) << c.sql.toStdString();
+    }
+    EXPECT_EQ(scalar(*s, QStringLiteral("select length(descricao) from quaro_pec.propriedade_rural")).toInt(),
+              100)
+        << "the refused writes changed nothing";
+    EXPECT_EQ(scalar(*s, QStringLiteral("select quaro.pkg_erro.mensagem_erro(:1) m from dual"),
+                     {{QStringLiteral("1"), cases[0].error}})
+                  .toString(),
+              str("O valor informado é maior que o tamanho permitido para o campo!"));
+}
+
 TEST(Schema, AFileFromANewerInstallationIsRefusedUntouched) {
     auto s = SqliteSession::open(QStringLiteral(":memory:"));
     productdb::installSchema(*s);

@@ -1,6 +1,7 @@
 // The save checks of the property row, in their order, with their messages, the page and the
 // focus they name; and what they let through.
 
+#include "CapturedErrors.h"
 #include "RegistryFixture.h"
 #include "db/Query.h"
 #include "productdb/RegistrationNumbers.h"
@@ -11,6 +12,7 @@
 #include "ui/ToolButton.h"
 
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 
 using namespace quaro;
@@ -150,6 +152,31 @@ TEST_F(SaveChecksTest, EachCheckInItsOrderWithItsMessagePageAndFocus) {
             EXPECT_EQ(r.pagina, QStringLiteral("TabSheet3"));
         }
     }
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural")), 3)
+        << "nothing was written";
+}
+
+// The module checks only the lengths it was given; a longer name than its column holds is
+// refused by the database at save, as the server refuses it: the error dialog shows Oracle's text,
+// nothing is written and the new row stays pending in edit with what the clerk typed.
+TEST_F(SaveChecksTest, ANameLongerThanItsColumnReachesTheErrorDialogAndStaysPending) {
+    const QString nome(101, QLatin1Char('N'));
+    naNova([&](TF_PropriedadeRuralDetalhe& detalhe, db::Query& q) {
+        valida(q);
+        detalhe.PageControl1->setCurrentWidget(detalhe.TabSheet1);
+        detalhe.DBEdit2->setFocus();
+        detalhe.DBEdit2->selectAll();
+        QTest::keyClicks(detalhe.DBEdit2, nome);
+        testing_support::CapturedErrors erros;
+        EXPECT_FALSE(ui::guarded([&] { detalhe.Grava(); }));
+        ASSERT_EQ(erros.size(), 1) << erros.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(erros[0].startsWith(QStringLiteral(
+            "ORA-12899: value too large for column \"QUARO_PEC\".\"PROPRIEDADE_RURAL\".\"DESCRICAO\"")))
+            << erros[0].toStdString();
+        EXPECT_EQ(q.state(), db::DataSetState::Edit) << "the failed save leaves the row in edit";
+        EXPECT_TRUE(q.updatesPending());
+        EXPECT_EQ(q.fieldByName(QStringLiteral("Nome")).asString(), nome);
+    });
     EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural")), 3)
         << "nothing was written";
 }

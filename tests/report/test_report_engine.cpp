@@ -131,10 +131,11 @@ TEST_F(ReportEngineTest, AGrowingMemoPushesWhatLiesBelowItDown) {
 }
 
 TEST_F(ReportEngineTest, ARowTallerThanAPageContinuesOnTheNextPages) {
-    // About 1 500 words in a 40 mm wide memo: several pages of text for one row.
-    addRows(1, 1, 1500);
+    // 350 words (within the column's 4 000 characters) in a 20 mm wide memo: several pages of
+    // text for one row.
+    addRows(1, 1, 350);
     ReportDefinition d = simpleReport(8);
-    d.detail.add(memo(QStringLiteral("Memo"), QRectF(30, 0, 40, 4), QStringLiteral("DESCRICAO_ERRO")));
+    d.detail.add(memo(QStringLiteral("Memo"), QRectF(30, 0, 20, 4), QStringLiteral("DESCRICAO_ERRO")));
     d.detail.add(label(QStringLiteral("Abaixo"), QRectF(0, 4, 20, 4), QStringLiteral("fim")));
     PageModel model;
     run(d, model);

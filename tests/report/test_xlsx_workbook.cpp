@@ -24,6 +24,9 @@ TEST(XlsxWorkbook, WritesTypedCellsThatReadBack) {
             xls.writeDateTime(s, 1, 2, QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
             xls.writeDateTime(s, 1, 3, QDateTime(QDate(2024, 2, 1), QTime(12, 0)));
             xls.writeDateTime(s, 1, 4, QDateTime());
+            xls.writeNumber(s, 1, 5, 1234.5, QStringLiteral("#,##0.000"));
+            xls.writeNumber(s, 1, 6, 7, QString());
+            xls.writeNumber(s, 1, 7, 8, QStringLiteral("0.00;(0.00)"));
             xls.setColumnWidth(s, 0, 20);
             xls.save();
         }
@@ -39,7 +42,11 @@ TEST(XlsxWorkbook, WritesTypedCellsThatReadBack) {
         EXPECT_EQ(sheet.at(1, 2)->numberFormat, QStringLiteral("dd/mm/yyyy"));
         EXPECT_EQ(sheet.at(1, 3)->number, 45323.5);
         EXPECT_EQ(sheet.at(1, 3)->numberFormat, QStringLiteral("dd/mm/yyyy hh:mm:ss"));
-        EXPECT_EQ(sheet.at(1, 4)->number, 0);
+        EXPECT_EQ(sheet.at(1, 4), nullptr) << "no date is an empty cell, never 30/12/1899";
+        EXPECT_EQ(sheet.at(1, 5)->number, 1234.5);
+        EXPECT_EQ(sheet.at(1, 5)->numberFormat, QStringLiteral("#,##0.000"));
+        EXPECT_EQ(sheet.at(1, 6)->numberFormat, QStringLiteral("#,##0.00"));
+        EXPECT_EQ(sheet.at(1, 7)->numberFormat, QStringLiteral("#,##0.00"));
         EXPECT_TRUE(wb.parts.value(QStringLiteral("xl/worksheets/sheet1.xml")).contains("<cols>"));
     }
 }

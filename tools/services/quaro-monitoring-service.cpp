@@ -72,7 +72,11 @@ int main(int argc, char** argv) {
             credentials.dominio = argv[++i];
         else if (arg == "--adopt-request" && hasValue)
             adopted.push_back(std::atoi(argv[++i]));
-        else {
+        else if (arg == "--help" || arg == "-h") {
+            std::cout << "usage: quaro-monitoring-service [--port N] [--dir FOLDER] [--step-seconds N] "
+                         "[--user EMAIL] [--domain DOMAIN] [--adopt-request ID ...]\n";
+            return 0;
+        } else {
             std::cerr << "usage: quaro-monitoring-service [--port N] [--dir FOLDER] [--step-seconds N] "
                          "[--user EMAIL] [--domain DOMAIN] [--adopt-request ID ...]\n";
             return 2;

@@ -12,8 +12,13 @@
 #include <sqlite3.h>
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 namespace db::sqlite {
 namespace {
@@ -49,20 +54,46 @@ void resultError(sqlite3_context* ctx, const QString& message) {
     sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
 }
 
+// Oracle's longest text value in SQL (a VARCHAR2 of 4 000 bytes). A built-in that would build a
+// longer text fails (or, as RPAD and LPAD do on the server, stops at the cap) before it allocates.
+// An argument already longer is a CLOB read from a column: its result is bounded by SQLite's own
+// length limit instead.
+constexpr size_t kMaxText = 4000;
+
+size_t textLimit(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i) {
+        const int type = sqlite3_value_type(argv[i]);
+        if ((type == SQLITE_TEXT || type == SQLITE_BLOB) && size_t(sqlite3_value_bytes(argv[i])) > kMaxText)
+            return size_t(sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LENGTH, -1));
+    }
+    return kMaxText;
+}
+
+void tooLong(sqlite3_context* ctx) {
+    resultError(ctx, QStringLiteral("ORA-01489: result of string concatenation is too long"));
+}
+
 SqliteSession& sessionOf(sqlite3_context* ctx) {
     return *static_cast<SqliteSession*>(sqlite3_user_data(ctx));
 }
 
-// An integer argument as Oracle takes it (fractions truncated); false for NULL.
+// An integer argument as Oracle takes it (fractions truncated); false for NULL. Positions, lengths
+// and counts far past any text mean the same as the largest one, so the value is saturated at
+// +-2^40: every sum of it with a text length stays far inside 64 bits.
+constexpr qint64 kIntegerArgLimit = qint64(1) << 40;
+
 bool integerArg(sqlite3_value* v, qint64& out) {
     if (isNullish(v))
         return false;
     const int type = sqlite3_value_numeric_type(v);
     if (type == SQLITE_INTEGER) {
-        out = sqlite3_value_int64(v);
-    } else {
-        out = qint64(std::trunc(sqlite3_value_double(v)));
+        out = std::clamp<qint64>(sqlite3_value_int64(v), -kIntegerArgLimit, kIntegerArgLimit);
+        return true;
     }
+    const double d = std::trunc(sqlite3_value_double(v));
+    if (std::isnan(d))
+        return false;
+    out = qint64(std::clamp(d, -double(kIntegerArgLimit), double(kIntegerArgLimit)));
     return true;
 }
 
@@ -124,18 +155,54 @@ void decode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // a || b || ...: NULL reads as ''; the result is NULL only when it is empty.
 void concat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    size_t total = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (isNullish(argv[i]))
+            continue;
+        const int type = sqlite3_value_type(argv[i]);
+        total += type == SQLITE_TEXT || type == SQLITE_BLOB ? size_t(sqlite3_value_bytes(argv[i])) : 0;
+    }
+    if (total > textLimit(ctx, argc, argv))
+        return tooLong(ctx);
     std::string out;
+    out.reserve(total);
     for (int i = 0; i < argc; ++i) {
         if (isNullish(argv[i]))
             continue;
         const ValueText t(argv[i]);
         out.append(t.view());
     }
+    if (out.size() > textLimit(ctx, argc, argv))
+        return tooLong(ctx);
     resultText(ctx, std::string_view(out));
 }
 
 // ---- character functions ---------------------------------------------------------------------
 
+size_t charLength(std::string_view s, size_t i) {
+    size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+// A pad stored as bytes (a RAW or a file's column) reads as its hexadecimal text, as Oracle
+// converts a RAW to text.
+std::string hexText(sqlite3_value* v) {
+    static const char digits[] = "0123456789ABCDEF";
+    const auto* p = static_cast<const unsigned char*>(sqlite3_value_blob(v));
+    const size_t n = size_t(sqlite3_value_bytes(v));
+    std::string out;
+    out.reserve(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        out += digits[p[i] >> 4];
+        out += digits[p[i] & 0xF];
+    }
+    return out;
+}
+
+// RPAD/LPAD(s, width[, pad]). On the server the result stops at the longest text SQL holds, as
+// many whole characters as fit; a pad of no whole character pads with nothing and gives NULL, as
+// the empty pad (NULL) does.
 void pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
     qint64 width = 0;
     if (isNullish(argv[0]) || !integerArg(argv[1], width) || (argc > 2 && isNullish(argv[2])) || width < 1)
@@ -145,16 +212,35 @@ void pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
     const qsizetype length = utf8Length(text);
     if (length >= width)
         return resultText(ctx, text.substr(0, utf8Offset(text, width)));
+    std::string padBuffer = " ";
+    std::string_view padText = padBuffer;
+    std::unique_ptr<ValueText> padValue;
+    if (argc > 2 && sqlite3_value_type(argv[2]) == SQLITE_BLOB) {
+        padBuffer = hexText(argv[2]);
+        padText = padBuffer;
+    } else if (argc > 2) {
+        padValue = std::make_unique<ValueText>(argv[2]);
+        padText = padValue->view();
+    }
+    // The pad's characters; bytes before its first character start none and are left out.
+    std::vector<std::string_view> chars;
+    for (size_t i = 0; i < padText.size();) {
+        const size_t n = charLength(padText, i);
+        if ((static_cast<unsigned char>(padText[i]) & 0xC0) != 0x80)
+            chars.push_back(padText.substr(i, n));
+        i += n;
+    }
+    if (chars.empty())
+        return sqlite3_result_null(ctx);
+    // Whole characters up to the width, or up to the bytes the cap leaves.
+    const size_t limit = textLimit(ctx, argc, argv);
+    const size_t room = limit > text.size() ? limit - text.size() : 0;
     std::string filler;
-    if (argc > 2) {
-        const ValueText p(argv[2]);
-        const std::string_view padText = p.view();
-        const qsizetype padLength = utf8Length(padText);
-        for (qsizetype need = width - length; need > 0; need -= padLength) {
-            filler.append(need >= padLength ? padText : padText.substr(0, utf8Offset(padText, need)));
-        }
-    } else {
-        filler.assign(size_t(width - length), ' ');
+    for (qint64 k = 0; k < width - length; ++k) {
+        const std::string_view c = chars[size_t(k) % chars.size()];
+        if (filler.size() + c.size() > room)
+            break;
+        filler.append(c);
     }
     std::string out = left ? filler + std::string(text) : std::string(text) + filler;
     resultText(ctx, std::string_view(out));
@@ -170,12 +256,6 @@ void lpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // Whether the UTF-8 character at `s[i]` (of `len` bytes) is one of `set`.
 bool inSet(std::string_view set, std::string_view ch) {
     return set.find(ch) != std::string_view::npos;
-}
-
-size_t charLength(std::string_view s, size_t i) {
-    size_t n = 1;
-    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-    return n;
 }
 
 void trimWith(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool leading, bool trailing) {
@@ -289,12 +369,14 @@ void instr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             return sqlite3_result_null(ctx);
     qint64 position = 1;
     qint64 occurrence = 1;
-    if (argc > 2)
-        integerArg(argv[2], position);
-    if (argc > 3)
-        integerArg(argv[3], occurrence);
-    if (occurrence < 1)
-        return resultError(ctx, QStringLiteral("ORA-01428: argument '%1' is out of range").arg(occurrence));
+    if ((argc > 2 && !integerArg(argv[2], position)) || (argc > 3 && !integerArg(argv[3], occurrence)))
+        return sqlite3_result_null(ctx);
+    if (occurrence < 1) {
+        const ValueText written(argv[3]);
+        return resultError(
+            ctx, QStringLiteral("ORA-01428: argument '%1' is out of range")
+                     .arg(QString::fromUtf8(written.view().data(), qsizetype(written.view().size()))));
+    }
     if (position == 0)
         return sqlite3_result_int64(ctx, 0);
     const ValueText s(argv[0]);
@@ -340,7 +422,13 @@ void replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
     const std::string_view text = s.view();
     const std::string_view from = f.view();
+    // The size of the result first: a REPLACE that multiplies its text fails before it allocates.
+    size_t hits = 0;
+    for (size_t hit = 0; (hit = text.find(from, hit)) != std::string_view::npos; hit += from.size()) ++hits;
+    if (text.size() - hits * from.size() + hits * to.size() > textLimit(ctx, argc, argv))
+        return tooLong(ctx);
     std::string out;
+    out.reserve(text.size() - hits * from.size() + hits * to.size());
     size_t at = 0;
     for (size_t hit; (hit = text.find(from, at)) != std::string_view::npos; at = hit + from.size()) {
         out.append(text.substr(at, hit - at));
@@ -443,6 +531,25 @@ void deleteSequenceState(void* p) {
     delete static_cast<SequenceState*>(p);
 }
 
+// No C++ exception may unwind through SQLite's C code that called a built-in: each one runs
+// guarded, and what escapes it becomes the statement's error.
+using Callback = void (*)(sqlite3_context*, int, sqlite3_value**);
+
+template <Callback F>
+void guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) noexcept {
+    try {
+        F(ctx, argc, argv);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(ctx);
+    } catch (const std::length_error&) {
+        sqlite3_result_error_toobig(ctx);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (...) {
+        sqlite3_result_error(ctx, "Erro interno numa função do banco de dados", -1);
+    }
+}
+
 }  // namespace
 
 void registerOracleFunctions(SqliteSession& session) {
@@ -466,34 +573,34 @@ void registerOracleFunctions(SqliteSession& session) {
         int flags;
     };
     const Entry entries[] = {
-        {"ORA_NVL", 2, nvl, pure},
-        {"ORA_DECODE", -1, decode, pure},
-        {"ORA_CONCAT", -1, concat, pure},
-        {"ORA_RPAD", 2, rpad, pure},
-        {"ORA_RPAD", 3, rpad, pure},
-        {"ORA_LPAD", 2, lpad, pure},
-        {"ORA_LPAD", 3, lpad, pure},
-        {"ORA_TRIM", 1, trim, pure},
-        {"ORA_LTRIM", 1, ltrim, pure},
-        {"ORA_LTRIM", 2, ltrim, pure},
-        {"ORA_RTRIM", 1, rtrim, pure},
-        {"ORA_RTRIM", 2, rtrim, pure},
-        {"ORA_SUBSTR", 2, substr, pure},
-        {"ORA_SUBSTR", 3, substr, pure},
-        {"ORA_LENGTH", 1, length, pure},
-        {"ORA_UPPER", 1, upper, pure},
-        {"ORA_LOWER", 1, lower, pure},
-        {"ORA_INSTR", 2, instr, pure},
-        {"ORA_INSTR", 3, instr, pure},
-        {"ORA_INSTR", 4, instr, pure},
-        {"ORA_REPLACE", 2, replace, pure},
-        {"ORA_REPLACE", 3, replace, pure},
+        {"ORA_NVL", 2, guarded<nvl>, pure},
+        {"ORA_DECODE", -1, guarded<decode>, pure},
+        {"ORA_CONCAT", -1, guarded<concat>, pure},
+        {"ORA_RPAD", 2, guarded<rpad>, pure},
+        {"ORA_RPAD", 3, guarded<rpad>, pure},
+        {"ORA_LPAD", 2, guarded<lpad>, pure},
+        {"ORA_LPAD", 3, guarded<lpad>, pure},
+        {"ORA_TRIM", 1, guarded<trim>, pure},
+        {"ORA_LTRIM", 1, guarded<ltrim>, pure},
+        {"ORA_LTRIM", 2, guarded<ltrim>, pure},
+        {"ORA_RTRIM", 1, guarded<rtrim>, pure},
+        {"ORA_RTRIM", 2, guarded<rtrim>, pure},
+        {"ORA_SUBSTR", 2, guarded<substr>, pure},
+        {"ORA_SUBSTR", 3, guarded<substr>, pure},
+        {"ORA_LENGTH", 1, guarded<length>, pure},
+        {"ORA_UPPER", 1, guarded<upper>, pure},
+        {"ORA_LOWER", 1, guarded<lower>, pure},
+        {"ORA_INSTR", 2, guarded<instr>, pure},
+        {"ORA_INSTR", 3, guarded<instr>, pure},
+        {"ORA_INSTR", 4, guarded<instr>, pure},
+        {"ORA_REPLACE", 2, guarded<replace>, pure},
+        {"ORA_REPLACE", 3, guarded<replace>, pure},
         // These read the session (clock, user, context), which changes between statements.
-        {"ORA_TO_DATE", 1, toDate, 0},
-        {"ORA_TO_DATE", 2, toDate, 0},
-        {"ORA_USER", 0, user, 0},
-        {"ORA_SYSDATE", 0, sysdate, 0},
-        {"ORA_SYS_CONTEXT", 2, sysContext, 0},
+        {"ORA_TO_DATE", 1, guarded<toDate>, 0},
+        {"ORA_TO_DATE", 2, guarded<toDate>, 0},
+        {"ORA_USER", 0, guarded<user>, 0},
+        {"ORA_SYSDATE", 0, guarded<sysdate>, 0},
+        {"ORA_SYS_CONTEXT", 2, guarded<sysContext>, 0},
     };
     for (const Entry& e : entries)
         session.createRawFunction(QString::fromLatin1(e.name), e.nArgs, e.fn, self, e.flags);
@@ -501,7 +608,7 @@ void registerOracleFunctions(SqliteSession& session) {
     // The sequence state lives as long as the connection: SQLite frees it when it closes.
     // (SQLite also frees it when the registration fails.)
     if (sqlite3_create_function_v2(session.handle(), "ORA_NEXTVAL", 1, SQLITE_UTF8, new SequenceState,
-                                   nextval, nullptr, nullptr, deleteSequenceState) != SQLITE_OK)
+                                   guarded<nextval>, nullptr, nullptr, deleteSequenceState) != SQLITE_OK)
         throw Error(QString::fromUtf8(sqlite3_errmsg(session.handle())));
 }
 

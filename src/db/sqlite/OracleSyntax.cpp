@@ -25,7 +25,8 @@ const QSet<QString>& reservedWords() {
     return words;
 }
 
-Nodes parseLevel(const std::vector<Token>& tokens, size_t& i, bool nested) {
+Nodes parseLevel(const std::vector<Token>& tokens, size_t& i, int depth) {
+    const bool nested = depth > 0;
     Nodes out;
     while (i < tokens.size()) {
         const Token& t = tokens[i];
@@ -38,7 +39,9 @@ Nodes parseLevel(const std::vector<Token>& tokens, size_t& i, bool nested) {
             g.group = true;
             g.token = t;
             ++i;
-            g.children = parseLevel(tokens, i, true);
+            if (depth + 1 > kMaxNesting)
+                tooDeep();
+            g.children = parseLevel(tokens, i, depth + 1);
             out.push_back(std::move(g));
             continue;
         }
@@ -61,7 +64,17 @@ Nodes parseLevel(const std::vector<Token>& tokens, size_t& i, bool nested) {
 Nodes parseNodes(const QString& sql) {
     const std::vector<Token> tokens = tokenizeSql(sql);
     size_t i = 0;
-    return parseLevel(tokens, i, false);
+    return parseLevel(tokens, i, 0);
+}
+
+QString tooDeepMessage() {
+    return QStringLiteral(
+        "Construção SQL não suportada: parênteses, subconsultas ou CASE aninhados em níveis "
+        "demais");
+}
+
+void tooDeep() {
+    throw Error(tooDeepMessage());
 }
 
 void unsupported(const QString& construct) {

@@ -19,6 +19,15 @@ using Nodes = std::vector<Node>;
 using NodeSpan = std::span<const Node>;
 
 // Builds the tree of a statement. Throws db::Error on unbalanced parentheses.
+// Deepest nesting of parentheses (sub-queries, calls, groups) and CASE the translation takes;
+// deeper statements fail as unsupported (the server has its limits too) instead of recursing
+// without bound. parseNodes() refuses deeper parentheses, the translator deeper CASE. SQLite's
+// parser stops earlier for some constructs ("parser stack overflow"): the session reports that
+// with the same message.
+constexpr int kMaxNesting = 100;
+QString tooDeepMessage();
+[[noreturn]] void tooDeep();
+
 Nodes parseNodes(const QString& sql);
 
 [[noreturn]] void unsupported(const QString& construct);

@@ -265,6 +265,18 @@ QString Translator::columnQualifier(const QString& tableName) const {
 }
 
 QString Translator::expression(NodeSpan nodes) {
+    // Parentheses are bounded by the parser; CASE nests without them.
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) {
+            if (d > kMaxNesting)
+                tooDeep();
+            ++d;
+        }
+        ~Depth() { --d; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } depth(depth_);
     std::vector<Atom> atoms;
     atoms.reserve(nodes.size());
     size_t i = 0;

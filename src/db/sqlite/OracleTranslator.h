@@ -73,6 +73,7 @@ private:
     QStringList& parameters_;
     QHash<QString, int> parameterIndex_;
     std::vector<Scope> scopes_;
+    int depth_ = 0;  // nested expression() calls: parentheses and CASE
 };
 
 }  // namespace db::sqlite::oracle

@@ -1,6 +1,7 @@
 #include "SqliteSession.h"
 
 #include "OracleDialect.h"
+#include "OracleSyntax.h"
 #include "SchemaCatalogue.h"
 #include "SchemaRewrites.h"
 #include "SqliteCursor.h"
@@ -9,6 +10,8 @@
 #include "db/SqlLexer.h"
 
 #include <sqlite3.h>
+#include <cstring>
+#include <new>
 
 namespace db::sqlite {
 namespace {
@@ -25,16 +28,21 @@ struct FunctionSlot {
 
 void callFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     auto* slot = static_cast<FunctionSlot*>(sqlite3_user_data(context));
-    QVariantList args;
-    args.reserve(argc);
-    for (int i = 0; i < argc; ++i) args.append(argumentValue(argv[i]));
+    // No exception may unwind through SQLite's C code that called us.
     try {
+        QVariantList args;
+        args.reserve(argc);
+        for (int i = 0; i < argc; ++i) args.append(argumentValue(argv[i]));
         setResult(context, slot->fn(*slot->session, args));
     } catch (const Error& e) {
         const QByteArray message = e.message().toUtf8();
         sqlite3_result_error(context, message.constData(), int(message.size()));
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
     } catch (const std::exception& e) {
         sqlite3_result_error(context, e.what(), -1);
+    } catch (...) {
+        sqlite3_result_error(context, "Erro interno numa função do banco de dados", -1);
     }
 }
 
@@ -210,8 +218,11 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Translation& t,
         const TranslatedStatement& part = t.statements[s];
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v3(db_, part.sql.constData(), int(part.sql.size()), 0, &stmt, nullptr) !=
-            SQLITE_OK)
+            SQLITE_OK) {
+            if (std::strcmp(sqlite3_errmsg(db_), "parser stack overflow") == 0)
+                throw Error(oracle::tooDeepMessage(), sql);
             fail(db_, sql);
+        }
         const bool last = s + 1 == t.statements.size();
         const bool keepsRunning = last && part.returnsRows && !block;
         const BlobBinding blobs = keepsRunning ? BlobBinding::Copy : BlobBinding::Lend;

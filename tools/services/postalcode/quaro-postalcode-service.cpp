@@ -41,8 +41,10 @@ std::optional<QString> setting(const char* key) {
 }
 
 int usage(const char* message) {
-    std::fprintf(stderr, "quaro-postalcode-service: %s\n", message);
-    std::fprintf(stderr,
+    FILE* stream = message ? stderr : stdout;
+    if (message)
+        std::fprintf(stderr, "quaro-postalcode-service: %s\n", message);
+    std::fprintf(stream,
                  "usage: quaro-postalcode-service [--port N] [--data FILE] [--client ID]... "
                  "[--behaviour normal|fail|unavailable|stall|entity-expansion|external-entity|oversized|"
                  "not-xml]\n");
@@ -69,6 +71,10 @@ int main(int argc, char** argv) {
     PostalCodeBehaviour behaviour = PostalCodeBehaviour::Normal;
     for (int i = 1; i < argc; ++i) {
         const QString option = QString::fromLocal8Bit(argv[i]);
+        if (option == QStringLiteral("--help") || option == QStringLiteral("-h")) {
+            usage(nullptr);
+            return 0;
+        }
         if (i + 1 >= argc)
             return usage("every option takes a value");
         const QString value = QString::fromLocal8Bit(argv[++i]);
