@@ -16,7 +16,7 @@ namespace productdb {
 namespace {
 
 // Version N is reached by running kSteps[N - 1]. Never edit a released step: add a new one.
-constexpr std::array<const char*, 4> kSteps = {
+constexpr std::array<const char*, 5> kSteps = {
     ":/productdb/schema/001_product_tables.sql",
     ":/productdb/schema/002_routine_tables.sql",
     ":/productdb/schema/003_postal_code_street_index.sql",

@@ -5,7 +5,7 @@
 set -u
 work="$1"; productdb="$2"; sql="$3"; shift 3
 db="$work/sql-parameters.db"
-rm -f "$db"*
+rm -rf "$db"* "$work/--help"
 "$productdb" create --size 5 "$db" >/dev/null || exit 1
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
