@@ -1,24 +1,10 @@
 // In every language, no two enabled buttons, labels, page tabs or shortcut keys of one window share
 // a key (an Alt+letter or a menu item's shortcut): a shared one reaches neither from the keyboard.
 
+#include "ModuleWindows.h"
 #include "RegistryFixture.h"
-#include "accounting/U_ProcessarContabilizacaoInconsistencia.h"
-#include "forms/U_Preview.h"
-#include "forms/U_RelatorioExportar.h"
-#include "module/U_Erro.h"
-#include "monitoring/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
-#include "postalcode/U_CEP.h"
-#include "postalcode/U_CepCadastro.h"
-#include "postalcode/U_CepCadastroDetalhe.h"
 #include "registry/U_PropriedadeRural.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
-#include "registry/U_RPropriedadeRural.h"
-#include "search/C_FiltroGlobal.h"
-#include "search/C_FiltroGlobal2.h"
-#include "search/C_PesquisaGlobal.h"
-#include "search/C_PesquisaGlobal2.h"
-#include "search/C_PesquisaGlobal5.h"
-#include "search/C_PesquisaGlobal5Report.h"
 #include "ui/LanguageDispatcher.h"
 
 #include <QAbstractButton>
@@ -92,28 +78,6 @@ std::string sharedKeys(QWidget& window) {
         if (it.value().size() > 1)
             shared << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
     return shared.join(QStringLiteral("; ")).toStdString();
-}
-
-// Every window of the module: the browse window with the windows it owns, and those the other
-// windows open.
-std::vector<std::unique_ptr<QWidget>> outrasJanelas() {
-    std::vector<std::unique_ptr<QWidget>> janelas;
-    janelas.push_back(std::make_unique<TF_CepCadastro>());
-    janelas.push_back(std::make_unique<TF_CEP>());
-    janelas.push_back(std::make_unique<TF_Preview>());
-    janelas.push_back(std::make_unique<TF_FiltroGlobal>());
-    janelas.push_back(std::make_unique<TF_FiltroGlobal2>());
-    janelas.push_back(std::make_unique<TF_PesquisaGlobal>());
-    janelas.push_back(std::make_unique<TF_PesquisaGlobal2>());
-    janelas.push_back(std::make_unique<TF_PesquisaGlobal5>());
-    janelas.push_back(std::make_unique<TF_PesquisaGlobal5Report>());
-    janelas.push_back(std::make_unique<TF_RPropriedadeRural>());
-    janelas.push_back(std::make_unique<TF_CepCadastroDetalhe>());
-    janelas.push_back(std::make_unique<TF_RelatorioExportar>());
-    janelas.push_back(std::make_unique<TF_OrdemCompraDetalhePrioridadeMonitoramento>());
-    janelas.push_back(std::make_unique<TF_ProcessarContabilizacaoInconsistencia>());
-    janelas.push_back(std::make_unique<TF_Erro>());
-    return janelas;
 }
 
 // Checks `raiz` and the dialogs it owns; returns how many windows it checked.

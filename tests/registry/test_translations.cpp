@@ -3,6 +3,7 @@
 // column title, item or title left as its Portuguese source, and asks the dispatcher for no text
 // its catalogues lack. The report layouts' captions are held to the same.
 
+#include "ModuleWindows.h"
 #include "RegistryFixture.h"
 #include "accounting/U_ProcessarContabilizacaoInconsistencia.h"
 #include "forms/U_Preview.h"
@@ -266,23 +267,7 @@ protected:
         const auto junta = [&](const Textos& outros) { t.insert(outros); };
         naNova([&](TF_PropriedadeRuralDetalhe&, db::Query&) { junta(textosDe(*janela)); });
         janela.reset();
-        std::vector<std::unique_ptr<QWidget>> janelas;
-        janelas.push_back(std::make_unique<TF_RPropriedadeRural>());
-        janelas.push_back(std::make_unique<TF_CepCadastro>());
-        janelas.push_back(std::make_unique<TF_CepCadastroDetalhe>());
-        janelas.push_back(std::make_unique<TF_CEP>());
-        janelas.push_back(std::make_unique<TF_Preview>());
-        janelas.push_back(std::make_unique<TF_RelatorioExportar>());
-        janelas.push_back(std::make_unique<TF_FiltroGlobal>());
-        janelas.push_back(std::make_unique<TF_FiltroGlobal2>());
-        janelas.push_back(std::make_unique<TF_PesquisaGlobal>());
-        janelas.push_back(std::make_unique<TF_PesquisaGlobal2>());
-        janelas.push_back(std::make_unique<TF_PesquisaGlobal5>());
-        janelas.push_back(std::make_unique<TF_PesquisaGlobal5Report>());
-        janelas.push_back(std::make_unique<TF_OrdemCompraDetalhePrioridadeMonitoramento>());
-        janelas.push_back(std::make_unique<TF_ProcessarContabilizacaoInconsistencia>());
-        janelas.push_back(std::make_unique<TF_Erro>());
-        for (const auto& w : janelas) junta(textosDe(*w));
+        for (const auto& w : outrasJanelas()) junta(textosDe(*w));
         for (int layout = 1; layout <= 3; ++layout) {
             report::ReportDefinition d;
             montaRelatorioPropriedades(d, layout);
