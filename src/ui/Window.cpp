@@ -276,7 +276,7 @@ void Window::showEvent(QShowEvent* event) {
         // Centred on the screen the first time it shows, as the templates are, also when it has
         // an owner (QDialog would centre it on the owner, even a hidden one).
         placed_ = true;
-        fitToContents(*this, *toolBar_);
+        fitToContents(*this, toolBar_->mapTo(this, QPoint(nextToolBarX(), 0)).x());
         if (const QScreen* screen = this->screen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());

@@ -16,15 +16,6 @@ namespace {
 
 constexpr int kRightMargin = 8;
 
-// The right edge of the tool bar's last control, in the window's coordinates.
-int toolBarWidth(const QWidget& window, const QWidget& toolBar) {
-    int right = 0;
-    for (const QWidget* child : toolBar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isHidden())
-            right = std::max(right, child->geometry().right() + 1);
-    return right == 0 ? 0 : toolBar.mapTo(&window, QPoint(right, 0)).x() + kRightMargin;
-}
-
 // How much wider the window must be for every tab caption of its page controls to show without
 // the scroll arrows.
 int tabShortfall(const QWidget& window) {
@@ -53,10 +44,10 @@ int gridShortfall(const QWidget& window) {
 
 }  // namespace
 
-void fitToContents(QWidget& window, const QWidget& toolBar) {
+void fitToContents(QWidget& window, int toolBarRight) {
     if (QLayout* layout = window.layout())
         layout->activate();
-    const int toolBarNeeds = toolBarWidth(window, toolBar);
+    const int toolBarNeeds = toolBarRight + kRightMargin;
     int width = std::max({window.width(), toolBarNeeds, window.width() + tabShortfall(window),
                           window.width() + gridShortfall(window)});
     if (const QScreen* screen = window.screen()) {

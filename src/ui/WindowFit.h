@@ -8,7 +8,8 @@ class QWidget;
 namespace ui {
 
 // Grows `window` (not yet shown) to that width and keeps it from being made narrower than its
-// tool bar buttons; a window already wide enough keeps its size.
-void fitToContents(QWidget& window, const QWidget& toolBar);
+// tool bar, whose last control ends at `toolBarRight` (window coordinates); a window already wide
+// enough keeps its size.
+void fitToContents(QWidget& window, int toolBarRight);
 
 }  // namespace ui
