@@ -7,7 +7,10 @@
 #include "productdb/ProductDatabase.h"
 
 #include <sqlite3.h>
+#include <QApplication>
 #include <QByteArray>
+#include <QEvent>
+#include <QObject>
 #include <QString>
 #include <cstdio>
 #include <map>
@@ -15,6 +18,21 @@
 #include <vector>
 
 namespace bench {
+
+// Counts the paintings of a widget (installed as its event filter).
+class PaintWatch : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    // Runs the event loop until the widget has painted again since `before` paintings.
+    void untilPainted(int before) const {
+        for (int round = 0; paints == before && round < 100; ++round) QApplication::processEvents();
+    }
+};
 
 // Prints as the console reporter does and keeps every benchmark's real time per iteration (the
 // median when it runs repeated).

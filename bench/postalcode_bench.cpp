@@ -37,30 +37,15 @@ struct Fixture {
 
 Fixture* fixture = nullptr;
 
-class PaintWatch : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// Runs the event loop until the grid has painted again.
-void ateAPintura(PaintWatch& pinturas, int antes) {
-    for (int volta = 0; pinturas.paints == antes && volta < 100; ++volta) QApplication::processEvents();
-}
-
 void abreNaJanela(benchmark::State& state) {
     quaro::TF_CepCadastro& w = *fixture->janela;
-    PaintWatch pinturas;
+    bench::PaintWatch pinturas;
     w.DBGrid1->viewport()->installEventFilter(&pinturas);
     for (auto _ : state) {
         w.Q_Cep->close();
         w.Q_Cep->setSql(fixture->lista);
         w.Q_Cep->open();
-        ateAPintura(pinturas, pinturas.paints);
+        pinturas.untilPainted(pinturas.paints);
     }
     w.DBGrid1->viewport()->removeEventFilter(&pinturas);
     state.counters["rows read"] = w.Q_Cep->fetchedCount();
@@ -68,7 +53,7 @@ void abreNaJanela(benchmark::State& state) {
 
 void ordenaNaJanela(benchmark::State& state) {
     quaro::TF_CepCadastro& w = *fixture->janela;
-    PaintWatch pinturas;
+    bench::PaintWatch pinturas;
     w.DBGrid1->viewport()->installEventFilter(&pinturas);
     for (auto _ : state) {
         state.PauseTiming();
@@ -76,7 +61,7 @@ void ordenaNaJanela(benchmark::State& state) {
         state.ResumeTiming();
         const int antes = pinturas.paints;
         Q_EMIT w.DBGrid1->titleClicked(QStringLiteral("LOGRADOURO"));
-        ateAPintura(pinturas, antes);
+        pinturas.untilPainted(antes);
     }
     w.DBGrid1->viewport()->removeEventFilter(&pinturas);
     state.counters["rows read"] = w.Q_Cep->fetchedCount();

@@ -51,29 +51,18 @@ struct Fixture {
 
 Fixture* fixture = nullptr;
 
-// Counts the paintings of a widget.
-class PaintWatch : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // Opens the window's list of a producer (0: every producer) and runs the event loop until the
 // grid has painted its first rows.
 void abreNaJanela(benchmark::State& state, double entidade) {
     quaro::TF_PropriedadeRural& w = *fixture->janela;
-    PaintWatch pinturas;
+    bench::PaintWatch pinturas;
     w.DBGrid1->viewport()->installEventFilter(&pinturas);
     for (auto _ : state) {
         w.MainTable->close();
         w.MainTable->setParam(QStringLiteral("ENTIDADE"), entidade);
         w.MainTable->open();
         const int antes = pinturas.paints;
-        for (int volta = 0; pinturas.paints == antes && volta < 100; ++volta) QApplication::processEvents();
+        pinturas.untilPainted(antes);
     }
     w.DBGrid1->viewport()->removeEventFilter(&pinturas);
     fixture->lidas = w.MainTable->fetchedCount();
@@ -114,12 +103,12 @@ void cliqueTitulo(benchmark::State& state) {
     w.MainTable->setSql(fixture->sqlJanela);
     w.MainTable->setParam(QStringLiteral("ENTIDADE"), 0.0);
     w.MainTable->open();
-    PaintWatch pinturas;
+    bench::PaintWatch pinturas;
     w.DBGrid1->viewport()->installEventFilter(&pinturas);
     for (auto _ : state) {
         const int antes = pinturas.paints;
         emit w.DBGrid1->titleClicked(QStringLiteral("Nome"));
-        for (int volta = 0; pinturas.paints == antes && volta < 100; ++volta) QApplication::processEvents();
+        pinturas.untilPainted(antes);
     }
     w.DBGrid1->viewport()->removeEventFilter(&pinturas);
     w.MainTable->close();
