@@ -3,6 +3,7 @@
 #include "db/Formats.h"
 
 #include <QLocale>
+#include <QStringDecoder>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +29,13 @@ Value parse(const QString& text) {
 
 std::string key(const QString& name) {
     return name.toStdString();
+}
+
+// The parser's bytes as text. QString::fromUtf8 would skip a byte order mark at the start, so a
+// member named "\uFEFFt" would read back as "t" and find another member of the same object.
+QString textOf(const std::string& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 QString kindName(const Value& value) {
@@ -116,7 +124,7 @@ std::size_t memberCount(const Value& object) {
 QString memberName(const Value& object, std::size_t index) {
     auto it = object.begin();
     std::advance(it, std::ptrdiff_t(index));
-    return QString::fromStdString(it.key());
+    return textOf(it.key());
 }
 
 const Value& memberValue(const Value& object, std::size_t index) {
@@ -137,7 +145,7 @@ QString stringMember(const Value& object, const QString& name) {
         return {};
     if (!value->is_string())
         wrongKind(name, QStringLiteral("texto"), *value);
-    return QString::fromStdString(value->get<std::string>());
+    return textOf(value->get<std::string>());
 }
 
 int integerMember(const Value& object, const QString& name) {
@@ -165,7 +173,7 @@ QString valueAsText(const Value* value) {
     if (!value)
         return {};
     if (value->is_string())
-        return QString::fromStdString(value->get<std::string>());
+        return textOf(value->get<std::string>());
     if (value->is_number())
         return numberText(*value);
     if (value->is_boolean())
@@ -177,7 +185,7 @@ std::optional<QDateTime> valueAsDateTime(const Value* value) {
     if (!value)
         return std::nullopt;
     if (value->is_string())
-        return db::parseDateTime(QString::fromStdString(value->get<std::string>()));
+        return db::parseDateTime(textOf(value->get<std::string>()));
     if (value->is_number()) {
         const double days = value->get<double>();
         if (!std::isfinite(days) || std::fabs(days) > 3'000'000)

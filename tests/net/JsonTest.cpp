@@ -53,6 +53,17 @@ TEST(JsonRead, MembersKeepTheirOrderAndMatchCaseExactly) {
     EXPECT_EQ(json::member(o, q("nada")), nullptr);
 }
 
+TEST(JsonRead, AByteOrderMarkInsideANameOrValueIsKept) {
+    // Only the mark that starts the answer is skipped; one that starts a name or a text is part
+    // of it, so the name finds its own member and not a later one without the mark.
+    const json::Value o = json::readObject(q("{\"\\ufefft\":\"\\ufeffa\",\"t\":\"b\"}"));
+    for (std::size_t i = 0; i < json::memberCount(o); ++i)
+        EXPECT_EQ(*json::indexOfMember(o, json::memberName(o, i)), i);
+    const QChar mark(0xFEFF);
+    EXPECT_EQ(json::stringMember(o, mark + q("t")), mark + q("a"));
+    EXPECT_EQ(json::stringMember(o, q("t")), q("b"));
+}
+
 TEST(JsonRead, MemberKindsAreStrict) {
     const json::Value o =
         json::readObject(q("{\"s\":\"x\",\"n\":null,\"i\":15.0,\"f\":12.9,\"neg\":-12.9,\"is\":\"15\",\"b\":"
