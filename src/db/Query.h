@@ -153,7 +153,10 @@ private:
     void setCurrent(int row);
     void setState(DataSetState state);
     void startNewRow(int position);
-    void writeRow(const QStringList& statement, const Row& row);
+    // A new row is inserted; a stored row is modified or deleted, and checked first.
+    enum class RowWrite { NewRow, StoredRow };
+    void writeRow(const QStringList& statement, const Row& row, RowWrite kind);
+    ParamValues rowValues(const QString& statement, const Row& row);
     void reparseParams();
     void typeFieldsFromCursor();
     void fire(const Event& event) {
