@@ -198,7 +198,9 @@ std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamVa
                 return true;
         return false;
     };
-    if (!inTransaction() && callsSequence()) {
+    // (Not for a statement a routine runs while another statement of the session is running:
+    // that one's transaction is the one to be in.)
+    if (!inTransaction() && running_ == 0 && callsSequence()) {
         beginTransaction();
         try {
             std::unique_ptr<Cursor> rows = execute(sql, params);
@@ -223,6 +225,11 @@ std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamVa
     const bool block = t.statements.size() > 1;
     if (block)
         executeNative(QStringLiteral("SAVEPOINT ORA_BLOCK"));
+    struct Running {
+        int& depth;
+        explicit Running(int& d) : depth(d) { ++depth; }
+        ~Running() { --depth; }
+    } running(running_);
     try {
         return executeParts(t, values, sql);
     } catch (...) {
