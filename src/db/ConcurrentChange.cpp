@@ -18,7 +18,7 @@ struct Assignment {
 // An UPDATE or DELETE statement taken apart.
 struct Target {
     QString table;     // the table reference as written (with its alias, if any)
-    QString tableKey;  // the same, folded and without spaces or comments, to compare two statements
+    QString tableKey;  // the same folded token by token, without comments, to compare two statements
     std::vector<Assignment> assignments;
     QString where;  // the condition, as written
     bool isDelete = false;
@@ -141,7 +141,7 @@ QString buildCheck(const QString& statement, const QString& modifyStatement) {
     if (target->isDelete && !modifyStatement.isEmpty()) {
         // A delete: the columns the modify statement of the same table writes.
         const std::optional<Target> modify = parse(modifyStatement);
-        if (target->isDelete && modify && !modify->isDelete && modify->tableKey == target->tableKey)
+        if (modify && !modify->isDelete && modify->tableKey == target->tableKey)
             compared = modify->assignments;
     }
     if (compared.empty())

@@ -100,7 +100,9 @@ public:
     void setUpdateSql(std::optional<UpdateSql> statements) { updateSql_ = std::move(statements); }
     const std::optional<UpdateSql>& updateSql() const { return updateSql_; }
     bool updatesPending() const;
-    void applyUpdates();  // writes the cache; on failure the cache stays as it was
+    // Writes the cache; on failure the cache stays as it was. A modified or deleted row that another
+    // session changed or deleted since it was read is refused (ConcurrentChange.h).
+    void applyUpdates();
     // Posts a pending edit and writes the current row alone, with the update statement for its
     // state in the cache; the row then counts as stored while the other rows' cached changes stay
     // pending. On failure the row stays cached as posted.
