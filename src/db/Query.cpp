@@ -1,5 +1,6 @@
 #include "Query.h"
 
+#include "ConcurrentChange.h"
 #include "Connection.h"
 #include "Errors.h"
 #include "Field.h"
@@ -473,7 +474,8 @@ void Query::post() {
     if (!cachedUpdates_) {
         // Written at once; the row becomes part of the result only when the database took it.
         const UpdateSql& u = *updateSql_;
-        writeRow(inserting ? u.insertSql : u.modifySql, buffer_);
+        writeRow(inserting ? u.insertSql : u.modifySql, buffer_,
+                 inserting ? RowWrite::NewRow : RowWrite::StoredRow);
         buffer_.original = buffer_.values;
         buffer_.status = RowStatus::Unmodified;
     } else if (!inserting && buffer_.status != RowStatus::Inserted) {
@@ -531,7 +533,7 @@ void Query::deleteRecord() {
     const int position = current_;
     Row& row = rows_[size_t(position)];
     if (!cachedUpdates_)
-        writeRow(updateSql_->deleteSql, row);
+        writeRow(updateSql_->deleteSql, row, RowWrite::StoredRow);
     else if (row.status != RowStatus::Inserted)
         deleted_.push_back(DeletedRow{position, row});
     rows_.erase(rows_.begin() + position);
@@ -556,26 +558,43 @@ bool Query::updatesPending() const {
     return false;
 }
 
-void Query::writeRow(const QStringList& statement, const Row& row) {
-    const QString text = statement.join(QLatin1Char('\n'));
-    if (text.trimmed().isEmpty())
-        throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
+ParamValues Query::rowValues(const QString& statement, const Row& row) {
     ParamValues values;
-    for (const QString& name : parameterNames(text)) {
+    for (const QString& name : parameterNames(statement)) {
         const QString folded = foldName(name);
         const bool old = folded.startsWith(QStringLiteral("OLD_"));
         Field* f = findField(old ? name.mid(4) : name);
         if (f == nullptr)
-            throw Error(QStringLiteral("Campo '%1' não encontrado").arg(name), text);
+            throw Error(QStringLiteral("Campo '%1' não encontrado").arg(name), statement);
         values.push_back(ParamValue{name, old ? row.original[f->index()] : row.values[f->index()]});
     }
-    std::unique_ptr<Cursor> result = connection().session().execute(text, values);
+    return values;
+}
+
+void Query::writeRow(const QStringList& statement, const Row& row, RowWrite kind) {
+    const QString text = statement.join(QLatin1Char('\n'));
+    if (text.trimmed().isEmpty())
+        throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
+    Connection& c = connection();
+    // A stored row is rewritten only while it holds what the edit started from (ConcurrentChange.h);
+    // the check and the statement share one transaction, the caller's when it has one.
+    JoinedTransaction transaction(c);
+    if (kind == RowWrite::StoredRow) {
+        const QString modify = updateSql_ ? updateSql_->modifySql.join(QLatin1Char('\n')) : QString();
+        const QString check = unchangedRowCheck(text, modify);
+        if (!check.isEmpty() && c.session().execute(check, rowValues(check, row))->rowsAffected() == 0)
+            throw Error(changedByAnotherUserMessage(), text);
+    }
+    std::unique_ptr<Cursor> result = c.session().execute(text, rowValues(text, row));
+    if (kind == RowWrite::StoredRow && result->rowsAffected() == 0)
+        throw Error(changedByAnotherUserMessage(), text);
     // One statement, one row: anything else means the row is gone or the key is wrong, and
     // reporting success would lose the user's change.
     if (result->rowsAffected() != 1)
         throw Error(QStringLiteral("Falha na atualização: %1 registros afetados em vez de 1.")
                         .arg(result->rowsAffected()),
                     text);
+    transaction.commit();
 }
 
 void Query::applyUpdates() {
@@ -584,12 +603,12 @@ void Query::applyUpdates() {
         post();
     if (!updateSql_)
         throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
-    for (const DeletedRow& d : deleted_) writeRow(updateSql_->deleteSql, d.row);
+    for (const DeletedRow& d : deleted_) writeRow(updateSql_->deleteSql, d.row, RowWrite::StoredRow);
     for (const Row& r : rows_) {
         if (r.status == RowStatus::Modified)
-            writeRow(updateSql_->modifySql, r);
+            writeRow(updateSql_->modifySql, r, RowWrite::StoredRow);
         if (r.status == RowStatus::Inserted)
-            writeRow(updateSql_->insertSql, r);
+            writeRow(updateSql_->insertSql, r, RowWrite::NewRow);
     }
 }
 
@@ -604,7 +623,9 @@ void Query::applyCurrentRow() {
     Row& row = rows_[size_t(current_)];
     if (row.status == RowStatus::Unmodified)
         return;
-    writeRow(row.status == RowStatus::Inserted ? updateSql_->insertSql : updateSql_->modifySql, row);
+    const bool inserted = row.status == RowStatus::Inserted;
+    writeRow(inserted ? updateSql_->insertSql : updateSql_->modifySql, row,
+             inserted ? RowWrite::NewRow : RowWrite::StoredRow);
     row.original = row.values;
     row.status = RowStatus::Unmodified;
 }

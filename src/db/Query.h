@@ -100,7 +100,9 @@ public:
     void setUpdateSql(std::optional<UpdateSql> statements) { updateSql_ = std::move(statements); }
     const std::optional<UpdateSql>& updateSql() const { return updateSql_; }
     bool updatesPending() const;
-    void applyUpdates();  // writes the cache; on failure the cache stays as it was
+    // Writes the cache; on failure the cache stays as it was. A modified or deleted row that another
+    // session changed or deleted since it was read is refused (ConcurrentChange.h).
+    void applyUpdates();
     // Posts a pending edit and writes the current row alone, with the update statement for its
     // state in the cache; the row then counts as stored while the other rows' cached changes stay
     // pending. On failure the row stays cached as posted.
@@ -153,7 +155,10 @@ private:
     void setCurrent(int row);
     void setState(DataSetState state);
     void startNewRow(int position);
-    void writeRow(const QStringList& statement, const Row& row);
+    // A new row is inserted; a stored row is modified or deleted, and checked first.
+    enum class RowWrite { NewRow, StoredRow };
+    void writeRow(const QStringList& statement, const Row& row, RowWrite kind);
+    ParamValues rowValues(const QString& statement, const Row& row);
     void reparseParams();
     void typeFieldsFromCursor();
     void fire(const Event& event) {

@@ -1,5 +1,7 @@
 #include "SqlLexer.h"
 
+#include <QSet>
+
 namespace db {
 namespace {
 
@@ -117,14 +119,15 @@ QString parameterName(const Token& token) {
 
 QStringList parameterNames(const QString& sql) {
     QStringList names;
+    QSet<QString> folded;  // each name folded once: a save's statements carry a hundred of them
     for (const Token& t : tokenizeSql(sql)) {
         if (t.kind != TokenKind::Parameter)
             continue;
-        const QString name = parameterName(t);
-        bool seen = false;
-        for (const QString& known : names) seen = seen || foldName(known) == foldName(name);
-        if (!seen)
-            names.append(name);
+        QString name = parameterName(t);
+        if (!folded.contains(foldName(name))) {
+            folded.insert(foldName(name));
+            names.append(std::move(name));
+        }
     }
     return names;
 }

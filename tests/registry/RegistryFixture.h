@@ -50,6 +50,10 @@ void vaiPara(quaro::TF_PropriedadeRural& janela, double id);
 
 class RegistryTest : public ::testing::Test {
 protected:
+    RegistryTest() = default;
+    // On a database file instead of memory, for a second session on the same file.
+    explicit RegistryTest(const QString& arquivo) : database(arquivo) {}
+
     void SetUp() override;
     void TearDown() override;
 

@@ -4,7 +4,7 @@
 
 namespace testing_support {
 
-TestDatabase::TestDatabase() : session_(productdb::openProductDatabase(QStringLiteral(":memory:"))) {}
+TestDatabase::TestDatabase(const QString& path) : session_(productdb::openProductDatabase(path)) {}
 
 void TestDatabase::exec(const QString& sql, const db::ParamValues& params) {
     session_->execute(sql, params);

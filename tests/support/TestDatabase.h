@@ -1,5 +1,6 @@
 #pragma once
-// A fresh product database (schema and stored routines, no demo data) in memory for one test.
+// A fresh product database (schema and stored routines, no demo data) for one test: in memory, or in
+// a file that a second session opens too.
 
 #include "db/Driver.h"
 #include "db/sqlite/SqliteSession.h"
@@ -12,7 +13,7 @@ namespace testing_support {
 
 class TestDatabase {
 public:
-    TestDatabase();
+    explicit TestDatabase(const QString& path = QStringLiteral(":memory:"));
     db::sqlite::SqliteSession& session() { return *session_; }
     std::uintptr_t handle() { return reinterpret_cast<std::uintptr_t>(session_.get()); }
 

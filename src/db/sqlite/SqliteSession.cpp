@@ -188,6 +188,31 @@ const Translation& SqliteSession::translation(const QString& oracleSql) {
 
 std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamValues& params) {
     const Translation& t = translation(sql);
+    // A sequence's next value is a write made while the statement reads. Outside a transaction the
+    // statement would hold a read lock when it asks for the write lock, and SQLite refuses that at
+    // once, without waiting, while another session writes: take the write lock first, in a
+    // transaction of the statement's own that ends with it.
+    const auto callsSequence = [&] {
+        for (const TranslatedStatement& part : t.statements)
+            if (part.sql.contains("ORA_NEXTVAL("))
+                return true;
+        return false;
+    };
+    // (Not for a statement a routine runs while another statement of the session is running:
+    // that one's transaction is the one to be in.)
+    if (!inTransaction() && running_ == 0 && callsSequence()) {
+        beginTransaction();
+        try {
+            std::unique_ptr<Cursor> rows = execute(sql, params);
+            if (auto* cursor = dynamic_cast<SqliteCursor*>(rows.get()))
+                cursor->drain();
+            commit();
+            return rows;
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
     // Held while it runs: a routine the statement calls may drop the cached translations.
     const std::shared_ptr<const Translation> held = translations_.value(sql);
     std::vector<const QVariant*> values(size_t(t.parameters.size()), nullptr);
@@ -200,6 +225,11 @@ std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamVa
     const bool block = t.statements.size() > 1;
     if (block)
         executeNative(QStringLiteral("SAVEPOINT ORA_BLOCK"));
+    struct Running {
+        int& depth;
+        explicit Running(int& d) : depth(d) { ++depth; }
+        ~Running() { --depth; }
+    } running(running_);
     try {
         return executeParts(t, values, sql);
     } catch (...) {
@@ -260,7 +290,20 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Translation& t,
 void SqliteSession::beginTransaction() {
     if (inTransaction())
         throw Error(QStringLiteral("Já existe uma transação ativa nesta sessão."));
-    executeNative(QStringLiteral("BEGIN IMMEDIATE"));
+    // The write lock from the start, so that what the transaction reads stays true until it ends
+    // (the busy time-out makes it wait for another session's transaction).
+    try {
+        executeNative(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (const Error&) {
+        // An open cursor keeps the session reading the file as it was when its statement began;
+        // SQLite then refuses the write lock without waiting (and for good once another session
+        // has written since). Its rows are read to the end, which ends the read, and the lock is
+        // asked for again.
+        if ((sqlite3_extended_errcode(db_) & 0xff) != SQLITE_BUSY || openCursors_.isEmpty())
+            throw;
+        for (SqliteCursor* c : QSet<SqliteCursor*>(openCursors_)) c->drain();
+        executeNative(QStringLiteral("BEGIN IMMEDIATE"));
+    }
 }
 
 void SqliteSession::commit() {

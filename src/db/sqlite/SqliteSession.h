@@ -108,6 +108,7 @@ private:
     // Open cursors register themselves so a rollback can first read them to the end: SQLite
     // aborts pending reads on rollback, and a grid must keep the rows it is showing.
     QSet<SqliteCursor*> openCursors_;
+    int running_ = 0;  // statements of this session running now (a routine's inside another's)
 };
 
 }  // namespace db::sqlite

@@ -1,0 +1,189 @@
+// Two workstations on one registry file: this window's session and another one. A save over the
+// other workstation's change is refused in the error dialog with the window kept in edit and the
+// clerk's values; saves without a concurrent change go through, also twice from the same window;
+// two processes saving properties at the same time get distinct keys and no error.
+
+#include "CapturedErrors.h"
+#include "RegistryFixture.h"
+#include "db/ConcurrentChange.h"
+#include "db/Query.h"
+#include "db/sqlite/SqliteSession.h"
+#include "registry/U_PropriedadeRural.h"
+#include "registry/U_PropriedadeRuralDetalhe.h"
+#include "ui/DBEdit.h"
+#include "ui/ErrorRouting.h"
+#include "ui/ToolButton.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quaro;
+
+namespace registry_test {
+namespace {
+
+// Comes before the fixture's database, which lives in it.
+struct PastaDoBanco {
+    QTemporaryDir pasta;
+    QString arquivo() const { return pasta.filePath(QStringLiteral("registro.db")); }
+};
+
+class ConcurrencyTest : protected PastaDoBanco, public RegistryTest {
+protected:
+    ConcurrencyTest() : RegistryTest(arquivo()) {}
+
+    void SetUp() override {
+        RegistryTest::SetUp();
+        outra = db::sqlite::SqliteSession::open(arquivo());
+    }
+    void TearDown() override {
+        RegistryTest::TearDown();
+        outra.reset();
+    }
+
+    // What the other workstation reads of property A.
+    QVariant daOutra(const QString& coluna) {
+        auto cursor = outra->execute(
+            QStringLiteral("select ") + coluna +
+                QStringLiteral(" from quaro_pec.propriedade_rural where id_propriedade_rural = :1"),
+            {{QStringLiteral("1"), kPropriedadeA}});
+        QVector<QVariant> linha;
+        return cursor->fetch(linha) ? linha.first() : QVariant(QStringLiteral("<excluída>"));
+    }
+
+    // Opens property A in the detail window ("&Altera") and runs `passos` there; the window is
+    // closed without saving afterwards when the steps leave it open.
+    void naPropriedadeA(const PassosNoDetalhe& passos) {
+        janela = abreJanela();
+        selecionaProdutor(*janela, kProdutor);
+        vaiPara(*janela, kPropriedadeA);
+        desk.messages.clear();
+        desk.queueModal([&](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            passos(*janela->F_PropriedadeRuralDetalhe, *janela->MainTable);
+            return int(QDialog::Rejected);
+        });
+        janela->B_Altera->click();
+    }
+
+    // The error dialog's text for what "&Grava" raises.
+    QString erroAoGravar(TF_PropriedadeRuralDetalhe& d) {
+        QString mostrado;
+        desk.queueModal([&](QDialog& erro) {
+            mostrado = erro.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+            return int(QDialog::Accepted);
+        });
+        d.B_Grava->click();
+        return mostrado;
+    }
+
+    static void digitaNome(TF_PropriedadeRuralDetalhe& d, const QString& nome) {
+        d.DBEdit2->setFocus();
+        d.DBEdit2->selectAll();
+        QTest::keyClicks(d.DBEdit2, nome);
+    }
+
+    std::unique_ptr<db::sqlite::SqliteSession> outra;
+};
+
+struct Mudanca {
+    const char* nome;
+    QStringList comandos;  // what the other workstation commits after this one read the property
+    QVariant nomeDaOutra;  // the property's name left in the database
+};
+
+void PrintTo(const Mudanca& m, std::ostream* os) {
+    *os << m.nome;
+}
+
+class RefusedSaveTest : public ConcurrencyTest, public ::testing::WithParamInterface<Mudanca> {};
+
+TEST_P(RefusedSaveTest, TheSaveIsRefusedTheWindowKeepsTheEditAndTheOtherWorkstationsRowStays) {
+    const Mudanca& mudanca = GetParam();
+    naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query& q) {
+        digitaNome(d, QStringLiteral("Fazenda do Escritorio"));
+        for (const QString& comando : mudanca.comandos) outra->execute(comando, {});
+        EXPECT_EQ(erroAoGravar(d), db::changedByAnotherUserMessage());
+        EXPECT_TRUE(d.isVisible()) << "the window stays open";
+        EXPECT_EQ(q.state(), db::DataSetState::Edit);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("Nome")).asString(), QStringLiteral("FAZENDA DO ESCRITORIO"));
+        EXPECT_EQ(d.DBEdit2->text(), QStringLiteral("FAZENDA DO ESCRITORIO"));
+        EXPECT_TRUE(q.updatesPending());
+    });
+    EXPECT_EQ(daOutra(QStringLiteral("descricao")), mudanca.nomeDaOutra) << "nothing was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherWorkstation, RefusedSaveTest,
+    ::testing::Values(
+        Mudanca{"ChangesTheName",
+                {QStringLiteral("update quaro_pec.propriedade_rural set descricao = 'FAZENDA DA OUTRA' where "
+                                "id_propriedade_rural = 500")},
+                QStringLiteral("FAZENDA DA OUTRA")},
+        Mudanca{"ChangesAnotherField",
+                {QStringLiteral("update quaro_pec.propriedade_rural set telefone = '67 3333-0000' where "
+                                "id_propriedade_rural = 500")},
+                QStringLiteral("FAZENDA AURORA")},
+        Mudanca{
+            "DeletesTheProperty",
+            {QStringLiteral("delete quaro_pec.propriedade_rural_distancia where id_propriedade_rural = 500"),
+             QStringLiteral("delete quaro_pec.propriedade_rural where id_propriedade_rural = 500")},
+            QStringLiteral("<excluída>")}));
+
+TEST_F(ConcurrencyTest, WithoutAConcurrentChangeTheWindowSavesTwiceInARow) {
+    naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query&) {
+        // A change of another property is no concurrent change of this one.
+        outra->execute(QStringLiteral("update quaro_pec.propriedade_rural set descricao = 'OUTRA' where "
+                                      "id_propriedade_rural = 501"),
+                       {});
+        digitaNome(d, QStringLiteral("Primeira gravacao"));
+        EXPECT_TRUE(ui::guarded([&] { d.Grava(); })) << ultimaMensagem().toStdString();
+        EXPECT_EQ(daOutra(QStringLiteral("descricao")), QVariant(QStringLiteral("PRIMEIRA GRAVACAO")));
+        digitaNome(d, QStringLiteral("Segunda gravacao"));
+        testing_support::CapturedErrors erros;
+        d.B_Grava->click();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(QStringLiteral("; ")).toStdString();
+        EXPECT_FALSE(d.isVisible()) << "saved and closed";
+    });
+    EXPECT_EQ(daOutra(QStringLiteral("descricao")), QVariant(QStringLiteral("SEGUNDA GRAVACAO")));
+    EXPECT_FALSE(janela->MainTable->updatesPending());
+}
+
+// Each process saves its properties (and a distance each) through the record window's statements;
+// the keys come from the sequences, as the window takes them.
+TEST_F(ConcurrencyTest, TwoProcessesSavingAtTheSameTimeGetDistinctKeysAndNoError) {
+    // The sequences past the keys the fixture wrote by hand.
+    database.session().executeNative(QStringLiteral("UPDATE ORA_SEQUENCES SET LAST_VALUE = 1000"));
+    const int antes = conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural"));
+    constexpr int kCada = 500;
+    std::vector<std::unique_ptr<QProcess>> processos;
+    for (const char* prefixo : {"ESCRITORIO", "BALANCA"}) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QStringLiteral(QUARO_CONCURRENT_WRITER),
+                 {arquivo(), QString::number(kCada), QString::fromLatin1(prefixo)});
+        processos.push_back(std::move(p));
+    }
+    for (auto& p : processos) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    }
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural")), antes + 2 * kCada);
+    EXPECT_EQ(
+        conta(QStringLiteral("select count(distinct id_propriedade_rural) from quaro_pec.propriedade_rural "
+                             "where descricao like 'ESCRITORIO %' or descricao like 'BALANCA %'")),
+        2 * kCada);
+    EXPECT_EQ(
+        conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural p where descricao like "
+                             "'BALANCA %' and exists (select 1 from quaro_pec.propriedade_rural_distancia "
+                             "d where d.id_propriedade_rural = p.id_propriedade_rural)")),
+        kCada)
+        << "every property was saved with its distance";
+}
+
+}  // namespace
+}  // namespace registry_test
