@@ -10,6 +10,7 @@
 #include "productdb/server/ServerScripts.h"
 
 #include <sqlite3.h>
+#include <QHash>
 #include <QTemporaryDir>
 
 namespace productdb::server {
@@ -17,6 +18,31 @@ namespace {
 
 QString quotedName(const QString& name) {
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+}  // namespace
+
+namespace {
+
+void copyTables(sqlite3* db, const QStringList& tables, db::postgres::PostgresSession& to) {
+    for (const QString& table : tables) {
+        to.executeNative(QStringLiteral("DELETE FROM ") + quotedName(table));
+        QStringList columns;
+        {
+            detail::Statement info(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+            info.bind(1, table);
+            while (info.step()) columns << info.text(0);
+        }
+        const QByteArray select = QString(QStringLiteral("SELECT * FROM ") + quotedName(table)).toUtf8();
+        detail::Statement rows(db, select.constData());
+        to.copyRows(table, columns, [&](QVector<QVariant>& row) {
+            if (!rows.step())
+                return false;
+            row.resize(columns.size());
+            for (int i = 0; i < columns.size(); ++i) row[i] = rows.value(i);
+            return true;
+        });
+    }
 }
 
 }  // namespace
@@ -54,23 +80,45 @@ void copyRows(db::sqlite::SqliteSession& from, db::postgres::PostgresSession& to
             "'sqlite\\_%' ESCAPE '\\' AND name NOT IN ('DUAL', 'ORA_SEQUENCES') ORDER BY name");
         while (list.step()) tables << list.text(0);
     }
+    // Parents before children, so that every foreign key finds its row.
+    QHash<QString, QStringList> parents;
     for (const QString& table : tables) {
-        QStringList columns;
-        {
-            detail::Statement info(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
-            info.bind(1, table);
-            while (info.step()) columns << info.text(0);
-        }
-        const QByteArray select = QString(QStringLiteral("SELECT * FROM ") + quotedName(table)).toUtf8();
-        detail::Statement rows(db, select.constData());
-        to.copyRows(table, columns, [&](QVector<QVariant>& row) {
-            if (!rows.step())
-                return false;
-            row.resize(columns.size());
-            for (int i = 0; i < columns.size(); ++i) row[i] = rows.value(i);
-            return true;
-        });
+        detail::Statement keys(db, "SELECT DISTINCT \"table\" FROM pragma_foreign_key_list(?1)");
+        keys.bind(1, table);
+        while (keys.step())
+            if (keys.text(0) != table)
+                parents[table] << keys.text(0);
     }
+    QStringList ordered;
+    while (ordered.size() < tables.size()) {
+        const qsizetype before = ordered.size();
+        for (const QString& table : tables) {
+            if (ordered.contains(table))
+                continue;
+            bool ready = true;
+            for (const QString& parent : parents.value(table)) ready = ready && ordered.contains(parent);
+            if (ready)
+                ordered << table;
+        }
+        if (ordered.size() == before)
+            throw db::Error(
+                QStringLiteral("Chaves estrangeiras em ciclo entre as tabelas do banco de dados."));
+    }
+    tables = ordered;
+    // One transaction: the rows all arrive or none. The rows the schema scripts seed (the error
+    // messages) are in the embedded database too, and come over with the rest.
+    to.executeNative(QStringLiteral("BEGIN"));
+    try {
+        copyTables(db, tables, to);
+    } catch (...) {
+        try {
+            to.executeNative(QStringLiteral("ROLLBACK"));
+        } catch (const db::Error&) {
+            // The copy's own failure is the one to report.
+        }
+        throw;
+    }
+    to.executeNative(QStringLiteral("COMMIT"));
     detail::Statement sequences(db, "SELECT NAME, LAST_VALUE FROM ORA_SEQUENCES ORDER BY NAME");
     QString positions;
     while (sequences.step())
