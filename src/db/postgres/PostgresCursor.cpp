@@ -27,12 +27,16 @@ PostgresCursor::PostgresCursor(pg_result* complete) : pending_(complete) {
 
 PostgresCursor::~PostgresCursor() {
     if (session_) {
-        // Left before its end: the rest is not wanted, but the connection must be free again.
-        try {
-            drain();
-        } catch (...) {
-            // The failure of rows nobody reads is nobody's to report.
+        // Left before its end (a grid closed after its first page): the server stops sending,
+        // and what it sent already is thrown away unread, so the connection is free again.
+        PGconn* conn = session_->conn_;
+        if (PGcancel* cancel = PQgetCancel(conn)) {
+            char error[256];
+            PQcancel(cancel, error, int(sizeof error));
+            PQfreeCancel(cancel);
         }
+        while (PGresult* r = PQgetResult(conn)) PQclear(r);
+        session_->streaming_ = nullptr;
     }
     PQclear(pending_);
 }
