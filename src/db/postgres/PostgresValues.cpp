@@ -3,6 +3,8 @@
 #include <libpq-fe.h>
 #include <QDateTime>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace db::postgres {
@@ -141,23 +143,27 @@ QVariant readValue(const pg_result* result, int row, int column) {
         case kInt2:
         case kInt4:
         case kInt8:
-        case kOid:
-            return QVariant(qlonglong(QByteArray::fromRawData(text, length).toLongLong()));
+        case kOid: {
+            qlonglong value = 0;
+            std::from_chars(text, text + length, value);
+            return QVariant(value);
+        }
         case kBool:
             return QVariant(qlonglong(text[0] == 't' ? 1 : 0));
         case kNumeric: {
-            const QByteArray digits = QByteArray::fromRawData(text, length);
-            const qsizetype point = digits.indexOf('.');
-            bool integral = point < 0;
-            if (!integral) {
-                integral = true;
-                for (qsizetype k = point + 1; k < digits.size(); ++k)
-                    if (digits[k] != '0')
-                        integral = false;
+            // Integral values (keys, codes, flags: most of a listing) as integers, read in place.
+            const char* end = text + length;
+            const char* point = std::find(text, end, '.');
+            const bool integral =
+                std::all_of(point == end ? end : point + 1, end, [](char c) { return c == '0'; });
+            if (integral && point - text < 16) {
+                qlonglong whole = 0;
+                if (std::from_chars(text, point, whole).ec == std::errc())
+                    return QVariant(whole);
             }
-            if (integral && (point < 0 ? length : point) < 16)
-                return QVariant(qlonglong(digits.left(point < 0 ? length : point).toLongLong()));
-            return QVariant(digits.toDouble());
+            double d = 0;
+            std::from_chars(text, end, d);
+            return QVariant(d);
         }
         case kFloat4:
         case kFloat8:
