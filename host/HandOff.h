@@ -4,13 +4,16 @@
 
 #include <QStringList>
 
-namespace db::sqlite {
-class SqliteSession;
+namespace db {
+class NativeSession;
 }
 
 namespace host {
 
 // Writes each "NAME=VALUE" line as a row named "*BDE*NAME", ordered as given.
-void writeConnectionParameters(db::sqlite::SqliteSession& session, const QStringList& lines);
+void writeConnectionParameters(db::NativeSession& session, const QStringList& lines);
+
+// A server's connection string or URL without its password, as it may be written down.
+QString withoutPassword(const QString& conninfo);
 
 }  // namespace host

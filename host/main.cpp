@@ -4,6 +4,7 @@
 #include "HandOff.h"
 #include "ModuleLibrary.h"
 #include "db/SqlLexer.h"
+#include "db/postgres/PostgresSession.h"
 #include "db/sqlite/SqliteSession.h"
 #include "productdb/ProductDatabase.h"
 
@@ -45,27 +46,45 @@ int main(int argc, char** argv) {
     const QCommandLineOption moduleOption(QStringLiteral("module"),
                                           QStringLiteral("Path of the module library."),
                                           QStringLiteral("path"), host::ModuleLibrary::defaultPath());
-    parser.addOptions({dbOption, userOption, companyOption, languageOption, sizeOption, modelessOption,
-                       closeOption, moduleOption});
+    const QCommandLineOption serverOption(
+        QStringLiteral("server"),
+        QStringLiteral("PostgreSQL server holding the product database instead of a file: a libpq connection "
+                       "string or URL (quaro-productdb create --server makes one)."),
+        QStringLiteral("conninfo"));
+    parser.addOptions({dbOption, serverOption, userOption, companyOption, languageOption, sizeOption,
+                       modelessOption, closeOption, moduleOption});
     parser.process(app);
     QTextStream err(stderr);
 
     try {
-        const QString file = parser.value(dbOption);
-        const bool existed = QFileInfo::exists(file);
-        auto session = productdb::openProductDatabase(file);
-        if (!existed) {
-            err << "quaro-host: creating demo database " << file << '\n';
-            productdb::generateDemoData(*session, parser.value(sizeOption).toInt());
+        const QString server = parser.value(serverOption);
+        QString serverName;
+        std::unique_ptr<db::NativeSession> session;
+        if (!server.isEmpty()) {
+            auto remote = db::postgres::PostgresSession::open(server);
+            remote->setContext(QStringLiteral("user"), db::foldName(parser.value(userOption)));
+            remote->setContext(QStringLiteral("company"), parser.value(companyOption).toDouble());
+            serverName = host::withoutPassword(server);
+            session = std::move(remote);
+        } else {
+            const QString file = parser.value(dbOption);
+            const bool existed = QFileInfo::exists(file);
+            auto embedded = productdb::openProductDatabase(file);
+            if (!existed) {
+                err << "quaro-host: creating demo database " << file << '\n';
+                productdb::generateDemoData(*embedded, parser.value(sizeOption).toInt());
+            }
+            embedded->context().user = db::foldName(parser.value(userOption));
+            embedded->context().company = parser.value(companyOption).toDouble();
+            serverName = file;
+            session = std::move(embedded);
         }
-        session->context().user = db::foldName(parser.value(userOption));
-        session->context().company = parser.value(companyOption).toDouble();
 
-        host::writeConnectionParameters(
-            *session,
-            {QStringLiteral("SERVER NAME=") + file, QStringLiteral("USER NAME=") + parser.value(userOption),
-             QStringLiteral("LANGUAGE=") + parser.value(languageOption),
-             QStringLiteral("DEFAULT COMPANY=") + parser.value(companyOption)});
+        host::writeConnectionParameters(*session,
+                                        {QStringLiteral("SERVER NAME=") + serverName,
+                                         QStringLiteral("USER NAME=") + parser.value(userOption),
+                                         QStringLiteral("LANGUAGE=") + parser.value(languageOption),
+                                         QStringLiteral("DEFAULT COMPANY=") + parser.value(companyOption)});
 
         host::ModuleLibrary module(parser.value(moduleOption));
         module.dbSync(reinterpret_cast<std::uintptr_t>(session.get()));

@@ -3,6 +3,7 @@
 // SQLite session. Tests, the module host and the tools use it; the module itself never does (in
 // production the database is the customer's).
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -18,6 +19,8 @@ namespace productdb {
 // file whose schema is newer than this build knows.
 void installSchema(db::sqlite::SqliteSession& session);
 int latestSchemaVersion();
+// The script of one schema step (1 ... latestSchemaVersion()), in SQLite's dialect.
+QByteArray schemaStepScript(int version);
 // The schema version of the session's database; 0 for a database without the product schema.
 int schemaVersion(db::sqlite::SqliteSession& session);
 // Upgrades to exactly `targetVersion` (between the current and the latest version).

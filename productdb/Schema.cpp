@@ -24,7 +24,7 @@ constexpr std::array<const char*, 5> kSteps = {
 // From this version on the declared text lengths are enforced (enforceColumnLengths()).
 constexpr int kColumnLengthsVersion = 5;
 
-QByteArray stepScript(int version) {
+QByteArray readStep(int version) {
     QFile file(QString::fromLatin1(kSteps[size_t(version - 1)]));
     if (!file.open(QIODevice::ReadOnly))
         throw db::Error(QStringLiteral("Script do esquema versão %1 não encontrado (%2)")
@@ -126,6 +126,12 @@ void enforceColumnLengths(sqlite3* db) {
 
 }  // namespace
 
+QByteArray schemaStepScript(int version) {
+    if (version < 1 || version > latestSchemaVersion())
+        throw db::Error(QStringLiteral("Versão de esquema desconhecida: %1").arg(version));
+    return readStep(version);
+}
+
 int latestSchemaVersion() {
     return int(kSteps.size());
 }
@@ -148,7 +154,7 @@ void upgradeSchema(db::sqlite::SqliteSession& session, int targetVersion) {
                                 .arg(latestSchemaVersion()));
         for (int version = current + 1; version <= targetVersion; ++version) {
             try {
-                detail::execScript(db, stepScript(version));
+                detail::execScript(db, readStep(version));
             } catch (const db::Error& e) {
                 throw db::Error(QStringLiteral("Atualização do esquema para a versão %1 falhou: %2")
                                     .arg(version)

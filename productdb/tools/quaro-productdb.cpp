@@ -1,10 +1,13 @@
 // quaro-productdb: builds a product database stand-in with demo data.
 //
 //   quaro-productdb create [--size N] [--seed S] [--postal-codes N] [--force] FILE
+//   quaro-productdb create --server CONNINFO [--size N] [--seed S] [--postal-codes N]
 
 #include "db/Errors.h"
+#include "db/postgres/PostgresSession.h"
 #include "db/sqlite/SqliteSession.h"
 #include "productdb/ProductDatabase.h"
+#include "productdb/server/ServerDatabase.h"
 
 #include <sqlite3.h>
 #include <QCommandLineParser>
@@ -34,13 +37,34 @@ qint64 count(db::sqlite::SqliteSession& session, const char* table) {
     return n;
 }
 
+// The same database on a PostgreSQL server, in the connection's current schema (empty).
+int createOnServer(const QString& conninfo, int size, uint seed, qint64 postalCodes) {
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        auto session = db::postgres::PostgresSession::open(conninfo);
+        productdb::server::createServerDatabase(*session, size, seed, postalCodes);
+        printLine(QStringLiteral("Created the product database on the server (schema version %1, size %2, "
+                                 "seed %3) in %4 s.")
+                      .arg(productdb::latestSchemaVersion())
+                      .arg(size)
+                      .arg(seed)
+                      .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
+    } catch (const db::Error& e) {
+        printError(e.message());
+        return 1;
+    }
+    return 0;
+}
+
 int create(const QCommandLineParser& parser) {
     const QStringList args = parser.positionalArguments();
-    if (args.size() != 2) {
-        printError(QStringLiteral("create needs exactly one FILE"));
+    const QString server = parser.value(QStringLiteral("server"));
+    if (args.size() != (server.isEmpty() ? 2 : 1)) {
+        printError(QStringLiteral("create needs exactly one FILE, or --server CONNINFO"));
         return 2;
     }
-    const QString file = args.at(1);
+    const QString file = server.isEmpty() ? args.at(1) : QString();
     bool ok = false;
     const int size = parser.value(QStringLiteral("size")).toInt(&ok);
     if (!ok || size < 1) {
@@ -57,6 +81,8 @@ int create(const QCommandLineParser& parser) {
         printError(QStringLiteral("--postal-codes must be a non-negative number"));
         return 2;
     }
+    if (!server.isEmpty())
+        return createOnServer(server, size, seed, postalCodes);
     if (QFileInfo::exists(file)) {
         if (!parser.isSet(QStringLiteral("force"))) {
             printError(QStringLiteral("%1 already exists; use --force to replace it").arg(file));
@@ -128,10 +154,16 @@ int main(int argc, char* argv[]) {
                         "demo's cities; 1000000 is about the national table)."),
          QStringLiteral("N"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("force"), QStringLiteral("Replace FILE when it exists.")});
+    parser.addOption({QStringLiteral("server"),
+                      QStringLiteral("Create it on a PostgreSQL server instead of a FILE: a libpq connection "
+                                     "string or URL (its current schema must be empty)."),
+                      QStringLiteral("CONNINFO")});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.isEmpty() || args.first() != QStringLiteral("create")) {
-        printError(QStringLiteral("usage: quaro-productdb create [--size N] [--seed S] [--force] FILE"));
+        printError(
+            QStringLiteral("usage: quaro-productdb create [--size N] [--seed S] [--force] "
+                           "(FILE | --server CONNINFO)"));
         return 2;
     }
     return create(parser);

@@ -6,6 +6,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/SqlLexer.h"
+#include "db/postgres/PostgresSession.h"
 #include "db/sqlite/SqliteSession.h"
 #include "productdb/ProductDatabase.h"
 
@@ -21,7 +22,8 @@
 namespace {
 
 int usage(QTextStream& stream, int code) {
-    stream << "usage: quaro-sql --db FILE [--user U] [--company N] [--param NAME=VALUE ...]\n"
+    stream << "usage: quaro-sql (--db FILE | --server CONNINFO) [--user U] [--company N]\n"
+              "                 [--param NAME=VALUE ...]\n"
               "                 [--param-text NAME=VALUE ...] \"STATEMENT\"\n"
               "  --param: a plain decimal number without leading zeros (1, -20, 2.5) binds as a\n"
               "  number; anything else (01310100, 1e3, nan, ' 7') binds as the text exactly as given;\n"
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     QTextStream out(stdout), err(stderr);
     if (app.arguments().contains(QStringLiteral("--help")) || app.arguments().contains(QStringLiteral("-h")))
         return usage(out, 0);
-    QString file, user, statement;
+    QString file, server, user, statement;
     QVariant company;
     std::vector<std::pair<QString, QVariant>> params;
     const QStringList args = app.arguments();
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < args.size();
         if (a == QStringLiteral("--db") && hasValue) {
             file = args[++i];
+        } else if (a == QStringLiteral("--server") && hasValue) {
+            server = args[++i];
         } else if (a == QStringLiteral("--user") && hasValue) {
             user = args[++i];
         } else if (a == QStringLiteral("--company") && hasValue) {
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
             return usage(err, 2);
         }
     }
-    if (file.isEmpty() || statement.isEmpty())
+    if (file.isEmpty() == server.isEmpty() || statement.isEmpty())
         return usage(err, 2);
     // A parameter left out would bind NULL and, in an UPDATE, erase what it sets.
     for (const QString& name : db::parameterNames(statement)) {
@@ -133,16 +137,28 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!QFileInfo::exists(file)) {
+    if (server.isEmpty() && !QFileInfo::exists(file)) {
         err << "quaro-sql: " << file << ": no such database file\n";
         return 1;
     }
     try {
-        auto session = productdb::openProductDatabase(file);
-        if (!user.isEmpty())
-            session->context().user = db::foldName(user);
-        if (company.isValid())
-            session->context().company = company;
+        std::unique_ptr<db::NativeSession> session;
+        if (server.isEmpty()) {
+            auto embedded = productdb::openProductDatabase(file);
+            if (!user.isEmpty())
+                embedded->context().user = db::foldName(user);
+            if (company.isValid())
+                embedded->context().company = company;
+            session = std::move(embedded);
+        } else {
+            // CONNINFO: a libpq connection string or URL; its options (sslmode, ...) pass as given.
+            auto remote = db::postgres::PostgresSession::open(server);
+            if (!user.isEmpty())
+                remote->setContext(QStringLiteral("user"), db::foldName(user));
+            if (company.isValid())
+                remote->setContext(QStringLiteral("company"), company);
+            session = std::move(remote);
+        }
         db::Connection connection(QStringLiteral("Data_Base"));
         connection.attach(session.get());
         db::Query q;

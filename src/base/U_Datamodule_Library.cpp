@@ -29,6 +29,10 @@ QStringList designParameters() {
         params.prepend(QStringLiteral("SERVER NAME=") + *server);
     if (auto user = installationSetting(QStringLiteral("Database/UserName")))
         params.append(QStringLiteral("USER NAME=") + *user);
+    // A server's password, when the site keeps it in the installation settings rather than in
+    // libpq's password file.
+    if (auto password = installationSetting(QStringLiteral("Database/Password")))
+        params.append(QStringLiteral("PASSWORD=") + *password);
     return params;
 }
 

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Query.h"
 #include "SqlLexer.h"
+#include "postgres/PostgresSession.h"
 #include "sqlite/SqliteSession.h"
 
 #include <QHash>
@@ -16,19 +17,36 @@ QHash<QString, QList<Connection*>>& registry() {
     return connections;
 }
 
-std::unique_ptr<NativeSession> sqliteLogin(const Connection& c) {
+// A server named by a libpq connection string ("host=... dbname=...") or URL ("postgresql://...").
+bool isServerConnection(const QString& server) {
+    return server.startsWith(QLatin1String("postgresql://")) ||
+           server.startsWith(QLatin1String("postgres://")) || server.contains(QLatin1Char('='));
+}
+
+// The connection's own login: SERVER NAME is a database file (SQLite) or a PostgreSQL server. The
+// password of a server comes from PASSWORD (the installation's setting) or libpq's password file;
+// no message repeats it.
+std::unique_ptr<NativeSession> ownLogin(const Connection& c) {
     const QString file = c.param(QStringLiteral("SERVER NAME")).value_or(QString());
     if (file.isEmpty())
         throw Error(QStringLiteral("Conexão %1 sem o parâmetro SERVER NAME (arquivo do banco de dados).")
                         .arg(c.alias()));
+    const std::optional<QString> user = c.param(QStringLiteral("USER NAME"));
+    if (isServerConnection(file)) {
+        auto session =
+            postgres::PostgresSession::open(file, c.param(QStringLiteral("PASSWORD")).value_or(QString()));
+        if (user && !user->isEmpty())
+            session->setContext(QStringLiteral("user"), foldName(*user));
+        return session;
+    }
     auto session = sqlite::SqliteSession::open(file);
-    if (auto user = c.param(QStringLiteral("USER NAME")); user && !user->isEmpty())
+    if (user && !user->isEmpty())
         session->context().user = foldName(*user);
     return session;
 }
 
 Connection::Login& login() {
-    static Connection::Login fn = sqliteLogin;
+    static Connection::Login fn = ownLogin;
     return fn;
 }
 
@@ -54,7 +72,7 @@ Connection* Connection::byAlias(const QString& alias) {
 }
 
 void Connection::setLogin(Login fn) {
-    login() = fn ? std::move(fn) : Login(sqliteLogin);
+    login() = fn ? std::move(fn) : Login(ownLogin);
 }
 
 void Connection::setParams(const QStringList& lines) {

@@ -1,5 +1,6 @@
-// The Oracle dialect end to end: statements written as the module writes them run on an in-memory
-// SQLite session and give the results Oracle gives.
+// The Oracle dialect end to end: statements written as the module writes them run on a session and
+// give the results Oracle gives. The built-ins run on every engine; the rest on SQLite.
+#include "Engines.h"
 #include "SessionStatements.h"
 #include "db/Errors.h"
 #include "db/sqlite/OracleDialect.h"
@@ -70,7 +71,168 @@ const QString kListing = QStringLiteral(
     "P.ID_ENTIDADE = DECODE(:ENTIDADE, 0, P.ID_ENTIDADE, :ENTIDADE) AND E.ID_ENTIDADE = P.ID_ENTIDADE AND "
     "E.ID_ENTIDADE = PEC.ID_ENTIDADE (+) ORDER BY E.NOME,P.DESCRICAO)");
 
+// The Oracle built-ins on every engine, with the same expectations.
+class OracleBuiltIns : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override {
+        QString reason;
+        if (!engineAvailable(GetParam(), &reason))
+            GTEST_SKIP() << reason.toStdString();
+        session = openEngine(GetParam());
+        s = session.get();
+    }
+
+    std::unique_ptr<NativeSession> session;
+    NativeSession* s = nullptr;
+};
+
 }  // namespace
+
+TEST_P(OracleBuiltIns, ConcatenationReadsNullAsEmpty) {
+    struct Case {
+        const char* expression;
+        QVariant expected;
+    } cases[] = {
+        {"'' || NULL", QVariant()},
+        {"NULL || NULL", QVariant()},
+        {"'a' || NULL || 'b'", QStringLiteral("ab")},
+        {"12.0 || ' - '", QStringLiteral("12 - ")},
+        {"0.5 || ''", QStringLiteral(".5")},
+        {"-1.25 || 'x'", QStringLiteral("-1.25x")},
+        {"7 / 2 || ''", QStringLiteral("3.5")},
+    };
+    for (const Case& c : cases) {
+        const QVariant v = scalar(
+            *s, QStringLiteral("select ") + QString::fromUtf8(c.expression) + QStringLiteral(" v from dual"));
+        EXPECT_EQ(v, c.expected) << c.expression;
+    }
+    // Bound numbers too: the document list writes "code - description".
+    EXPECT_EQ(scalar(*s, QStringLiteral("select :c || ' - ' || :d x from dual"),
+                     {{QStringLiteral("c"), 12.0}, {QStringLiteral("d"), QStringLiteral("PDF")}}),
+              QVariant(QStringLiteral("12 - PDF")));
+}
+
+TEST_P(OracleBuiltIns, CharacterFunctionsFollowOracle) {
+    struct Case {
+        const char* expression;
+        QVariant expected;
+    } cases[] = {
+        {"TRIM('  ')", QVariant()},
+        {"TRIM('  a b  ')", QStringLiteral("a b")},
+        {"LTRIM('xxaxx', 'x')", QStringLiteral("axx")},
+        {"RTRIM('ação  ')", QStringLiteral("ação")},
+        {"SUBSTR('abcdef', 0, 2)", QStringLiteral("ab")},
+        {"SUBSTR('abcdef', 1, 2)", QStringLiteral("ab")},
+        {"SUBSTR('abcdef', -2)", QStringLiteral("ef")},
+        {"SUBSTR('abcdef', -10)", QVariant()},
+        {"SUBSTR('abcdef', 7)", QVariant()},
+        {"SUBSTR('abcdef', 2, 0)", QVariant()},
+        {"SUBSTR('abcdef', 5, 10)", QStringLiteral("ef")},
+        {"SUBSTR('ação', 2, 2)", QStringLiteral("çã")},
+        {"SUBSTR(12345, 2, 3)", QStringLiteral("234")},
+        {"LENGTH('ação')", 4},
+        {"LENGTH('')", QVariant()},
+        {"UPPER('ação é')", QStringLiteral("AÇÃO É")},
+        {"LOWER('ÁRVORE')", QStringLiteral("árvore")},
+        {"UPPER('')", QVariant()},
+        {"RPAD(' ', 2)", QStringLiteral("  ")},
+        {"RPAD('abc', 2)", QStringLiteral("ab")},
+        {"RPAD('a', 0)", QVariant()},
+        {"LPAD('7', 3, '0')", QStringLiteral("007")},
+        {"LPAD('ção', 5, 'ab')", QStringLiteral("abção")},
+        {"NVL('', 'x')", QStringLiteral("x")},
+        {"NVL(0, 1)", 0},
+        {"INSTR('banana', 'an')", 2},
+        {"INSTR('banana', 'an', 1, 2)", 4},
+        {"INSTR('banana', 'an', -1)", 4},
+        {"INSTR('banana', 'x')", 0},
+        {"REPLACE('a-b-c', '-')", QStringLiteral("abc")},
+        {"REPLACE('a-b', '-', '+')", QStringLiteral("a+b")},
+        {"REPLACE('--', '-')", QVariant()},
+        {"CONCAT('a', NULL)", QStringLiteral("a")},
+    };
+    for (const Case& c : cases) {
+        const QVariant v = scalar(
+            *s, QStringLiteral("select ") + QString::fromUtf8(c.expression) + QStringLiteral(" v from dual"));
+        EXPECT_EQ(v, c.expected) << c.expression;
+    }
+}
+
+TEST_P(OracleBuiltIns, DecodeMatchesNullWithNullAndComparesAsItsFirstSearch) {
+    struct Case {
+        const char* expression;
+        QVariant expected;
+    } cases[] = {
+        {"DECODE(NULL, NULL, 'n', 'x')", QStringLiteral("n")},
+        {"DECODE('', NULL, 'n', 'x')", QStringLiteral("n")},
+        {"DECODE(0, NULL, 'n', 'x')", QStringLiteral("x")},
+        {"DECODE('0', 0, 'zero', 'x')", QStringLiteral("zero")},
+        {"DECODE(1.0, 1, 'one')", QStringLiteral("one")},
+        {"DECODE(1, 2, 'two')", QVariant()},
+        {"DECODE('A', 'A', '@', 'A')", QStringLiteral("@")},
+        {"DECODE('B', 'C', 'c', 'D', 'd', 'other')", QStringLiteral("other")},
+    };
+    for (const Case& c : cases) {
+        const QVariant v = scalar(
+            *s, QStringLiteral("select ") + QString::fromUtf8(c.expression) + QStringLiteral(" v from dual"));
+        EXPECT_EQ(v, c.expected) << c.expression;
+    }
+    EXPECT_TRUE(errorOf(*s, QStringLiteral("select decode('x', 0, 1) from dual"))
+                    .contains(QStringLiteral("ORA-01722")));
+}
+
+TEST_P(OracleBuiltIns, DatesAndSessionContext) {
+    // Dates are "yyyy-MM-dd hh:mm:ss" text in the database; the cursor reads them as date-times.
+    auto date = [&](const char* sql) {
+        return scalar(*s, QString::fromUtf8(sql))
+            .toDateTime()
+            .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    };
+    EXPECT_EQ(date("select TO_DATE('01/02/2024', 'DD-MM-YYYY') d from dual"),
+              QStringLiteral("2024-02-01 00:00:00"));
+    EXPECT_EQ(date("select to_date('5/3/2024 7:08:09', 'DD/MM/YYYY HH24:MI:SS') d from dual"),
+              QStringLiteral("2024-03-05 07:08:09"));
+    EXPECT_EQ(date("select to_date('2024-03-05 07:08:09') d from dual"),
+              QStringLiteral("2024-03-05 07:08:09"));
+    EXPECT_EQ(date("select to_date('05/03/24', 'DD/MM/RR') d from dual"),
+              QStringLiteral("2024-03-05 00:00:00"));
+    EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('01/13/2024', 'DD/MM/YYYY') from dual"))
+                    .contains(QStringLiteral("ORA-01843")));
+    EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('31/02/2024', 'DD/MM/YYYY') from dual"))
+                    .contains(QStringLiteral("ORA-01847")));
+    EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('01/02/2024 x', 'DD/MM/YYYY') from dual"))
+                    .contains(QStringLiteral("ORA-01830")));
+
+    // SYSDATE is the session's server clock, which tests may move.
+    const qint64 offset = -10 * 24 * 3600;
+    setSessionContext(*s, QStringLiteral("clock_offset"), offset);
+    const QDateTime read = scalar(*s, QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")).toDateTime();
+    ASSERT_TRUE(read.isValid());
+    EXPECT_LT(std::abs(read.secsTo(QDateTime::currentDateTime().addSecs(offset))), 120);
+
+    for (const auto& [name, value] : {std::pair{"user", "JOAO"},
+                                      {"server_host", "srv"},
+                                      {"host", "pc1"},
+                                      {"db_name", "prod"},
+                                      {"os_user", "joao.os"}})
+        setSessionContext(*s, QString::fromLatin1(name), QString::fromLatin1(value));
+    const Result info = run(
+        *s,
+        QStringLiteral("SELECT 'SR:'||SYS_CONTEXT('USERENV', 'SERVER_HOST')||' CL:'||SYS_CONTEXT('USERENV', "
+                       "'HOST')||' DB:'||"
+                       "SYS_CONTEXT('USERENV', 'DB_NAME')||' U:'||SYS_CONTEXT('USERENV', 'OS_USER')||' UC:'||"
+                       "SYS_CONTEXT('USERENV', 'SESSION_USER') INFO FROM DUAL"));
+    EXPECT_EQ(info.names, QStringList{QStringLiteral("INFO")});
+    EXPECT_EQ(info.rows.at(0).at(0).toString(), QStringLiteral("SR:srv CL:pc1 DB:prod U:joao.os UC:JOAO"));
+    EXPECT_EQ(scalar(*s, QStringLiteral("select user \"USER\" from dual")), QVariant(QStringLiteral("JOAO")));
+    EXPECT_EQ(scalar(*s, QStringLiteral("select 'Usuário: ' || TRIM(USER) USUARIO from dual")),
+              QVariant(QStringLiteral("Usuário: JOAO")));
+    EXPECT_TRUE(errorOf(*s, QStringLiteral("select sys_context('USERENV', 'NADA') from dual"))
+                    .contains(QStringLiteral("ORA-02003")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OracleBuiltIns, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+                         [](const auto& info) { return std::string(engineName(info.param)); });
 
 TEST_F(OracleDialectSession, ListingKeepsRowsWithoutPostalCodeCityOrProducerRow) {
     const Result r = run(*s, kListing, {{QStringLiteral("ENTIDADE"), 0}});
@@ -132,148 +294,6 @@ TEST_F(OracleDialectSession, ResultNamesFollowOracle) {
     EXPECT_EQ(r.names,
               (QStringList{QStringLiteral("COUNT(1)"), QStringLiteral("MAIOR"), QStringLiteral("ID_ENTIDADE"),
                            QStringLiteral("USER"), QStringLiteral("SYSDATE"), QStringLiteral("'X'||'Y'")}));
-}
-
-TEST_F(OracleDialectSession, ConcatenationReadsNullAsEmpty) {
-    struct Case {
-        const char* expression;
-        QVariant expected;
-    } cases[] = {
-        {"'' || NULL", QVariant()},
-        {"NULL || NULL", QVariant()},
-        {"'a' || NULL || 'b'", QStringLiteral("ab")},
-        {"12.0 || ' - '", QStringLiteral("12 - ")},
-        {"0.5 || ''", QStringLiteral(".5")},
-        {"-1.25 || 'x'", QStringLiteral("-1.25x")},
-        {"7 / 2 || ''", QStringLiteral("3.5")},
-    };
-    for (const Case& c : cases) {
-        const QVariant v = scalar(
-            *s, QStringLiteral("select ") + QString::fromUtf8(c.expression) + QStringLiteral(" v from dual"));
-        EXPECT_EQ(v, c.expected) << c.expression;
-    }
-    // Bound numbers too: the document list writes "code - description".
-    EXPECT_EQ(scalar(*s, QStringLiteral("select :c || ' - ' || :d x from dual"),
-                     {{QStringLiteral("c"), 12.0}, {QStringLiteral("d"), QStringLiteral("PDF")}}),
-              QVariant(QStringLiteral("12 - PDF")));
-}
-
-TEST_F(OracleDialectSession, CharacterFunctionsFollowOracle) {
-    struct Case {
-        const char* expression;
-        QVariant expected;
-    } cases[] = {
-        {"TRIM('  ')", QVariant()},
-        {"TRIM('  a b  ')", QStringLiteral("a b")},
-        {"LTRIM('xxaxx', 'x')", QStringLiteral("axx")},
-        {"RTRIM('ação  ')", QStringLiteral("ação")},
-        {"SUBSTR('abcdef', 0, 2)", QStringLiteral("ab")},
-        {"SUBSTR('abcdef', 1, 2)", QStringLiteral("ab")},
-        {"SUBSTR('abcdef', -2)", QStringLiteral("ef")},
-        {"SUBSTR('abcdef', -10)", QVariant()},
-        {"SUBSTR('abcdef', 7)", QVariant()},
-        {"SUBSTR('abcdef', 2, 0)", QVariant()},
-        {"SUBSTR('abcdef', 5, 10)", QStringLiteral("ef")},
-        {"SUBSTR('ação', 2, 2)", QStringLiteral("çã")},
-        {"SUBSTR(12345, 2, 3)", QStringLiteral("234")},
-        {"LENGTH('ação')", 4},
-        {"LENGTH('')", QVariant()},
-        {"UPPER('ação é')", QStringLiteral("AÇÃO É")},
-        {"LOWER('ÁRVORE')", QStringLiteral("árvore")},
-        {"UPPER('')", QVariant()},
-        {"RPAD(' ', 2)", QStringLiteral("  ")},
-        {"RPAD('abc', 2)", QStringLiteral("ab")},
-        {"RPAD('a', 0)", QVariant()},
-        {"LPAD('7', 3, '0')", QStringLiteral("007")},
-        {"LPAD('ção', 5, 'ab')", QStringLiteral("abção")},
-        {"NVL('', 'x')", QStringLiteral("x")},
-        {"NVL(0, 1)", 0},
-        {"INSTR('banana', 'an')", 2},
-        {"INSTR('banana', 'an', 1, 2)", 4},
-        {"INSTR('banana', 'an', -1)", 4},
-        {"INSTR('banana', 'x')", 0},
-        {"REPLACE('a-b-c', '-')", QStringLiteral("abc")},
-        {"REPLACE('a-b', '-', '+')", QStringLiteral("a+b")},
-        {"REPLACE('--', '-')", QVariant()},
-        {"CONCAT('a', NULL)", QStringLiteral("a")},
-    };
-    for (const Case& c : cases) {
-        const QVariant v = scalar(
-            *s, QStringLiteral("select ") + QString::fromUtf8(c.expression) + QStringLiteral(" v from dual"));
-        EXPECT_EQ(v, c.expected) << c.expression;
-    }
-}
-
-TEST_F(OracleDialectSession, DecodeMatchesNullWithNullAndComparesAsItsFirstSearch) {
-    struct Case {
-        const char* expression;
-        QVariant expected;
-    } cases[] = {
-        {"DECODE(NULL, NULL, 'n', 'x')", QStringLiteral("n")},
-        {"DECODE('', NULL, 'n', 'x')", QStringLiteral("n")},
-        {"DECODE(0, NULL, 'n', 'x')", QStringLiteral("x")},
-        {"DECODE('0', 0, 'zero', 'x')", QStringLiteral("zero")},
-        {"DECODE(1.0, 1, 'one')", QStringLiteral("one")},
-        {"DECODE(1, 2, 'two')", QVariant()},
-        {"DECODE('A', 'A', '@', 'A')", QStringLiteral("@")},
-        {"DECODE('B', 'C', 'c', 'D', 'd', 'other')", QStringLiteral("other")},
-    };
-    for (const Case& c : cases) {
-        const QVariant v = scalar(
-            *s, QStringLiteral("select ") + QString::fromUtf8(c.expression) + QStringLiteral(" v from dual"));
-        EXPECT_EQ(v, c.expected) << c.expression;
-    }
-    EXPECT_TRUE(errorOf(*s, QStringLiteral("select decode('x', 0, 1) from dual"))
-                    .contains(QStringLiteral("ORA-01722")));
-}
-
-TEST_F(OracleDialectSession, DatesAndSessionContext) {
-    // Dates are "yyyy-MM-dd hh:mm:ss" text in the database; the cursor reads them as date-times.
-    auto date = [&](const char* sql) {
-        return scalar(*s, QString::fromUtf8(sql))
-            .toDateTime()
-            .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    };
-    EXPECT_EQ(date("select TO_DATE('01/02/2024', 'DD-MM-YYYY') d from dual"),
-              QStringLiteral("2024-02-01 00:00:00"));
-    EXPECT_EQ(date("select to_date('5/3/2024 7:08:09', 'DD/MM/YYYY HH24:MI:SS') d from dual"),
-              QStringLiteral("2024-03-05 07:08:09"));
-    EXPECT_EQ(date("select to_date('2024-03-05 07:08:09') d from dual"),
-              QStringLiteral("2024-03-05 07:08:09"));
-    EXPECT_EQ(date("select to_date('05/03/24', 'DD/MM/RR') d from dual"),
-              QStringLiteral("2024-03-05 00:00:00"));
-    EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('01/13/2024', 'DD/MM/YYYY') from dual"))
-                    .contains(QStringLiteral("ORA-01843")));
-    EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('31/02/2024', 'DD/MM/YYYY') from dual"))
-                    .contains(QStringLiteral("ORA-01847")));
-    EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('01/02/2024 x', 'DD/MM/YYYY') from dual"))
-                    .contains(QStringLiteral("ORA-01830")));
-
-    // SYSDATE is the session's server clock, which tests may move.
-    s->context().clockOffsetSeconds = -10 * 24 * 3600;
-    const QDateTime read = scalar(*s, QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")).toDateTime();
-    ASSERT_TRUE(read.isValid());
-    EXPECT_LT(std::abs(read.secsTo(s->serverNow())), 120);
-
-    SessionContext& c = s->context();
-    c.user = QStringLiteral("JOAO");
-    c.serverHost = QStringLiteral("srv");
-    c.clientHost = QStringLiteral("pc1");
-    c.dbName = QStringLiteral("prod");
-    c.osUser = QStringLiteral("joao.os");
-    const Result info = run(
-        *s,
-        QStringLiteral("SELECT 'SR:'||SYS_CONTEXT('USERENV', 'SERVER_HOST')||' CL:'||SYS_CONTEXT('USERENV', "
-                       "'HOST')||' DB:'||"
-                       "SYS_CONTEXT('USERENV', 'DB_NAME')||' U:'||SYS_CONTEXT('USERENV', 'OS_USER')||' UC:'||"
-                       "SYS_CONTEXT('USERENV', 'SESSION_USER') INFO FROM DUAL"));
-    EXPECT_EQ(info.names, QStringList{QStringLiteral("INFO")});
-    EXPECT_EQ(info.rows.at(0).at(0).toString(), QStringLiteral("SR:srv CL:pc1 DB:prod U:joao.os UC:JOAO"));
-    EXPECT_EQ(scalar(*s, QStringLiteral("select user \"USER\" from dual")), QVariant(QStringLiteral("JOAO")));
-    EXPECT_EQ(scalar(*s, QStringLiteral("select 'Usuário: ' || TRIM(USER) USUARIO from dual")),
-              QVariant(QStringLiteral("Usuário: JOAO")));
-    EXPECT_TRUE(errorOf(*s, QStringLiteral("select sys_context('USERENV', 'NADA') from dual"))
-                    .contains(QStringLiteral("ORA-02003")));
 }
 
 TEST_F(OracleDialectSession, SequencesNeverHandOutANumberTwice) {

@@ -40,7 +40,7 @@ void vaiPara(quaro::TF_PropriedadeRural& janela, double id) {
 
 void RegistryTest::SetUp() {
     escopo = std::make_unique<ui::ScriptedDesktop::Scope>(desk);
-    database.session().context().company = 1;
+    testing_support::setSessionContext(database.native(), QStringLiteral("company"), 1);
     const QStringList dados{
         QStringLiteral(
             "insert into quaro.config_quaro (id_config_quaro, codigo_pais_empresa, utiliza_webservice_cep, "
@@ -116,7 +116,8 @@ void RegistryTest::TearDown() {
 }
 
 std::unique_ptr<testing_support::PostalCodeStandIn> RegistryTest::servicoDeCep() {
-    database.session().context().dbName = QStringLiteral("cadastro");
+    testing_support::setSessionContext(database.native(), QStringLiteral("db_name"),
+                                       QStringLiteral("cadastro"));
     database.exec(
         QStringLiteral("update quaro_fis.empresa set cgc = '12.345.678/0001-95' where codigo_empresa = 1"));
     configura(QStringLiteral("utiliza_webservice_cep"), 1);

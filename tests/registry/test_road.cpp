@@ -34,13 +34,23 @@ struct Modo {
     bool webService;
     QString cep, cidade, uf, endereco, bairro;  // the code typed and what the lookup gives the row
     QString inscricao;                          // a state registration of that state
+    testing_support::Engine engine = testing_support::Engine::SQLite;
 };
 
 void PrintTo(const Modo& modo, std::ostream* os) {
     *os << modo.nome;
 }
 
-class RoadTest : public RegistryTest, public ::testing::WithParamInterface<Modo> {};
+class RoadTest : public RegistryTest, public ::testing::WithParamInterface<Modo> {
+protected:
+    void SetUp() override {
+        QString reason;
+        if (!testing_support::engineAvailable(GetParam().engine, &reason))
+            GTEST_SKIP() << reason.toStdString();
+        database.reopen(GetParam().engine);
+        RegistryTest::SetUp();
+    }
+};
 
 TEST_P(RoadTest, TheRoadOfANewRuralProperty) {
     const Modo& modo = GetParam();
@@ -138,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
                            QStringLiteral("MT"), QStringLiteral("AVENIDA GETÚLIO VARGAS"),
                            QStringLiteral("CENTRO NORTE"),
                            productdb::numbers::completeStateRegistration(QStringLiteral("MT"),
-                                                                         QStringLiteral("0013243210"))}),
+                                                                         QStringLiteral("0013243210"))},
+                      Modo{"LocalTablesOnPostgreSQL", false, QStringLiteral("79002-100"),
+                           QStringLiteral("CAMPO GRANDE"), QStringLiteral("MS"),
+                           QStringLiteral("RUA DOM AQUINO"), QStringLiteral("ZONA RURAL"),
+                           inscricaoValidaMS(4321), testing_support::Engine::PostgreSQL}),
     [](const ::testing::TestParamInfo<Modo>& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -48,8 +48,11 @@ struct StatementCase {
     // After the statement: a query (Oracle dialect, through the same layer) and its rows.
     QString after = {};
     QStringList afterRows = {};
-    // The statement must fail with a message containing this text.
+    // The statement must fail with a message containing this text. A constraint the database
+    // refuses reads in the embedded stand-in's words (`error`); a server answers with the Oracle
+    // error code the product's server gives (`oracleError`), when the case names one.
     QString error = {};
+    QString oracleError = {};
     // Further checks on the open query, for values that cannot be written down in advance.
     std::function<void(db::Query&)> check = {};
 };

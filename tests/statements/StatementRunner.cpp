@@ -1,11 +1,12 @@
-// Runs every case of the statement table: a fresh in-memory product database with the shared
-// fixture and the case's own rows, the module's connection "Data_Base" attached to it, and the
+// Runs every case of the statement table on every engine: a fresh product database with the
+// shared fixture and the case's own rows (in memory on SQLite, a copy of a template database on
+// the program's throw-away PostgreSQL cluster), the module's connection "Data_Base" attached to it, and the
 // statement set, bound and run through a db::Query exactly as the window does.
 
 #include "StatementCase.h"
 #include "StatementFixture.h"
 
-#include "TestDatabase.h"
+#include "Engines.h"
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Query.h"
@@ -20,6 +21,13 @@
 
 namespace statements {
 namespace {
+
+using testing_support::Engine;
+using testing_support::engineAvailable;
+using testing_support::engineName;
+using testing_support::executeNative;
+using testing_support::openProductEngine;
+using testing_support::setSessionContext;
 
 QString render(const QVariant& v) {
     if (!v.isValid() || v.isNull())
@@ -66,23 +74,32 @@ std::string describe(const QStringList& lines) {
 
 class ProductSession : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto& context = database.session().context();
-        context.company = 1;
-        context.dbName = QStringLiteral("quarodb");
-        context.serverHost = QStringLiteral("srv-oracle");
-        context.clientHost = QStringLiteral("estacao-07");
-        context.osUser = QStringLiteral("operador");
-        database.session().executeNative(QString::fromUtf8(kSharedFixture));
-        connection.attach(&database.session());
-    }
+    void SetUp() override { open(Engine::SQLite); }
     void TearDown() override { connection.detach(); }
 
-    testing_support::TestDatabase database;
+    void open(Engine engine) {
+        QString reason;
+        if (!engineAvailable(engine, &reason))
+            GTEST_SKIP() << reason.toStdString();
+        session = openProductEngine(engine, QString::fromUtf8(kSharedFixture));
+        setSessionContext(*session, QStringLiteral("company"), 1);
+        setSessionContext(*session, QStringLiteral("db_name"), QStringLiteral("quarodb"));
+        setSessionContext(*session, QStringLiteral("server_host"), QStringLiteral("srv-oracle"));
+        setSessionContext(*session, QStringLiteral("host"), QStringLiteral("estacao-07"));
+        setSessionContext(*session, QStringLiteral("os_user"), QStringLiteral("operador"));
+        connection.attach(session.get());
+    }
+
+    std::unique_ptr<db::NativeSession> session;
     db::Connection connection{QStringLiteral("Data_Base")};
 };
 
-class StatementTest : public ProductSession, public ::testing::WithParamInterface<StatementCase> {};
+// Every case runs on every engine with the same expectations.
+class StatementTest : public ProductSession,
+                      public ::testing::WithParamInterface<std::tuple<Engine, StatementCase>> {
+protected:
+    void SetUp() override { open(std::get<0>(GetParam())); }
+};
 
 // A statement's text apart from line breaks, runs of blanks and the windows' program tags
 // ("/*PRG# 3397*/"), which the module adds to its statements after the opening keyword.
@@ -92,14 +109,14 @@ std::string normalized(const QStringList& lines) {
 }
 
 TEST_P(StatementTest, GivesOraclesResult) {
-    const StatementCase& c = GetParam();
+    const StatementCase& c = std::get<1>(GetParam());
     if (!c.module.isEmpty()) {
         EXPECT_EQ(normalized(c.module), normalized(c.sql)) << "the module's text differs";
     }
     if (!c.fixture.isEmpty())
-        database.session().executeNative(c.fixture);
+        executeNative(*session, c.fixture);
     if (!c.user.isEmpty())
-        database.session().context().user = c.user;
+        setSessionContext(*session, QStringLiteral("user"), c.user);
 
     db::Query q;
     q.setSql(c.sql);
@@ -113,7 +130,9 @@ TEST_P(StatementTest, GivesOraclesResult) {
             q.open();
     } catch (const db::Error& e) {
         ASSERT_FALSE(c.error.isEmpty()) << "failed: " << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(c.error)) << e.message().toStdString();
+        const bool server = std::get<0>(GetParam()) != Engine::SQLite;
+        const QString expected = server && !c.oracleError.isEmpty() ? c.oracleError : c.error;
+        EXPECT_TRUE(e.message().contains(expected)) << e.message().toStdString();
         return;
     }
     ASSERT_TRUE(c.error.isEmpty()) << "succeeded, expected the error " << c.error.toStdString();
@@ -204,19 +223,23 @@ TEST_F(ProductSession, PropertyListWritesItsCachedRowsThroughItsUpdateStatements
                   "105 | 12 | ISENTO | RETIRO NOVO | null | SEM BAIRRO | 0 | null"}));
 }
 
-std::string caseName(const ::testing::TestParamInfo<StatementCase>& info) {
-    return info.param.name;
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Engine, StatementCase>>& info) {
+    return std::string(engineName(std::get<0>(info.param))) + '_' + std::get<1>(info.param).name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessao, StatementTest, ::testing::ValuesIn(sessionCases()), caseName);
-INSTANTIATE_TEST_SUITE_P(Templates, StatementTest, ::testing::ValuesIn(templateCases()), caseName);
-INSTANTIATE_TEST_SUITE_P(PropriedadeRural, StatementTest, ::testing::ValuesIn(browseCases()), caseName);
-INSTANTIATE_TEST_SUITE_P(PropriedadeRuralDetalhe, StatementTest, ::testing::ValuesIn(detailCases()),
-                         caseName);
-INSTANTIATE_TEST_SUITE_P(RPropriedadeRural, StatementTest, ::testing::ValuesIn(reportCases()), caseName);
-INSTANTIATE_TEST_SUITE_P(NicePlanetAPI, StatementTest, ::testing::ValuesIn(monitoringCases()), caseName);
-INSTANTIATE_TEST_SUITE_P(Cep, StatementTest, ::testing::ValuesIn(postalCodeCases()), caseName);
-INSTANTIATE_TEST_SUITE_P(Contabilizacao, StatementTest, ::testing::ValuesIn(accountingCases()), caseName);
+auto onEveryEngine(std::vector<StatementCase> cases) {
+    return ::testing::Combine(::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+                              ::testing::ValuesIn(cases));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessao, StatementTest, onEveryEngine(sessionCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Templates, StatementTest, onEveryEngine(templateCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(PropriedadeRural, StatementTest, onEveryEngine(browseCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(PropriedadeRuralDetalhe, StatementTest, onEveryEngine(detailCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(RPropriedadeRural, StatementTest, onEveryEngine(reportCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(NicePlanetAPI, StatementTest, onEveryEngine(monitoringCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Cep, StatementTest, onEveryEngine(postalCodeCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Contabilizacao, StatementTest, onEveryEngine(accountingCases()), caseName);
 
 }  // namespace
 }  // namespace statements

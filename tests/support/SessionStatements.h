@@ -2,6 +2,7 @@
 // Running Oracle-dialect statements straight on a database session (no connection or query of
 // the module in between), for the tests of the database layer and of the product database.
 
+#include "db/Driver.h"
 #include "db/Errors.h"
 #include "db/sqlite/SqliteSession.h"
 
@@ -17,7 +18,7 @@ struct Result {
     std::vector<QVector<QVariant>> rows;
 };
 
-inline Result run(db::sqlite::SqliteSession& s, const QString& sql, const db::ParamValues& params = {}) {
+inline Result run(db::NativeSession& s, const QString& sql, const db::ParamValues& params = {}) {
     auto cursor = s.execute(sql, params);
     Result r;
     for (int i = 0; i < cursor->columnCount(); ++i) r.names.append(cursor->column(i).name);
@@ -26,14 +27,14 @@ inline Result run(db::sqlite::SqliteSession& s, const QString& sql, const db::Pa
     return r;
 }
 
-inline QVariant scalar(db::sqlite::SqliteSession& s, const QString& sql, const db::ParamValues& params = {}) {
+inline QVariant scalar(db::NativeSession& s, const QString& sql, const db::ParamValues& params = {}) {
     const Result r = run(s, sql, params);
     EXPECT_EQ(r.rows.size(), 1u) << sql.toStdString();
     return r.rows.empty() ? QVariant() : r.rows[0].value(0);
 }
 
 // The message of the error a statement raises, or "<no error>".
-inline QString errorOf(db::sqlite::SqliteSession& s, const QString& sql, const db::ParamValues& params = {}) {
+inline QString errorOf(db::NativeSession& s, const QString& sql, const db::ParamValues& params = {}) {
     try {
         run(s, sql, params);
     } catch (const db::Error& e) {

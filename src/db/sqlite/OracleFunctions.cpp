@@ -552,6 +552,25 @@ void guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) noexcept {
 
 }  // namespace
 
+const ::db::oracle::EngineDialect& sqliteDialect() {
+    static const ::db::oracle::EngineDialect dialect = [] {
+        ::db::oracle::EngineDialect d;
+        d.parameterPrefix = QStringLiteral("?");
+        for (const char* name :
+             {"NVL", "DECODE", "RPAD", "LPAD", "TRIM", "LTRIM", "RTRIM", "SUBSTR", "LENGTH", "UPPER", "LOWER",
+              "TO_DATE", "SYS_CONTEXT", "INSTR", "REPLACE", "CONCAT"})
+            d.builtIns.insert(QString::fromLatin1(name),
+                              QStringLiteral("ORA_%1(%*)").arg(QLatin1String(name)));
+        d.concat = QStringLiteral("ORA_CONCAT(%*)");
+        d.user = QStringLiteral("ORA_USER()");
+        d.sysdate = QStringLiteral("ORA_SYSDATE()");
+        d.nextval = QStringLiteral("ORA_NEXTVAL('%1')");
+        d.procedureCall = QStringLiteral("SELECT %1");
+        return d;
+    }();
+    return dialect;
+}
+
 void registerOracleFunctions(SqliteSession& session) {
     // DUAL has exactly one row, as on the server; ORA_SEQUENCES holds the sequences.
     session.executeNative(QStringLiteral(

@@ -21,8 +21,8 @@
 
 #include "SchemaRewrites.h"
 
-#include "OracleSyntax.h"
 #include "SchemaCatalogue.h"
+#include "db/oracle/OracleSyntax.h"
 
 #include <algorithm>
 #include <optional>

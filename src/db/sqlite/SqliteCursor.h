@@ -1,6 +1,7 @@
 #pragma once
 // Forward reader over the rows of one prepared SQLite statement.
 
+#include "db/DoneCursor.h"
 #include "db/Driver.h"
 
 #include <deque>
@@ -44,18 +45,6 @@ private:
     std::exception_ptr failure_;  // stepping past the last row handed out failed
 };
 
-// Result of a statement that returns no rows.
-class DoneCursor final : public Cursor {
-public:
-    explicit DoneCursor(qint64 affected) : affected_(affected) {}
-    int columnCount() const override { return 0; }
-    const ColumnInfo& column(int) const override { return none_; }
-    bool fetch(QVector<QVariant>&) override { return false; }
-    qint64 rowsAffected() const override { return affected_; }
-
-private:
-    qint64 affected_;
-    ColumnInfo none_;
-};
+using db::DoneCursor;
 
 }  // namespace db::sqlite

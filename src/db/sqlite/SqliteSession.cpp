@@ -1,13 +1,13 @@
 #include "SqliteSession.h"
 
 #include "OracleDialect.h"
-#include "OracleSyntax.h"
 #include "SchemaCatalogue.h"
 #include "SchemaRewrites.h"
 #include "SqliteCursor.h"
 #include "SqliteValues.h"
 #include "db/Errors.h"
 #include "db/SqlLexer.h"
+#include "db/oracle/OracleSyntax.h"
 
 #include <sqlite3.h>
 #include <cstring>

@@ -18,9 +18,13 @@ struct sqlite3;
 struct sqlite3_context;
 struct sqlite3_value;
 
+namespace db::oracle {
+struct Translation;
+}
+
 namespace db::sqlite {
 
-struct Translation;
+using ::db::oracle::Translation;
 class SqliteCursor;
 class SchemaCatalogue;
 

@@ -1,16 +1,16 @@
-// Expressions of one Oracle statement turned into SQLite text, and the INSERT, UPDATE, DELETE and
-// procedure call statements (queries are in OuterJoinRewrite.cpp). An expression runs through:
+// Expressions of one Oracle statement turned into the engine's text, and the INSERT, UPDATE, DELETE
+// and procedure call statements (queries are in OuterJoinRewrite.cpp). An expression runs through:
 //  1. expression(): token by token into a list of atoms. '' becomes NULL, each distinct parameter
 //     name one numbered placeholder, a group translates inside (a sub-select as a query), CASE
 //     recurses, USER and SYSDATE become calls, refused words and operators fail with their name.
 //  2. resolveName(): a dotted name becomes a sequence's NEXTVAL, a table, a column qualified as
 //     its table is named in scope, or a call; schema objects must be in the catalogue.
-//  3. call(): an Oracle built-in maps to its registered ORA_ function (argument count checked),
-//     a catalogue routine to its quoted name, a function both dialects share passes unchanged.
+//  3. call(): an Oracle built-in becomes the engine dialect's spelling of it (argument count
+//     checked), a catalogue routine its quoted name, a function every engine shares passes as is.
 //  4. Folder: runs of +, - and || are rebuilt left to right at Oracle's precedence, the || parts
-//     as one ORA_CONCAT call, and every division divides reals.
-// Statements: INSERT loses the table's alias; DELETE gets its FROM; a procedure call becomes a
-// SELECT of its registered function.
+//     as one concatenation of the dialect, and every division divides reals.
+// Statements: INSERT loses the table's alias; DELETE gets its FROM; a procedure call becomes the
+// dialect's call statement of its function.
 
 #include "OracleTranslator.h"
 
@@ -18,40 +18,64 @@
 
 #include <QSet>
 
-namespace db::sqlite::oracle {
+namespace db::oracle {
 namespace {
 
 struct BuiltIn {
-    const char* sqliteName;
     int minArgs;
     int maxArgs;
     bool isDate = false;
 };
 
-// Oracle built-ins with Oracle semantics, registered by registerOracleFunctions().
+// Oracle built-ins the statements may call, with Oracle's argument counts; each engine dialect
+// spells every one of them.
 const QHash<QString, BuiltIn>& builtIns() {
     static const QHash<QString, BuiltIn> table = {
-        {QStringLiteral("NVL"), {"ORA_NVL", 2, 2}},
-        {QStringLiteral("DECODE"), {"ORA_DECODE", 3, 255}},
-        {QStringLiteral("RPAD"), {"ORA_RPAD", 2, 3}},
-        {QStringLiteral("LPAD"), {"ORA_LPAD", 2, 3}},
-        {QStringLiteral("TRIM"), {"ORA_TRIM", 1, 1}},
-        {QStringLiteral("LTRIM"), {"ORA_LTRIM", 1, 2}},
-        {QStringLiteral("RTRIM"), {"ORA_RTRIM", 1, 2}},
-        {QStringLiteral("SUBSTR"), {"ORA_SUBSTR", 2, 3}},
-        {QStringLiteral("LENGTH"), {"ORA_LENGTH", 1, 1}},
-        {QStringLiteral("UPPER"), {"ORA_UPPER", 1, 1}},
-        {QStringLiteral("LOWER"), {"ORA_LOWER", 1, 1}},
-        {QStringLiteral("TO_DATE"), {"ORA_TO_DATE", 1, 2, true}},
-        {QStringLiteral("SYS_CONTEXT"), {"ORA_SYS_CONTEXT", 2, 2}},
-        {QStringLiteral("INSTR"), {"ORA_INSTR", 2, 4}},
-        {QStringLiteral("REPLACE"), {"ORA_REPLACE", 2, 3}},
-        {QStringLiteral("CONCAT"), {"ORA_CONCAT", 2, 2}},
+        {QStringLiteral("NVL"), {2, 2}},         {QStringLiteral("DECODE"), {3, 255}},
+        {QStringLiteral("RPAD"), {2, 3}},        {QStringLiteral("LPAD"), {2, 3}},
+        {QStringLiteral("TRIM"), {1, 1}},        {QStringLiteral("LTRIM"), {1, 2}},
+        {QStringLiteral("RTRIM"), {1, 2}},       {QStringLiteral("SUBSTR"), {2, 3}},
+        {QStringLiteral("LENGTH"), {1, 1}},      {QStringLiteral("UPPER"), {1, 1}},
+        {QStringLiteral("LOWER"), {1, 1}},       {QStringLiteral("TO_DATE"), {1, 2, true}},
+        {QStringLiteral("SYS_CONTEXT"), {2, 2}}, {QStringLiteral("INSTR"), {2, 4}},
+        {QStringLiteral("REPLACE"), {2, 3}},     {QStringLiteral("CONCAT"), {2, 2}},
     };
     return table;
 }
 
-// Functions whose SQLite meaning is Oracle's: passed through unchanged.
+// Writes a dialect template with the translated arguments: "%*" all of them, "%N" the N-th,
+// "%,N" a comma and the N-th when there is one.
+QString expand(const QString& spelling, const QStringList& args) {
+    QString out;
+    out.reserve(spelling.size() + 16 * args.size());
+    for (qsizetype i = 0; i < spelling.size(); ++i) {
+        const QChar c = spelling[i];
+        if (c != u'%' || i + 1 >= spelling.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = spelling[i + 1];
+        if (next == u'*') {
+            out += args.join(QStringLiteral(", "));
+            ++i;
+        } else if (next.isDigit()) {
+            const qsizetype n = next.digitValue();
+            if (n >= 1 && n <= args.size())
+                out += args[n - 1];
+            ++i;
+        } else if (next == u',' && i + 2 < spelling.size() && spelling[i + 2].isDigit()) {
+            const qsizetype n = spelling[i + 2].digitValue();
+            if (n >= 1 && n <= args.size())
+                out += QStringLiteral(", ") + args[n - 1];
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Functions whose meaning is Oracle's on every engine: passed through unchanged.
 const QSet<QString>& sameInBoth() {
     static const QSet<QString> names = {
         QStringLiteral("COUNT"), QStringLiteral("SUM"),      QStringLiteral("AVG"),
@@ -60,7 +84,7 @@ const QSet<QString>& sameInBoth() {
     return names;
 }
 
-// Oracle words the translation refuses rather than let SQLite read them some other way.
+// Oracle words the translation refuses rather than let an engine read them some other way.
 const QSet<QString>& refusedWords() {
     static const QSet<QString> words = {QStringLiteral("ROWNUM"),
                                         QStringLiteral("LEVEL"),
@@ -99,11 +123,6 @@ bool isSchema(const Token& t) {
     return schemas.contains(partName(t));
 }
 
-// A part of a dotted name as the translated text writes it: unquoted names in Oracle's upper case.
-QString partText(const Token& t) {
-    return t.kind == TokenKind::QuotedIdentifier ? t.text : t.text.toUpper();
-}
-
 enum class AtomKind { Operand, Concat, Plus, Minus, Times, Divide, Other };
 struct Atom {
     QString text;
@@ -112,13 +131,13 @@ struct Atom {
 };
 
 // Oracle reads `a || b` with NULL as '' (NULL only when every part is NULL), at the precedence of
-// + and -, left to right; SQLite's || gives NULL for any NULL part and binds tighter than +. Runs
-// of terms joined by +, - and || are therefore rebuilt left to right, and the || parts become one
-// ORA_CONCAT call. Oracle divides numbers exactly; SQLite divides integers as integers, so every
-// division is made to divide reals.
+// + and -, left to right; the engines' || gives NULL for any NULL part and may bind tighter than
+// +. Runs of terms joined by +, - and || are therefore rebuilt left to right, and the || parts
+// become one concatenation as the dialect writes it. Oracle divides numbers exactly; the engines
+// divide integers as integers, so every division is made to divide reals.
 class Folder {
 public:
-    explicit Folder(const std::vector<Atom>& atoms) : a_(atoms) {}
+    Folder(const std::vector<Atom>& atoms, const EngineDialect& dialect) : a_(atoms), dialect_(dialect) {}
 
     QString run() {
         QString out;
@@ -175,17 +194,13 @@ public:
                         parts.append(piece.term.text);
                         continue;
                     }
-                    const QString left = parts.isEmpty() ? acc
-                                                         : QStringLiteral("ORA_CONCAT(") +
-                                                               parts.join(QStringLiteral(", ")) + u')';
+                    const QString left = parts.isEmpty() ? acc : concatenation(parts);
                     parts.clear();
                     acc = u'(' + left +
                           (piece.op == AtomKind::Plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
                           piece.term.text + u')';
                 }
-                append(out, parts.isEmpty()
-                                ? acc
-                                : QStringLiteral("ORA_CONCAT(") + parts.join(QStringLiteral(", ")) + u')');
+                append(out, parts.isEmpty() ? acc : concatenation(parts));
             }
             k = p;
         }
@@ -237,10 +252,29 @@ private:
         return s;
     }
 
+    QString concatenation(QStringList parts) const {
+        if (!dialect_.concatPart.isEmpty())
+            for (QString& part : parts) part = expand(dialect_.concatPart, {part});
+        return expand(dialect_.concat, parts);
+    }
+
     const std::vector<Atom>& a_;
+    const EngineDialect& dialect_;
 };
 
 }  // namespace
+
+QString Translator::quoted(const QString& name) const {
+    return quoteIdentifier(name);
+}
+
+// A part of a dotted name as the translated text writes it: unquoted names in Oracle's upper case
+// (the engine folds them as it folds every unquoted name), quoted ones as the engine stores them.
+QString Translator::partText(const Token& t) const {
+    if (t.kind == TokenKind::QuotedIdentifier)
+        return t.text;
+    return dialect_.quotesEveryName ? quoted(t.text.toUpper()) : t.text.toUpper();
+}
 
 QString Translator::parameter(const Token& t) {
     const QString name = parameterName(t);
@@ -251,7 +285,7 @@ QString Translator::parameter(const Token& t) {
         index = int(parameters_.size());
         parameterIndex_.insert(key, index);
     }
-    return u'?' + QString::number(index);
+    return dialect_.parameterPrefix + QString::number(index);
 }
 
 QString Translator::columnQualifier(const QString& tableName) const {
@@ -261,7 +295,7 @@ QString Translator::columnQualifier(const QString& tableName) const {
                 return s.qualifier;
         }
     }
-    return quoteIdentifier(tableName);
+    return quoted(tableName);
 }
 
 QString Translator::expression(NodeSpan nodes) {
@@ -338,10 +372,10 @@ QString Translator::expression(NodeSpan nodes) {
                     atoms.push_back({word, AtomKind::Other});
                     ++i;
                 } else if (word == QStringLiteral("USER") && !dotted) {
-                    atoms.push_back({QStringLiteral("ORA_USER()"), AtomKind::Operand});
+                    atoms.push_back({dialect_.user, AtomKind::Operand});
                     ++i;
                 } else if (word == QStringLiteral("SYSDATE") && !dotted) {
-                    atoms.push_back({QStringLiteral("ORA_SYSDATE()"), AtomKind::Operand, true});
+                    atoms.push_back({dialect_.sysdate, AtomKind::Operand, true});
                     ++i;
                 } else {
                     const Resolved r = resolveName(nodes, i);
@@ -385,7 +419,7 @@ QString Translator::expression(NodeSpan nodes) {
                 break;
         }
     }
-    return Folder(atoms).run();
+    return Folder(atoms, dialect_).run();
 }
 
 Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
@@ -431,9 +465,10 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
         if (last == QStringLiteral("NEXTVAL")) {
             if (hasArgs)
                 unsupported(QStringLiteral("NEXTVAL com argumentos"));
-            QString sequence = names.mid(0, names.size() - 1).join(u'.');
-            sequence.replace(QStringLiteral("'"), QStringLiteral("''"));
-            return {QStringLiteral("ORA_NEXTVAL('") + sequence + QStringLiteral("')"), NameKind::Sequence};
+            const QString sequence = names.mid(0, names.size() - 1).join(u'.');
+            QStringList forms{sequence, quoted(sequence)};
+            for (QString& form : forms) form.replace(QStringLiteral("'"), QStringLiteral("''"));
+            return {expand(dialect_.nextval, forms), NameKind::Sequence};
         }
     }
     if (schemaFirst) {
@@ -443,10 +478,10 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
             if (catalogue_.isTable(full)) {
                 if (hasArgs)
                     i = j;  // a column list follows the table (INSERT)
-                return {quoteIdentifier(full), NameKind::Table};
+                return {quoted(full), NameKind::Table};
             }
             if (!hasArgs && catalogue_.isFunction(full))
-                return {quoteIdentifier(full) + QStringLiteral("()"), NameKind::Function};
+                return {quoted(full) + QStringLiteral("()"), NameKind::Function};
             unknownObject(full);
         }
         if (parts.size() == 3) {
@@ -459,7 +494,7 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
             if (catalogue_.isTable(table))
                 return {columnQualifier(table) + u'.' + partText(*parts[2]), NameKind::Column};
             if (catalogue_.isFunction(full))
-                return {quoteIdentifier(full) + QStringLiteral("()"), NameKind::Function};
+                return {quoted(full) + QStringLiteral("()"), NameKind::Function};
             unknownObject(full);
         }
         if (hasArgs && catalogue_.isFunction(full))
@@ -483,11 +518,10 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
 
 Translator::Resolved Translator::call(const QString& name, const Node& args, bool schemaObject) {
     const qsizetype count = args.children.empty() ? 0 : qsizetype(splitAtSymbol(args.children, ",").size());
-    const QString inner = expression(args.children);
     if (!schemaObject) {
-        const auto builtIn = builtIns().constFind(name);
-        if (builtIn != builtIns().constEnd()) {
-            if (count < builtIn->minArgs || count > builtIn->maxArgs)
+        const auto known = builtIns().constFind(name);
+        if (known != builtIns().constEnd()) {
+            if (count < known->minArgs || count > known->maxArgs)
                 throw Error(QStringLiteral("ORA-00909: número de argumentos inválido para ") + name);
             if (name == QStringLiteral("TRIM")) {
                 for (const Node& a : args.children) {
@@ -496,16 +530,19 @@ Translator::Resolved Translator::call(const QString& name, const Node& args, boo
                         unsupported(QStringLiteral("TRIM com LEADING, TRAILING, BOTH ou FROM"));
                 }
             }
-            return {QString::fromLatin1(builtIn->sqliteName) + u'(' + inner + u')', NameKind::Function,
-                    builtIn->isDate};
+            if (name == QStringLiteral("DECODE") && dialect_.decodeAsCase)
+                return {decodeAsCase(args), NameKind::Function};
+            return {builtIn(name, dialect_.builtIns.value(name), args), NameKind::Function, known->isDate};
         }
+        // Arguments first: a construct refused inside them is named before the unknown function.
+        const QString inner = expression(args.children);
         if (catalogue_.isFunction(name))
-            return {quoteIdentifier(name) + u'(' + inner + u')', NameKind::Function};
+            return {quoted(name) + u'(' + inner + u')', NameKind::Function};
         if (sameInBoth().contains(name))
             return {name + u'(' + inner + u')', NameKind::Function};
         unsupported(QStringLiteral("função ") + name);
     }
-    return {quoteIdentifier(name) + u'(' + inner + u')', NameKind::Function};
+    return {quoted(name) + u'(' + expression(args.children) + u')', NameKind::Function};
 }
 
 bool Translator::isPlainColumn(NodeSpan nodes) {
@@ -548,14 +585,14 @@ QString Translator::tableReference(NodeSpan chain, const QString& alias, std::ve
             unknownObject(full);
         if (!catalogue_.isTable(full))
             unknownObject(full);
-        text = quoteIdentifier(full);
+        text = quoted(full);
         // Oracle lets the statement name the table without its schema ("CEP.CEP" for
-        // QUARO_FIN.CEP); the table in SQLite is "QUARO_FIN.CEP", so it gets that short alias.
-        qualifier = quoteIdentifier(alias.isEmpty() ? names[1] : alias);
+        // QUARO_FIN.CEP); the table on the engine is "QUARO_FIN.CEP", so it gets that short alias.
+        qualifier = quoted(alias.isEmpty() ? names[1] : alias);
         text += QStringLiteral(" AS ") + qualifier;
     } else {
         text = partText(chain[0].token);
-        qualifier = alias.isEmpty() ? text : quoteIdentifier(alias);
+        qualifier = alias.isEmpty() ? text : quoted(alias);
         if (!alias.isEmpty())
             text += QStringLiteral(" AS ") + qualifier;
     }
@@ -612,7 +649,7 @@ QString Translator::insert(NodeSpan nodes) {
         unsupported(QStringLiteral("INSERT sem tabela"));
     scopes_.emplace_back();
     QString out = QStringLiteral("INSERT INTO ") + tableReference(nodes.subspan(2, j - 2), {}, nullptr);
-    // SQLite takes no alias after the table of an INSERT.
+    // The engines take no alias after the table of an INSERT.
     out.truncate(out.indexOf(QStringLiteral(" AS ")) < 0 ? out.size() : out.indexOf(QStringLiteral(" AS ")));
     if (j < nodes.size() && nodes[j].group && !isQueryGroup(nodes[j])) {
         out += QStringLiteral(" (") + expression(nodes[j].children) + u')';
@@ -650,7 +687,7 @@ QString Translator::update(NodeSpan nodes) {
 }
 
 QString Translator::deleteStatement(NodeSpan nodes) {
-    // Oracle's FROM after DELETE is optional; SQLite's is not.
+    // Oracle's FROM after DELETE is optional; the engines' is not.
     const size_t start = nodes.size() > 1 && isWord(nodes[1], "FROM") ? 2 : 1;
     QString alias;
     const size_t end = targetEnd(nodes, start, alias);
@@ -685,8 +722,30 @@ QString Translator::procedureCall(NodeSpan nodes) {
     const QString name = names.join(u'.');
     if (!catalogue_.isFunction(name))
         unknownObject(name);
-    return QStringLiteral("SELECT ") + quoteIdentifier(name) + u'(' +
-           (hasArgs ? expression(nodes[j].children) : QString()) + u')';
+    return expand(dialect_.procedureCall,
+                  {quoted(name) + u'(' + (hasArgs ? expression(nodes[j].children) : QString()) + u')'});
 }
 
-}  // namespace db::sqlite::oracle
+QString Translator::builtIn(const QString& name, const QString& spelling, const Node& args) {
+    if (spelling.isEmpty())
+        unsupported(QStringLiteral("função ") + name);
+    QStringList translated;
+    for (NodeSpan arg : splitAtSymbol(args.children, ",")) translated.append(expression(arg));
+    return expand(spelling, translated);
+}
+
+// DECODE(e, s1, r1, ..., [d]): the first search equal to e, NULL matching NULL as in Oracle.
+QString Translator::decodeAsCase(const Node& args) {
+    QStringList a;
+    for (NodeSpan arg : splitAtSymbol(args.children, ",")) a.append(expression(arg));
+    QString out = QStringLiteral("CASE");
+    qsizetype k = 1;
+    for (; k + 1 < a.size(); k += 2)
+        out += QStringLiteral(" WHEN (") + a[0] + QStringLiteral(") IS NOT DISTINCT FROM (") + a[k] +
+               QStringLiteral(") THEN ") + a[k + 1];
+    if (k < a.size())
+        out += QStringLiteral(" ELSE ") + a[k];
+    return out + QStringLiteral(" END");
+}
+
+}  // namespace db::oracle

@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-namespace db::sqlite::oracle {
+namespace db::oracle {
 namespace {
 
 const QSet<QString>& reservedWords() {
@@ -166,4 +166,4 @@ QString oracleExpressionName(NodeSpan nodes) {
     return out;
 }
 
-}  // namespace db::sqlite::oracle
+}  // namespace db::oracle

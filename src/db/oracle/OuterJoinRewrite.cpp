@@ -17,7 +17,7 @@
 
 #include <QSet>
 
-namespace db::sqlite::oracle {
+namespace db::oracle {
 namespace {
 
 bool isCompoundWord(const Node& n) {
@@ -294,9 +294,12 @@ std::vector<Translator::FromItem> Translator::fromItems(NodeSpan nodes) {
         if (part[0].group) {
             item.text = u'(' + query(part[0].children) + u')';
             if (!alias.isEmpty()) {
-                item.text += QStringLiteral(" AS ") + quoteIdentifier(alias);
+                item.text += QStringLiteral(" AS ") + quoted(alias);
                 item.keys.push_back(alias);
-                scopes_.back().sources.push_back({alias, quoteIdentifier(alias)});
+                scopes_.back().sources.push_back({alias, quoted(alias)});
+            } else if (dialect_.namesSubqueries) {
+                item.text +=
+                    QStringLiteral(" AS ") + quoted(QStringLiteral("ORA_SUBQUERY_%1").arg(++subqueries_));
             }
         } else {
             item.text = tableReference(part.first(j), alias, &item.keys);
@@ -363,7 +366,7 @@ QString Translator::fromAndWhere(NodeSpan from, NodeSpan where, bool hasWhere) {
     }
     if (inner.isEmpty())
         unsupported(QStringLiteral("(+) em todas as tabelas do FROM"));
-    QString out = QStringLiteral("FROM ") + inner.join(QStringLiteral(", "));
+    QString out = QStringLiteral("FROM ") + inner.join(dialect_.tableListSeparator);
     for (bool progress = true; progress;) {
         progress = false;
         for (size_t k = 0; k < items.size(); ++k) {
@@ -392,4 +395,4 @@ QString Translator::fromAndWhere(NodeSpan from, NodeSpan where, bool hasWhere) {
     return out;
 }
 
-}  // namespace db::sqlite::oracle
+}  // namespace db::oracle

@@ -1,8 +1,8 @@
 #pragma once
 // Internal to the Oracle dialect translation: turns the statement tree of one Oracle statement into
-// SQLite text. Expressions (names, built-ins, parameters, concatenation) live in
-// OracleTranslator.cpp, queries and outer joins in OuterJoinRewrite.cpp, the select list's result
-// names in SelectListNames.cpp.
+// the text of the engine its EngineDialect describes. Expressions (names, built-ins, parameters,
+// concatenation) live in OracleTranslator.cpp, queries and outer joins in OuterJoinRewrite.cpp, the select
+// list's result names in SelectListNames.cpp.
 
 #include "OracleDialect.h"
 #include "OracleSyntax.h"
@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace db::sqlite::oracle {
+namespace db::oracle {
 
 // A table of a FROM clause as later parts of the statement may name it.
 struct SourceName {
@@ -22,8 +22,8 @@ struct SourceName {
 
 class Translator {
 public:
-    Translator(const Catalogue& catalogue, QStringList& parameters)
-        : catalogue_(catalogue), parameters_(parameters) {}
+    Translator(const Catalogue& catalogue, const EngineDialect& dialect, QStringList& parameters)
+        : catalogue_(catalogue), dialect_(dialect), parameters_(parameters) {}
 
     // SELECT ... (with UNION/INTERSECT/MINUS and ORDER BY).
     QString query(NodeSpan nodes);
@@ -69,11 +69,20 @@ private:
     bool isPlainColumn(NodeSpan nodes);
     QString columnQualifier(const QString& tableName) const;
 
+    // A name as the engine stores it, quoted; a part of a dotted name as written in the source.
+    QString quoted(const QString& name) const;
+    QString partText(const Token& t) const;
+    QString builtIn(const QString& name, const QString& spelling, const Node& args);
+    QString decodeAsCase(const Node& args);
+
     const Catalogue& catalogue_;
+    const EngineDialect& dialect_;
     QStringList& parameters_;
     QHash<QString, int> parameterIndex_;
     std::vector<Scope> scopes_;
-    int depth_ = 0;  // nested expression() calls: parentheses and CASE
+    int depth_ = 0;
+    int subqueries_ =
+        0;  // names made up for sub-selects of FROM lists  // nested expression() calls: parentheses and CASE
 };
 
-}  // namespace db::sqlite::oracle
+}  // namespace db::oracle

@@ -1,5 +1,6 @@
 // Entry of the Oracle dialect translation: sorts a statement into query, DML, anonymous block or
-// session command, and hands its parts to the translator (see docs/sqlite-notes.md).
+// session command, and hands its parts to the translator (see docs/sqlite-notes.md). A block runs
+// as its statements one by one; the session makes them one statement to the server.
 
 #include "OracleDialect.h"
 
@@ -7,10 +8,8 @@
 #include "OracleTranslator.h"
 #include "db/Errors.h"
 
-namespace db::sqlite {
+namespace db::oracle {
 namespace {
-
-using namespace oracle;
 
 bool containsSymbol(NodeSpan nodes, const char* symbol) {
     for (const Node& n : nodes)
@@ -65,7 +64,8 @@ void block(Translator& tr, NodeSpan nodes, Translation& out) {
 
 }  // namespace
 
-Translation translateOracle(const QString& oracleSql, const Catalogue& catalogue) {
+Translation translateOracle(const QString& oracleSql, const Catalogue& catalogue,
+                            const EngineDialect& dialect) {
     try {
         Translation out;
         Nodes nodes = parseNodes(oracleSql);
@@ -77,7 +77,7 @@ Translation translateOracle(const QString& oracleSql, const Catalogue& catalogue
         if (nodes.empty())
             return out;  // only comments: nothing to run
 
-        Translator tr(catalogue, out.parameters);
+        Translator tr(catalogue, dialect, out.parameters);
         const NodeSpan all(nodes);
         const Node& first = nodes[0];
         if (isWord(first, "BEGIN")) {
@@ -86,8 +86,9 @@ Translation translateOracle(const QString& oracleSql, const Catalogue& catalogue
         }
         if (isWord(first, "DECLARE"))
             unsupported(QStringLiteral("bloco PL/SQL com DECLARE"));
-        // SET ROLE enables the product's role on the server; the embedded database has no roles,
-        // so there is nothing to run. The statement carries a password: it is never echoed.
+        // SET ROLE enables the product's role on the Oracle server; the module's tables need no role
+        // on the engines it runs on, so there is nothing to run. The statement carries a password: it is
+        // never echoed.
         if (isWord(first, "SET") && nodes.size() > 1 && isWord(nodes[1], "ROLE"))
             return out;
         if (containsSymbol(all, ";"))
@@ -109,4 +110,4 @@ Translation translateOracle(const QString& oracleSql, const Catalogue& catalogue
     }
 }
 
-}  // namespace db::sqlite
+}  // namespace db::oracle

@@ -5,7 +5,7 @@
 
 #include "OracleTranslator.h"
 
-namespace db::sqlite::oracle {
+namespace db::oracle {
 namespace {
 
 // Whether a node can be the last of an expression, so that a name after it is an alias.
@@ -61,10 +61,10 @@ QString Translator::selectList(NodeSpan nodes) {
             alias = nextval ? QStringLiteral("NEXTVAL") : oracleExpressionName(expr);
         }
         if (!alias.isEmpty())
-            text += QStringLiteral(" AS ") + quoteIdentifier(alias);
+            text += QStringLiteral(" AS ") + quoted(alias);
         out.append(text);
     }
     return out.join(QStringLiteral(", "));
 }
 
-}  // namespace db::sqlite::oracle
+}  // namespace db::oracle

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace db::sqlite::oracle {
+namespace db::oracle {
 
 struct Node {
     bool group = false;
@@ -56,4 +56,4 @@ QString quoteIdentifier(const QString& name);
 // The column name Oracle gives an expression without alias: its text in upper case, blanks removed.
 QString oracleExpressionName(NodeSpan nodes);
 
-}  // namespace db::sqlite::oracle
+}  // namespace db::oracle

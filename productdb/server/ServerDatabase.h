@@ -1,0 +1,32 @@
+#pragma once
+// The product database stand-in on a PostgreSQL server: the same schema (tables, views, indexes,
+// real sequences), the stored routines as server functions, the Oracle built-ins, and the same demo
+// data as the embedded database, for trials of the module with several workstations on one
+// server. Like the embedded stand-in, it is for the host, the tools and the tests, never for the
+// module (in production the database is the customer's).
+
+#include <QString>
+#include <QtGlobal>
+
+namespace db::postgres {
+class PostgresSession;
+}
+namespace db::sqlite {
+class SqliteSession;
+}
+
+namespace productdb::server {
+
+// Creates the schema, the built-ins and the routines in the session's current schema, which must
+// not hold the product's tables yet. Runs in one transaction.
+void installServerSchema(db::postgres::PostgresSession& session);
+
+// Copies every row of an embedded product database (of the latest schema version) into the
+// server's tables, and the sequences' positions. The server's tables must be empty.
+void copyRows(db::sqlite::SqliteSession& from, db::postgres::PostgresSession& to);
+
+// installServerSchema, then the demo data of generateDemoData (same size and seed, same rows).
+void createServerDatabase(db::postgres::PostgresSession& session, int size, quint32 seed = 1,
+                          qint64 postalCodes = 0);
+
+}  // namespace productdb::server

@@ -1,0 +1,77 @@
+#pragma once
+// Translation of the product's Oracle SQL into the SQL of the engine a session runs on. The module
+// writes its statements exactly as they run on the product's Oracle server; this front end reads
+// the Oracle dialect (lexing, parameters, outer joins, schema and package names, '' as NULL, ||
+// with NULL, the built-ins, blocks, sequences, result names) once for every engine. What an engine
+// spells differently is data in its EngineDialect (see docs/sqlite-notes.md).
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db::oracle {
+
+// What the translation needs to know of the database it translates for.
+class Catalogue {
+public:
+    virtual ~Catalogue() = default;
+    // Names arrive folded to upper case, dotted for schema objects ("QUARO_PEC.PROPRIEDADE_RURAL").
+    virtual bool isTable(const QString& name) const = 0;     // table or view
+    virtual bool isFunction(const QString& name) const = 0;  // registered function or procedure
+};
+
+// How one engine writes the Oracle constructs whose spelling differs between engines. Templates
+// take the translated arguments: "%*" all of them as written, "%N" the N-th, "%,N" a comma and
+// the N-th when the call has one (optional arguments). The translator has no other knowledge of
+// the engine.
+struct EngineDialect {
+    // Placeholder of the N-th distinct parameter: the prefix and N ("?1", "$1").
+    QString parameterPrefix;
+    // Each Oracle built-in (NVL, RPAD, ...) as the engine computes it with Oracle's result.
+    QHash<QString, QString> builtIns;
+    // DECODE as a CASE expression (a typed engine cannot take DECODE's mixed arguments in one
+    // function) instead of its entry in builtIns.
+    bool decodeAsCase = false;
+    // A run of || with Oracle's rule (NULL parts read as '', NULL only when every part is NULL):
+    // "%*" the parts, each first written as concatPart ("%1" the part) when that is not empty.
+    QString concat;
+    QString concatPart;
+    QString user;     // USER
+    QString sysdate;  // SYSDATE
+    // seq.NEXTVAL: "%1" is the sequence's Oracle name, "%2" the name quoted as the engine stores
+    // it, both with their single quotes doubled.
+    QString nextval;
+    // The engine folds unquoted names otherwise than Oracle (to lower case): every name is written
+    // quoted, in Oracle's upper case for an unquoted one, so that tables, columns and result names
+    // are Oracle's exactly.
+    bool quotesEveryName = false;
+    // The engine wants a name for every sub-select of a FROM list: one is made up where the
+    // statement gives none.
+    bool namesSubqueries = false;
+    // Between the tables of a FROM list that a LEFT JOIN follows: the engine reads a join's ON
+    // clause only over the tables joined before it, which a comma does not join.
+    QString tableListSeparator = QStringLiteral(", ");
+    // A procedure called in a block, as a statement: "%1" is the call ("NAME(args)").
+    QString procedureCall;
+};
+
+struct TranslatedStatement {
+    QByteArray sql;  // UTF-8 text in the engine's dialect; parameters written as the dialect's
+                     // prefix and N, N = 1-based index into Translation::parameters
+    bool returnsRows = false;
+};
+
+struct Translation {
+    QStringList parameters;  // distinct parameter names in order of first occurrence
+    // One statement, or the statements of an anonymous BEGIN ... END; block in order.
+    std::vector<TranslatedStatement> statements;
+};
+
+// Throws db::Error naming the construct when the text uses something the translation does not
+// cover; it never passes an unknown construct through to run as something else.
+Translation translateOracle(const QString& oracleSql, const Catalogue& catalogue,
+                            const EngineDialect& dialect);
+
+}  // namespace db::oracle

@@ -1,0 +1,32 @@
+#pragma once
+// Conversions between QVariant and PostgreSQL's text forms at the libpq boundary, with the product
+// database's rules: Oracle reads '' as NULL, integral numbers travel as integers, dates as
+// timestamps without time zone.
+
+#include "db/Driver.h"
+
+#include <QByteArray>
+#include <vector>
+
+struct pg_result;
+
+namespace db::postgres {
+
+// Parameters of one statement in libpq's form; the arrays point into `storage`.
+struct BoundParams {
+    std::vector<QByteArray> storage;
+    std::vector<unsigned int> types;  // 0: the server infers the type from the statement
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;  // 1 for binary (bytea), 0 for text
+};
+BoundParams bindParams(const std::vector<const QVariant*>& values);
+
+// Field type of a result column from its type OID; a text column of a table is a memo (CLOB),
+// a text computed by the statement a plain text.
+FieldType fieldType(const pg_result* result, int column);
+// The name of a result column (the translation names every column as Oracle does).
+QString columnName(const pg_result* result, int column);
+QVariant readValue(const pg_result* result, int row, int column);
+
+}  // namespace db::postgres

@@ -1,0 +1,311 @@
+// The PostgreSQL driver against a real server (the program's throw-away cluster): what the engine
+// does differently from the embedded one and the module relies on. Rows stream, so a grid's first
+// rows arrive while the server still sends; a failed statement inside a transaction undoes only
+// itself, as on Oracle; the server's refusals read as Oracle's errors; a lost server is reported
+// and the session connects again on the next action, never continuing a transaction it lost.
+#include "Engines.h"
+#include "SessionStatements.h"
+#include "ThrowawayCluster.h"
+#include "db/Connection.h"
+#include "db/Errors.h"
+#include "db/Query.h"
+#include "db/postgres/OracleFunctions.h"
+#include "db/postgres/PostgresSession.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+using namespace db;
+using namespace db::postgres;
+using namespace testing_support;
+using testsupport::ThrowawayCluster;
+
+namespace {
+
+class PostgresSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString reason;
+        if (!ThrowawayCluster::available(&reason))
+            GTEST_SKIP() << reason.toStdString();
+        conninfo = ThrowawayCluster::shared().createDatabase();
+        s = PostgresSession::open(conninfo);
+        installOracleFunctions(*s);
+        // The same tables as a product database script writes them, carried over to the server.
+        testing_support::executeNative(*s, QStringLiteral(R"(
+            CREATE TABLE "QUARO_VEN.ENTIDADE" (ID_ENTIDADE numeric PRIMARY KEY, NOME varchar(10) NOT NULL,
+                ATIVA numeric CHECK (ATIVA IN (0, 1)));
+            CREATE TABLE "QUARO_PEC.PROPRIEDADE_RURAL" (ID_PROPRIEDADE_RURAL numeric PRIMARY KEY,
+                ID_ENTIDADE numeric REFERENCES "QUARO_VEN.ENTIDADE", DESCRICAO varchar(60),
+                DATA_CADASTRO timestamp(0), MAPA bytea, OBSERVACAO text);
+            CREATE SEQUENCE "QUARO_PEC.SQ_PROPRIEDADE_RURAL" START 42;
+            INSERT INTO "QUARO_VEN.ENTIDADE" VALUES (1, 'ANA', 1);
+        )"));
+    }
+
+    qint64 count() {
+        return scalar(*s, QStringLiteral("select count(*) n from quaro_pec.propriedade_rural")).toLongLong();
+    }
+
+    QString conninfo;
+    std::unique_ptr<PostgresSession> s;
+};
+
+const QString kInsert = QStringLiteral(
+    "insert into quaro_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao) values (:id, 1, "
+    ":d)");
+
+TEST_F(PostgresSessionTest, ValuesKeepTheirTypesAndEmptyTextIsNull) {
+    const QDateTime when(QDate(2024, 3, 5), QTime(7, 8, 9));
+    const QByteArray bytes("\x00\x01\xff\x80", 4);
+    s->execute(
+        QStringLiteral("insert into quaro_pec.propriedade_rural (id_propriedade_rural, id_entidade, "
+                       "descricao, data_cadastro, mapa, observacao) values (:id, :e, :d, :dt, :m, :o)"),
+        {{QStringLiteral("id"), 7.0},
+         {QStringLiteral("e"), 1},
+         {QStringLiteral("d"), QString()},
+         {QStringLiteral("dt"), when},
+         {QStringLiteral("m"), bytes},
+         {QStringLiteral("o"), QStringLiteral("ação")}});
+    auto cursor =
+        s->execute(QStringLiteral("select p.*, p.id_propriedade_rural / 2 metade, 'x' || p.observacao "
+                                  "texto from quaro_pec.propriedade_rural p"),
+                   {});
+    QStringList names;
+    std::vector<FieldType> types;
+    for (int i = 0; i < cursor->columnCount(); ++i) {
+        names << cursor->column(i).name;
+        types.push_back(cursor->column(i).type);
+    }
+    EXPECT_EQ(names, (QStringList{"ID_PROPRIEDADE_RURAL", "ID_ENTIDADE", "DESCRICAO", "DATA_CADASTRO", "MAPA",
+                                  "OBSERVACAO", "METADE", "TEXTO"}));
+    EXPECT_EQ(types, (std::vector<FieldType>{FieldType::Float, FieldType::Float, FieldType::Text,
+                                             FieldType::DateTime, FieldType::Blob, FieldType::Memo,
+                                             FieldType::Float, FieldType::Text}));
+    QVector<QVariant> row;
+    ASSERT_TRUE(cursor->fetch(row));
+    EXPECT_EQ(row[0], QVariant(qlonglong(7)));
+    EXPECT_TRUE(row[2].isNull());
+    EXPECT_EQ(row[3].toDateTime(), when);
+    EXPECT_EQ(row[4].toByteArray(), bytes);
+    EXPECT_EQ(row[5].toString(), QStringLiteral("ação"));
+    EXPECT_EQ(row[6].toDouble(), 3.5);
+    EXPECT_EQ(row[7].toString(), QStringLiteral("xação"));
+    EXPECT_FALSE(cursor->fetch(row));
+}
+
+TEST_F(PostgresSessionTest, FirstRowsArriveWhileTheServerStillSends) {
+    testing_support::executeNative(*s,
+                                   QStringLiteral("CREATE TABLE \"QUARO.GRANDE\" (N numeric, T text);"
+                                                  "INSERT INTO \"QUARO.GRANDE\" SELECT g, repeat('x', 200) "
+                                                  "FROM generate_series(1, 200000) g"));
+    const qint64 pid = s->backendPid();
+    auto cursor = s->execute(QStringLiteral("select n, t from quaro.grande order by n"), {});
+    QVector<QVariant> row;
+    ASSERT_TRUE(cursor->fetch(row));
+    EXPECT_EQ(row[0].toInt(), 1);
+    // Seen from another session, the statement is still running: the rest was not read first.
+    auto watcher = PostgresSession::open(conninfo);
+    watcher->executeNative(QStringLiteral(
+        "CREATE VIEW \"QUARO.SESSOES\" (\"PID\", \"STATE\") AS SELECT pid, state FROM pg_stat_activity"));
+    EXPECT_EQ(scalar(*watcher, QStringLiteral("select state from quaro.sessoes where pid = :p"),
+                     {{QStringLiteral("p"), pid}}),
+              QVariant(QStringLiteral("active")));
+    // Another statement on the same session reads the stream aside first; no row is lost.
+    EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) from quaro.grande")).toLongLong(), 200000);
+    int rows = 1;
+    while (cursor->fetch(row)) ++rows;
+    EXPECT_EQ(rows, 200000);
+    EXPECT_EQ(row[0].toInt(), 200000);
+}
+
+TEST_F(PostgresSessionTest, RefusalsReadAsOraclesErrors) {
+    s->execute(kInsert, {{QStringLiteral("id"), 1}, {QStringLiteral("d"), QStringLiteral("A")}});
+    struct Case {
+        const char* sql;
+        const char* oracle;
+    } cases[] = {
+        {"insert into quaro_ven.entidade (id_entidade, nome) values (1, 'X')",
+         "ORA-00001: unique constraint"},
+        {"insert into quaro_ven.entidade (id_entidade) values (2)", "ORA-01400: cannot insert NULL"},
+        {"insert into quaro_ven.entidade (id_entidade, nome, ativa) values (2, 'X', 5)",
+         "ORA-02290: check constraint"},
+        {"insert into quaro_pec.propriedade_rural (id_propriedade_rural, id_entidade) values (2, 99)",
+         "ORA-02291: integrity constraint"},
+        {"delete quaro_ven.entidade where id_entidade = 1", "ORA-02292: integrity constraint"},
+        {"insert into quaro_ven.entidade (id_entidade, nome) values (2, 'NOME LONGO DEMAIS')",
+         "ORA-12899: value too large for column"},
+        {"select 1 from dual where 1 = 'x'", "ORA-01722: invalid number"},
+    };
+    for (const Case& c : cases) {
+        const QString message = errorOf(*s, QString::fromUtf8(c.sql));
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.oracle)))
+            << c.sql << " -> " << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("SQLSTATE"))) << message.toStdString();
+    }
+}
+
+TEST_F(PostgresSessionTest, AFailedStatementUndoesOnlyItselfAndBlocksAreOneStatement) {
+    s->beginTransaction();
+    s->execute(kInsert, {{QStringLiteral("id"), 1}, {QStringLiteral("d"), QStringLiteral("A")}});
+    EXPECT_THROW(s->execute(kInsert, {{QStringLiteral("id"), 1}, {QStringLiteral("d"), QStringLiteral("B")}}),
+                 Error);
+    s->execute(kInsert, {{QStringLiteral("id"), 2}, {QStringLiteral("d"), QStringLiteral("C")}});
+    s->commit();
+    EXPECT_EQ(count(), 2);
+
+    // The second insert of the block fails: the first is undone with it, in and out of a transaction.
+    const QString block = QStringLiteral(
+        "BEGIN insert into quaro_pec.propriedade_rural (id_propriedade_rural, id_entidade) values (:a, 1); "
+        "insert into quaro_pec.propriedade_rural (id_propriedade_rural, id_entidade) values (:b, 1); END;");
+    EXPECT_THROW(s->execute(block, {{QStringLiteral("a"), 3}, {QStringLiteral("b"), 1}}), Error);
+    EXPECT_EQ(count(), 2);
+    s->beginTransaction();
+    EXPECT_THROW(s->execute(block, {{QStringLiteral("a"), 3}, {QStringLiteral("b"), 2}}), Error);
+    s->execute(block, {{QStringLiteral("a"), 4}, {QStringLiteral("b"), 5}});
+    s->rollback();
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(PostgresSessionTest, SequencesHandOutDistinctNumbersAcrossSessions) {
+    auto other = PostgresSession::open(conninfo);
+    const QString next = QStringLiteral("SELECT QUARO_PEC.SQ_PROPRIEDADE_RURAL.NEXTVAL FROM DUAL");
+    QSet<qint64> seen;
+    for (int i = 0; i < 10; ++i) {
+        seen.insert(scalar(*s, next).toLongLong());
+        other->beginTransaction();
+        seen.insert(scalar(*other, next).toLongLong());
+        other->rollback();  // Oracle never hands a drawn number out again
+    }
+    EXPECT_EQ(seen.size(), 20);
+    EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), 42);
+}
+
+TEST_F(PostgresSessionTest, ALostServerIsReportedAndTheNextActionConnectsAgain) {
+    ThrowawayCluster& cluster = ThrowawayCluster::shared();
+    // The server is back for the next test whatever this one finds.
+    struct Restart {
+        ThrowawayCluster& c;
+        ~Restart() {
+            if (!c.running())
+                c.start();
+        }
+    } restart{cluster};
+    s->beginTransaction();
+    s->execute(kInsert, {{QStringLiteral("id"), 1}, {QStringLiteral("d"), QStringLiteral("A")}});
+    cluster.stop();
+    EXPECT_TRUE(errorOf(*s, kInsert, {{QStringLiteral("id"), 2}, {QStringLiteral("d"), QStringLiteral("B")}})
+                    .startsWith(QStringLiteral("A conexão com o servidor de banco de dados foi perdida")));
+    // While the server is away, the next action says why it cannot run.
+    EXPECT_TRUE(errorOf(*s, QStringLiteral("select 1 from dual")).contains(QStringLiteral("transação")));
+    s->rollback();
+    EXPECT_TRUE(errorOf(*s, QStringLiteral("select 1 from dual"))
+                    .startsWith(QStringLiteral("Sem conexão com o servidor de banco de dados")));
+    cluster.start();
+    // Back: the session connects again; the transaction the server lost left nothing behind.
+    EXPECT_EQ(count(), 0);
+    s->setContext(QStringLiteral("user"), QStringLiteral("JOAO"));
+    cluster.stop();
+    cluster.start();
+    EXPECT_EQ(scalar(*s, QStringLiteral("select user from dual")), QVariant(QStringLiteral("JOAO")))
+        << "the session context is set again after connecting again";
+}
+
+// Two workstations saving new properties at once: each save draws its key from the sequence and
+// writes the row in its own transaction. Each workstation is a process of its own (this program,
+// running only the worker below).
+TEST_F(PostgresSessionTest, TwoProcessesInsertingAtOnceGetDistinctKeys) {
+    const int perProcess = 500;
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (int w = 0; w < 2; ++w) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUARO_TEST_WORKER_SERVER"), conninfo);
+        env.insert(QStringLiteral("QUARO_TEST_WORKER_ROWS"), QString::number(perProcess));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=Workstation.InsertsProperties")});
+        workers.push_back(std::move(p));
+    }
+    for (auto& p : workers) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    }
+    EXPECT_EQ(count(), 2 * perProcess);
+    EXPECT_EQ(scalar(*s, QStringLiteral("select count(distinct id_propriedade_rural) from "
+                                        "quaro_pec.propriedade_rural"))
+                  .toLongLong(),
+              2 * perProcess);
+}
+
+// The worker of the test above; it does nothing unless that test started it.
+TEST(Workstation, InsertsProperties) {
+    const QString server = qEnvironmentVariable("QUARO_TEST_WORKER_SERVER");
+    if (server.isEmpty())
+        GTEST_SKIP() << "started by TwoProcessesInsertingAtOnceGetDistinctKeys only";
+    auto session = PostgresSession::open(server);
+    Connection connection(QStringLiteral("Data_Base"));
+    connection.attach(session.get());
+    const int rows = qEnvironmentVariableIntValue("QUARO_TEST_WORKER_ROWS");
+    Query next;
+    next.setSql({QStringLiteral("SELECT QUARO_PEC.SQ_PROPRIEDADE_RURAL.NEXTVAL FROM DUAL")});
+    Query insert;
+    insert.setSql({kInsert});
+    for (int i = 0; i < rows; ++i) {
+        Transaction transaction(connection);
+        next.open();
+        const QVariant id = next.field(0).value();
+        next.close();
+        insert.setParam(QStringLiteral("id"), id);
+        insert.setParam(QStringLiteral("d"), QStringLiteral("FAZENDA %1").arg(id.toString()));
+        insert.execSql();
+        transaction.commit();
+    }
+    connection.detach();
+}
+
+// The module's own layer over the driver: a query with parameters and cached updates written in
+// one transaction, as the windows use it.
+TEST_F(PostgresSessionTest, QueryLayerWritesCachedRowsThroughTheDriver) {
+    Connection connection(QStringLiteral("Data_Base"));
+    connection.attach(s.get());
+    Query q;
+    q.setSql({QStringLiteral("select id_propriedade_rural, descricao from quaro_pec.propriedade_rural"),
+              QStringLiteral("where id_entidade = :e order by 1")});
+    q.setCachedUpdates(true);
+    q.setUpdateSql(UpdateSql{
+        {QStringLiteral(
+            "insert into quaro_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao) "
+            "values (:ID_PROPRIEDADE_RURAL, 1, :DESCRICAO)")},
+        {QStringLiteral("update quaro_pec.propriedade_rural set descricao = :DESCRICAO "
+                        "where id_propriedade_rural = :OLD_ID_PROPRIEDADE_RURAL")},
+        {}});
+    q.setParam(QStringLiteral("e"), 1.0);
+    q.open();
+    EXPECT_TRUE(q.eof());
+    for (double id : {9.0, 10.0}) {
+        q.append();
+        q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(id);
+        q.fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("FAZENDA %1").arg(id));
+        q.post();
+    }
+    {
+        Transaction transaction(connection);
+        q.applyUpdates();
+        transaction.commit();
+    }
+    q.commitUpdates();
+    q.close();
+    q.open();
+    QStringList rows;
+    for (q.first(); !q.eof(); q.next()) rows << q.fieldByName(QStringLiteral("DESCRICAO")).asString();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("FAZENDA 9"), QStringLiteral("FAZENDA 10")}));
+    q.close();
+    connection.detach();
+}
+
+}  // namespace

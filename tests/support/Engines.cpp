@@ -1,0 +1,81 @@
+#include "Engines.h"
+
+#include "ThrowawayCluster.h"
+#include "db/Errors.h"
+#include "db/postgres/OracleFunctions.h"
+#include "db/postgres/PostgresSession.h"
+#include "db/sqlite/SqliteSession.h"
+#include "productdb/ProductDatabase.h"
+#include "productdb/server/ServerDatabase.h"
+#include "productdb/server/ServerScripts.h"
+
+#include <QHash>
+
+namespace testing_support {
+
+bool engineAvailable(Engine engine, QString* reason) {
+    return engine == Engine::SQLite || testsupport::ThrowawayCluster::available(reason);
+}
+
+std::unique_ptr<db::NativeSession> openEngine(Engine engine) {
+    if (engine == Engine::SQLite)
+        return db::sqlite::SqliteSession::open(QStringLiteral(":memory:"));
+    auto session =
+        db::postgres::PostgresSession::open(testsupport::ThrowawayCluster::shared().createDatabase());
+    db::postgres::installOracleFunctions(*session);
+    return session;
+}
+
+std::unique_ptr<db::NativeSession> openProductEngine(Engine engine, const QString& fixture) {
+    if (engine == Engine::SQLite) {
+        auto session = productdb::openProductDatabase(QStringLiteral(":memory:"));
+        session->executeNative(fixture);
+        return session;
+    }
+    testsupport::ThrowawayCluster& cluster = testsupport::ThrowawayCluster::shared();
+    static QHash<QString, QString> templates;  // fixture -> template database
+    QString& name = templates[fixture];
+    if (name.isEmpty()) {
+        QString created;
+        auto maker = db::postgres::PostgresSession::open(cluster.createDatabase({}, &created));
+        productdb::server::installServerSchema(*maker);
+        maker->executeNative(productdb::server::postgresScript(fixture));
+        name = created;
+    }
+    return db::postgres::PostgresSession::open(cluster.createDatabase(name));
+}
+
+void setSessionContext(db::NativeSession& session, const QString& name, const QVariant& value) {
+    if (auto* pg = dynamic_cast<db::postgres::PostgresSession*>(&session)) {
+        pg->setContext(name, value);
+        return;
+    }
+    db::sqlite::SessionContext& c = dynamic_cast<db::sqlite::SqliteSession&>(session).context();
+    if (name == QLatin1String("user"))
+        c.user = value.toString();
+    else if (name == QLatin1String("company"))
+        c.company = value;
+    else if (name == QLatin1String("db_name"))
+        c.dbName = value.toString();
+    else if (name == QLatin1String("server_host"))
+        c.serverHost = value.toString();
+    else if (name == QLatin1String("host"))
+        c.clientHost = value.toString();
+    else if (name == QLatin1String("os_user"))
+        c.osUser = value.toString();
+    else if (name == QLatin1String("terminal"))
+        c.terminal = value.toString();
+    else if (name == QLatin1String("clock_offset"))
+        c.clockOffsetSeconds = value.toLongLong();
+    else
+        throw db::Error(QStringLiteral("Contexto de sessão desconhecido: ") + name);
+}
+
+void executeNative(db::NativeSession& session, const QString& script) {
+    if (auto* pg = dynamic_cast<db::postgres::PostgresSession*>(&session))
+        pg->executeNative(productdb::server::postgresScript(script));
+    else
+        dynamic_cast<db::sqlite::SqliteSession&>(session).executeNative(script);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,43 @@
+#pragma once
+// The database engines a test runs its cases on with the same expectations: an in-memory SQLite
+// session, or a fresh database in the program's throw-away PostgreSQL cluster with the Oracle
+// built-ins installed. A PostgreSQL case is skipped, with the reason, where PostgreSQL is not
+// installed.
+
+#include "db/Driver.h"
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <ostream>
+
+namespace testing_support {
+
+enum class Engine { SQLite, PostgreSQL };
+
+inline const char* engineName(Engine e) {
+    return e == Engine::SQLite ? "SQLite" : "PostgreSQL";
+}
+inline void PrintTo(Engine e, std::ostream* os) {
+    *os << engineName(e);
+}
+
+// Whether the engine can run here; otherwise `reason` says why (for GTEST_SKIP).
+bool engineAvailable(Engine engine, QString* reason);
+
+// A new empty session on the engine.
+std::unique_ptr<db::NativeSession> openEngine(Engine engine);
+
+// A product database (schema, routines, built-ins) holding the rows of `fixture` (SQLite's
+// dialect; carried over to the server's): in memory on SQLite, on PostgreSQL a copy of a template
+// database made once per program and fixture.
+std::unique_ptr<db::NativeSession> openProductEngine(Engine engine, const QString& fixture);
+
+// Sets a value of the session context the Oracle built-ins read, by its PostgreSQL name: "user",
+// "company", "db_name", "server_host", "host", "os_user", "terminal", "clock_offset" (seconds).
+void setSessionContext(db::NativeSession& session, const QString& name, const QVariant& value);
+
+// Runs a script in SQLite's dialect on the engine (fixtures), carried over to the server's.
+void executeNative(db::NativeSession& session, const QString& script);
+
+}  // namespace testing_support
