@@ -62,6 +62,32 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, BlobBinding 
     }
 }
 
+NumberKind numberKind(const QVariant& value) {
+    if (value.isNull() || !value.isValid())
+        return NumberKind::None;
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::Char:
+        case QMetaType::ULongLong:
+        case QMetaType::ULong:
+            return value.toULongLong() == 0 ? NumberKind::Zero : NumberKind::Other;
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = value.toDouble();
+            if (std::isnan(d))
+                return NumberKind::None;  // binds as NULL
+            return d == 0 ? NumberKind::Zero : NumberKind::Other;
+        }
+        default:
+            return NumberKind::None;
+    }
+}
+
 QVariant argumentValue(sqlite3_value* value) {
     switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER:
