@@ -1,0 +1,242 @@
+#include "PackedRow.h"
+
+#include <cstring>
+#include <limits>
+
+namespace db {
+namespace {
+
+enum Tag : char {
+    kNull,
+    kInt8,
+    kInt16,
+    kInt32,
+    kInt64,
+    kDouble,
+    kText,
+    kBlob,
+    kDateTime,      // julian day (8 bytes), milliseconds of the day (4 bytes), local time
+    kNullDateTime,  // QDateTime()
+    kOther          // index into the row's other values
+};
+
+template <typename T>
+void put(QByteArray& out, T value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <typename T>
+T take(const char*& p) {
+    T value;
+    std::memcpy(&value, p, sizeof value);
+    p += sizeof value;
+    return value;
+}
+
+void putLength(QByteArray& out, quint64 n) {
+    while (n >= 0x80) {
+        out.append(char(n | 0x80));
+        n >>= 7;
+    }
+    out.append(char(n));
+}
+
+quint64 takeLength(const char*& p) {
+    quint64 n = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = quint8(*p++);
+        n |= quint64(byte & 0x7f) << shift;
+        if ((byte & 0x80) == 0)
+            return n;
+    }
+}
+
+}  // namespace
+
+void PackedRow::Builder::addNull() {
+    data_.append(kNull);
+}
+
+void PackedRow::Builder::addInteger(qint64 value) {
+    if (value >= std::numeric_limits<qint8>::min() && value <= std::numeric_limits<qint8>::max()) {
+        data_.append(kInt8);
+        put(data_, qint8(value));
+    } else if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max()) {
+        data_.append(kInt16);
+        put(data_, qint16(value));
+    } else if (value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max()) {
+        data_.append(kInt32);
+        put(data_, qint32(value));
+    } else {
+        data_.append(kInt64);
+        put(data_, value);
+    }
+}
+
+void PackedRow::Builder::addDouble(double value) {
+    data_.append(kDouble);
+    put(data_, value);
+}
+
+void PackedRow::Builder::addSized(char tag, std::string_view bytes) {
+    data_.append(tag);
+    putLength(data_, bytes.size());
+    data_.append(bytes.data(), qsizetype(bytes.size()));
+}
+
+void PackedRow::Builder::addText(std::string_view utf8) {
+    addSized(kText, utf8);
+}
+
+void PackedRow::Builder::addBlob(std::string_view bytes) {
+    addSized(kBlob, bytes);
+}
+
+void PackedRow::Builder::addDateTime(const QDateTime& value) {
+    if (value.isNull()) {
+        data_.append(kNullDateTime);
+    } else if (value.isValid() && value.timeSpec() == Qt::LocalTime) {
+        data_.append(kDateTime);
+        put(data_, qint64(value.date().toJulianDay()));
+        put(data_, qint32(value.time().msecsSinceStartOfDay()));
+    } else {
+        add(QVariant(value));
+    }
+}
+
+void PackedRow::Builder::add(const QVariant& value) {
+    if (!value.isValid())
+        return addNull();
+    switch (value.typeId()) {
+        case QMetaType::LongLong:
+            return addInteger(value.toLongLong());
+        case QMetaType::Double:
+            return addDouble(value.toDouble());
+        case QMetaType::QString: {
+            const auto* text = static_cast<const QString*>(value.constData());
+            if (text->isEmpty())
+                break;  // null and empty differ as QStrings; kept as they are
+            const QByteArray utf8 = text->toUtf8();
+            return addText({utf8.constData(), size_t(utf8.size())});
+        }
+        case QMetaType::QByteArray: {
+            const auto* bytes = static_cast<const QByteArray*>(value.constData());
+            if (bytes->isEmpty())
+                break;
+            return addBlob({bytes->constData(), size_t(bytes->size())});
+        }
+        case QMetaType::QDateTime: {
+            const auto* when = static_cast<const QDateTime*>(value.constData());
+            if (when->isNull() || (when->isValid() && when->timeSpec() == Qt::LocalTime))
+                return addDateTime(*when);
+            break;
+        }
+        default:
+            break;
+    }
+    data_.append(kOther);
+    putLength(data_, others_.size());
+    others_.push_back(value);
+}
+
+PackedRow PackedRow::Builder::finish() {
+    PackedRow row;
+    row.data_ = QByteArray(data_.constData(), data_.size());  // exactly its size
+    data_.resize(0);                                          // keeps the capacity for the next row
+    if (!others_.empty())
+        row.others_ = std::make_shared<const std::vector<QVariant>>(std::exchange(others_, {}));
+    return row;
+}
+
+PackedRow PackedRow::pack(const QVector<QVariant>& values) {
+    Builder b;
+    for (const QVariant& v : values) b.add(v);
+    return b.finish();
+}
+
+void PackedRow::skip(const char*& p) {
+    switch (*p++) {
+        case kInt8:
+            p += 1;
+            break;
+        case kInt16:
+            p += 2;
+            break;
+        case kInt32:
+            p += 4;
+            break;
+        case kInt64:
+        case kDouble:
+            p += 8;
+            break;
+        case kText:
+        case kBlob: {
+            const quint64 n = takeLength(p);
+            p += n;
+            break;
+        }
+        case kDateTime:
+            p += 12;
+            break;
+        case kOther:
+            takeLength(p);
+            break;
+        default:
+            break;
+    }
+}
+
+QVariant PackedRow::decode(const char*& p) const {
+    switch (*p++) {
+        case kInt8:
+            return QVariant(qlonglong(take<qint8>(p)));
+        case kInt16:
+            return QVariant(qlonglong(take<qint16>(p)));
+        case kInt32:
+            return QVariant(qlonglong(take<qint32>(p)));
+        case kInt64:
+            return QVariant(qlonglong(take<qint64>(p)));
+        case kDouble:
+            return QVariant(take<double>(p));
+        case kText: {
+            const auto n = qsizetype(takeLength(p));
+            const QString text = QString::fromUtf8(p, n);
+            p += n;
+            return QVariant(text);
+        }
+        case kBlob: {
+            const auto n = qsizetype(takeLength(p));
+            QByteArray bytes(p, n);
+            p += n;
+            return QVariant(bytes);
+        }
+        case kDateTime: {
+            const auto day = take<qint64>(p);
+            const auto msecs = take<qint32>(p);
+            return QVariant(QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(msecs)));
+        }
+        case kNullDateTime:
+            return QVariant(QDateTime());
+        case kOther:
+            return (*others_)[size_t(takeLength(p))];
+        default:
+            return {};
+    }
+}
+
+QVariant PackedRow::value(int column) const {
+    const char* p = data_.constData();
+    const char* end = p + data_.size();
+    for (int i = 0; i < column && p < end; ++i) skip(p);
+    return p < end ? decode(p) : QVariant();
+}
+
+QVector<QVariant> PackedRow::values() const {
+    QVector<QVariant> out;
+    const char* p = data_.constData();
+    const char* end = p + data_.size();
+    while (p < end) out.append(decode(p));
+    return out;
+}
+
+}  // namespace db
