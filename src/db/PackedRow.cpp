@@ -15,7 +15,6 @@ enum Tag : char {
     kDouble,
     kText,
     kBlob,
-    kDateTime,      // julian day (8 bytes), milliseconds of the day (4 bytes), local time
     kNullDateTime,  // QDateTime()
     kOther          // index into the row's other values
 };
@@ -93,15 +92,10 @@ void PackedRow::Builder::addBlob(std::string_view bytes) {
 }
 
 void PackedRow::Builder::addDateTime(const QDateTime& value) {
-    if (value.isNull()) {
+    if (value.isNull())
         data_.append(kNullDateTime);
-    } else if (value.isValid() && value.timeSpec() == Qt::LocalTime) {
-        data_.append(kDateTime);
-        put(data_, qint64(value.date().toJulianDay()));
-        put(data_, qint32(value.time().msecsSinceStartOfDay()));
-    } else {
+    else
         add(QVariant(value));
-    }
 }
 
 void PackedRow::Builder::add(const QVariant& value) {
@@ -126,9 +120,8 @@ void PackedRow::Builder::add(const QVariant& value) {
             return addBlob({bytes->constData(), size_t(bytes->size())});
         }
         case QMetaType::QDateTime: {
-            const auto* when = static_cast<const QDateTime*>(value.constData());
-            if (when->isNull() || (when->isValid() && when->timeSpec() == Qt::LocalTime))
-                return addDateTime(*when);
+            if (static_cast<const QDateTime*>(value.constData())->isNull())
+                return addDateTime(QDateTime());
             break;
         }
         default:
@@ -175,9 +168,6 @@ void PackedRow::skip(const char*& p) {
             p += n;
             break;
         }
-        case kDateTime:
-            p += 12;
-            break;
         case kOther:
             takeLength(p);
             break;
@@ -209,11 +199,6 @@ QVariant PackedRow::decode(const char*& p) const {
             QByteArray bytes(p, n);
             p += n;
             return QVariant(bytes);
-        }
-        case kDateTime: {
-            const auto day = take<qint64>(p);
-            const auto msecs = take<qint32>(p);
-            return QVariant(QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(msecs)));
         }
         case kNullDateTime:
             return QVariant(QDateTime());

@@ -1,11 +1,11 @@
 #pragma once
 // A row as fetched, held compactly: one allocation with a tag byte per column followed by the
 // value's bytes - integers in as few bytes as hold them, a floating-point number in 8, texts as
-// UTF-8 and blobs as their bytes after their length, a local date and time as its day and
-// milliseconds. A list of 100 000 rows of 60 columns would otherwise hold 60 QVariants per row and
-// a heap block per text. Values come back as the QVariants the cursor would have given (qlonglong,
-// double, QString, QByteArray, QDateTime, null); a value of any other kind is kept as it is, beside
-// the bytes.
+// UTF-8 and blobs as their bytes after their length. A date and time is kept as the QDateTime
+// the cursor made: building one again costs a time zone lookup on every read. A list of 100 000 rows of 60
+// columns would otherwise hold 60 QVariants per row and a heap block per text. Values come back as the
+// QVariants the cursor would have given (qlonglong, double, QString, QByteArray, QDateTime, null); a value of
+// any other kind is kept as it is, beside the bytes.
 
 #include <QByteArray>
 #include <QDateTime>

@@ -90,6 +90,7 @@ SqliteSession::~SqliteSession() {
     // Cursors still open belong to queries that outlive the session only by mistake; release
     // their statements so the close below succeeds.
     for (SqliteCursor* c : QSet<SqliteCursor*>(openCursors_)) c->drain();
+    schema_.reset();  // its prepared statement first
     sqlite3_close_v2(db_);
 }
 

@@ -1,7 +1,9 @@
 #include "SqliteValues.h"
 
 #include <sqlite3.h>
+
 #include <QDateTime>
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -179,6 +181,31 @@ bool looksLikeDateTime(const char* s, int n) {
 }
 
 QDateTime parseDateTime(const QString& text) {
+    // The stored form read digit by digit: Qt's format parser costs several times the rest of a
+    // row. Anything else, and a time the clocks skip, goes through the parser as before.
+    if (text.size() == 19) {
+        const auto digits = [&](int at, int count) {
+            int n = 0;
+            for (int i = at; i < at + count; ++i) {
+                const char16_t c = text[i].unicode();
+                if (c < u'0' || c > u'9')
+                    return -1;
+                n = n * 10 + (c - u'0');
+            }
+            return n;
+        };
+        const int parts[] = {digits(0, 4),  digits(5, 2),  digits(8, 2),
+                             digits(11, 2), digits(14, 2), digits(17, 2)};
+        const QDate date(parts[0], parts[1], parts[2]);
+        const QTime time(parts[3], parts[4], parts[5]);
+        if (std::all_of(std::begin(parts), std::end(parts), [](int n) { return n >= 0; }) &&
+            text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':' && text[16] == u':' &&
+            date.isValid() && time.isValid()) {
+            const QDateTime local(date, time);
+            if (local.isValid() && local.date() == date && local.time() == time)
+                return local;
+        }
+    }
     if (text.size() == 10)
         return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).startOfDay();
     return QDateTime::fromString(text, QString::fromLatin1(kDateTimeFormat));
