@@ -20,7 +20,7 @@ enum Tag : char {
 };
 
 template <typename T>
-void put(QByteArray& out, T value) {
+void put(std::string& out, T value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
@@ -32,12 +32,12 @@ T take(const char*& p) {
     return value;
 }
 
-void putLength(QByteArray& out, quint64 n) {
+void putLength(std::string& out, quint64 n) {
     while (n >= 0x80) {
-        out.append(char(n | 0x80));
+        out.push_back(char(n | 0x80));
         n >>= 7;
     }
-    out.append(char(n));
+    out.push_back(char(n));
 }
 
 quint64 takeLength(const char*& p) {
@@ -53,34 +53,34 @@ quint64 takeLength(const char*& p) {
 }  // namespace
 
 void PackedRow::Builder::addNull() {
-    data_.append(kNull);
+    data_.push_back(kNull);
 }
 
 void PackedRow::Builder::addInteger(qint64 value) {
     if (value >= std::numeric_limits<qint8>::min() && value <= std::numeric_limits<qint8>::max()) {
-        data_.append(kInt8);
+        data_.push_back(kInt8);
         put(data_, qint8(value));
     } else if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max()) {
-        data_.append(kInt16);
+        data_.push_back(kInt16);
         put(data_, qint16(value));
     } else if (value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max()) {
-        data_.append(kInt32);
+        data_.push_back(kInt32);
         put(data_, qint32(value));
     } else {
-        data_.append(kInt64);
+        data_.push_back(kInt64);
         put(data_, value);
     }
 }
 
 void PackedRow::Builder::addDouble(double value) {
-    data_.append(kDouble);
+    data_.push_back(kDouble);
     put(data_, value);
 }
 
 void PackedRow::Builder::addSized(char tag, std::string_view bytes) {
-    data_.append(tag);
+    data_.push_back(tag);
     putLength(data_, bytes.size());
-    data_.append(bytes.data(), qsizetype(bytes.size()));
+    data_.append(bytes.data(), bytes.size());
 }
 
 void PackedRow::Builder::addText(std::string_view utf8) {
@@ -93,7 +93,7 @@ void PackedRow::Builder::addBlob(std::string_view bytes) {
 
 void PackedRow::Builder::addDateTime(const QDateTime& value) {
     if (value.isNull())
-        data_.append(kNullDateTime);
+        data_.push_back(kNullDateTime);
     else
         add(QVariant(value));
 }
@@ -127,15 +127,15 @@ void PackedRow::Builder::add(const QVariant& value) {
         default:
             break;
     }
-    data_.append(kOther);
+    data_.push_back(kOther);
     putLength(data_, others_.size());
     others_.push_back(value);
 }
 
 PackedRow PackedRow::Builder::finish() {
     PackedRow row;
-    row.data_ = QByteArray(data_.constData(), data_.size());  // exactly its size
-    data_.resize(0);                                          // keeps the capacity for the next row
+    row.data_ = QByteArray(data_.data(), qsizetype(data_.size()));  // exactly its size
+    data_.clear();                                                  // keeps the capacity for the next row
     if (!others_.empty())
         row.others_ = std::make_shared<const std::vector<QVariant>>(std::exchange(others_, {}));
     return row;

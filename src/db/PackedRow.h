@@ -12,7 +12,9 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace db {
 
@@ -33,7 +35,7 @@ public:
 
     private:
         void addSized(char tag, std::string_view bytes);
-        QByteArray data_;
+        std::string data_;  // reused from row to row
         std::vector<QVariant> others_;
     };
 
