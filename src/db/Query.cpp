@@ -172,6 +172,9 @@ int Query::fetchMore(int count) {
         if (read > 0)
             Q_EMIT rowsFetched(first, first + read - 1);
     };
+    // Room for the page at once (doubling, so that row-by-row reads stay amortised).
+    if (const size_t wanted = rows_.size() + size_t(std::clamp(count, 0, 65536)); wanted > rows_.capacity())
+        rows_.reserve(std::max(wanted, rows_.size() * 2));
     try {
         while (read < count) {
             Row row;
