@@ -12,6 +12,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/sqlite/OracleDialect.h"
+#include "db/sqlite/SchemaRewrites.h"
 #include "db/sqlite/SqliteSession.h"
 #include "forms/TitleSort.h"
 #include "module/ModuleLifecycle.h"
@@ -69,14 +70,20 @@ void abreNaJanela(benchmark::State& state, double entidade) {
     state.counters["rows read"] = fixture->lidas;
 }
 
-QByteArray sqlAgora() {
-    return fixture->session->translation(quaro::registry::listagemPropriedades().join(QLatin1Char('\n')))
-        .statements.front()
-        .sql;
+// The statement the window runs now for a producer (0: every producer), as the session runs it.
+QByteArray sqlAgora(double entidade) {
+    const QByteArray sql =
+        fixture->session->translation(quaro::registry::listagemPropriedades().join(QLatin1Char('\n')))
+            .statements.front()
+            .sql;
+    const db::sqlite::BoundNumberForms formas = db::sqlite::formsForBoundNumber(sql);
+    if (formas.parameter == 0)
+        return sql;
+    return entidade == 0 ? formas.forZero : formas.forNumber;
 }
 
 int rawRun(double entidade, int limit) {
-    return bench::rawRows(fixture->session->handle(), sqlAgora(), limit, &entidade);
+    return bench::rawRows(fixture->session->handle(), sqlAgora(entidade), limit, &entidade);
 }
 
 int baselineRun(double entidade, int limit) {
@@ -284,7 +291,14 @@ int main(int argc, char** argv) {
     std::printf("\nPlan before (former statement, former file):\n");
     imprimePlano(f.antes->handle(), f.sqlAntes);
     std::printf("Plan now (every producer):\n");
-    imprimePlano(f.session->handle(), sqlAgora());
+    imprimePlano(f.session->handle(), sqlAgora(0.0));
+    std::printf("Plan before (one producer, today's statement without the optional key filter's forms):\n");
+    imprimePlano(f.session->handle(),
+                 f.session->translation(quaro::registry::listagemPropriedades().join(QLatin1Char('\n')))
+                     .statements.front()
+                     .sql);
+    std::printf("Plan now (one producer):\n");
+    imprimePlano(f.session->handle(), sqlAgora(f.produtor));
     std::printf("Plan now (title click on the property name):\n");
     imprimePlano(f.session->handle(),
                  f.session

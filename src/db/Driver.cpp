@@ -4,6 +4,14 @@
 
 namespace db {
 
+bool Cursor::fetchPacked(PackedRow& row) {
+    QVector<QVariant> values;
+    if (!fetch(values))
+        return false;
+    row = PackedRow::pack(values);
+    return true;
+}
+
 const QVariant* findParam(const ParamValues& params, const QString& name) {
     for (const ParamValue& p : params)
         if (p.name == name)

@@ -3,6 +3,8 @@
 // its "native handle": an open session with its own user, company and transaction state. The
 // query layer never owns a session it was handed; it only runs statements on it.
 
+#include "PackedRow.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -36,6 +38,8 @@ public:
     virtual const ColumnInfo& column(int index) const = 0;
     // Reads the next row into `row` (resized to columnCount()); false once the rows are exhausted.
     virtual bool fetch(QVector<QVariant>& row) = 0;
+    // The same in the compact form a list keeps its rows in. The default packs what fetch() gives.
+    virtual bool fetchPacked(PackedRow& row);
     // Rows changed by an insert, update or delete (the last statement of a block).
     virtual qint64 rowsAffected() const = 0;
 };

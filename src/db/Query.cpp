@@ -9,15 +9,6 @@
 #include <QPointer>
 
 namespace db {
-namespace {
-
-const QVariant& nullValue() {
-    static const QVariant null;
-    return null;
-}
-
-}  // namespace
-
 Query::Query(QObject* parent, const QString& databaseName) : QObject(parent), databaseName_(databaseName) {}
 
 Query::~Query() {
@@ -178,20 +169,20 @@ int Query::fetchMore(int count) {
         return 0;
     const int first = int(rows_.size());
     int read = 0;
-    QVector<QVariant> values;
     const auto announce = [&] {
         if (read > 0)
             Q_EMIT rowsFetched(first, first + read - 1);
     };
+    // Room for the page at once (doubling, so that row-by-row reads stay amortised).
+    if (const size_t wanted = rows_.size() + size_t(std::clamp(count, 0, 65536)); wanted > rows_.capacity())
+        rows_.reserve(std::max(wanted, rows_.size() * 2));
     try {
         while (read < count) {
-            if (!cursor_->fetch(values)) {
+            Row row;
+            if (!cursor_->fetchPacked(row.fetched)) {
                 cursor_.reset();
                 break;
             }
-            Row row;
-            row.original = values;
-            row.values = std::move(values);
             rows_.push_back(std::move(row));
             ++read;
             if (untypedFields_)
@@ -227,12 +218,26 @@ int Query::recordCount() {
     return int(rows_.size());
 }
 
-const QVariant& Query::currentValue(int field) const {
+QVariant Query::Row::originalValue(int field) const {
+    if (!original.isEmpty())
+        return original[field];
+    return values.isEmpty() ? fetched.value(field) : QVariant();
+}
+
+void Query::Row::unpack() {
+    if (!values.isEmpty() || fetched.isEmpty())
+        return;
+    values = fetched.values();
+    original = values;
+    fetched = PackedRow();
+}
+
+QVariant Query::currentValue(int field) const {
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
         return buffer_.values[field];
     if (current_ < 0 || current_ >= int(rows_.size()))
-        return nullValue();
-    return rows_[size_t(current_)].values[field];
+        return {};
+    return rows_[size_t(current_)].value(field);
 }
 
 QVariant Query::startValue(int field) const {
@@ -249,9 +254,9 @@ QVariant Query::storedValue(int field) const {
         row = &buffer_;
     else if (state_ == DataSetState::Browse && current_ >= 0 && current_ < int(rows_.size()))
         row = &rows_[size_t(current_)];
-    if (row == nullptr || row->status == RowStatus::Inserted || field >= row->original.size())
+    if (row == nullptr || row->status == RowStatus::Inserted || field < 0 || field >= fieldCount())
         return {};
-    return row->original[field];
+    return row->originalValue(field);
 }
 
 QVariant Query::value(int row, int column) {
@@ -260,7 +265,7 @@ QVariant Query::value(int row, int column) {
     fetchUpTo(row);
     if (row < 0 || row >= int(rows_.size()))
         return {};
-    return rows_[size_t(row)].values[column];
+    return rows_[size_t(row)].value(column);
 }
 
 Field* Query::findField(const QString& name) {
@@ -428,6 +433,7 @@ void Query::edit() {
         throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
     fire(beforeEdit);
     buffer_ = rows_[size_t(current_)];
+    buffer_.unpack();
     editStart_ = buffer_.values;
     for (auto& f : fields_) f->modified_ = false;
     setState(DataSetState::Edit);
@@ -566,7 +572,7 @@ ParamValues Query::rowValues(const QString& statement, const Row& row) {
         Field* f = findField(old ? name.mid(4) : name);
         if (f == nullptr)
             throw Error(QStringLiteral("Campo '%1' não encontrado").arg(name), statement);
-        values.push_back(ParamValue{name, old ? row.original[f->index()] : row.values[f->index()]});
+        values.push_back(ParamValue{name, old ? row.originalValue(f->index()) : row.value(f->index())});
     }
     return values;
 }

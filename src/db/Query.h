@@ -135,17 +135,26 @@ Q_SIGNALS:
 
 private:
     friend class Field;
+    // A row as fetched stays in its compact form (`fetched`, with `values` and `original` empty)
+    // until it is edited; from then on `values` and `original` hold it. A row inserted here has
+    // no `original` until it is committed.
     struct Row {
+        PackedRow fetched;
         QVector<QVariant> values;
         QVector<QVariant> original;  // as fetched or last committed
         RowStatus status = RowStatus::Unmodified;
+
+        QVariant value(int field) const { return values.isEmpty() ? fetched.value(field) : values[field]; }
+        QVariant originalValue(int field) const;
+        // Gives `values` and `original` their own copies of the fetched values.
+        void unpack();
     };
     struct DeletedRow {
         int position;
         Row row;
     };
 
-    const QVariant& currentValue(int field) const;
+    QVariant currentValue(int field) const;
     QVariant startValue(int field) const;
     QVariant storedValue(int field) const;
     void writeValue(int field, const QVariant& value);

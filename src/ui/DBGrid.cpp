@@ -426,11 +426,19 @@ int DBGrid::shownValuesWidth(int column) const {
     int last = rowAt(viewport()->height() - 1);
     if (last < 0)
         last = model_->rowCount() - 1;
+    if (textWidthsFont_ != font() || textWidths_.size() > 4096) {
+        textWidths_.clear();
+        textWidthsFont_ = font();
+    }
     const QFontMetrics metrics = fontMetrics();
     int width = 0;
-    for (int row = first; row <= last; ++row)
-        width = std::max(
-            width, metrics.horizontalAdvance(model_->index(row, column).data(Qt::DisplayRole).toString()));
+    for (int row = first; row <= last; ++row) {
+        const QString text = model_->index(row, column).data(Qt::DisplayRole).toString();
+        auto it = textWidths_.constFind(text);
+        if (it == textWidths_.constEnd())
+            it = textWidths_.insert(text, metrics.horizontalAdvance(text));
+        width = std::max(width, *it);
+    }
     return width + 2 * kCellPadding;
 }
 

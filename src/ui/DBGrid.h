@@ -15,6 +15,8 @@
 #include "GuardedEvents.h"
 #include "db/Query.h"
 
+#include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QTableView>
 #include <memory>
@@ -127,6 +129,10 @@ private:
     bool fillingViewport_ = false;
     bool fitPending_ = false;  // columns without a width are fitted at the next layout
     bool fitting_ = false;
+    // Widths of texts already measured in the grid's font: the fit measures the values on screen at
+    // every opening, and shaping a text is the dearest part of it.
+    mutable QHash<QString, int> textWidths_;
+    mutable QFont textWidthsFont_;
     bool userSized_ = false;
     bool focusFromEditor_ = false;  // the focus is coming back from a cell editor  // the user dragged a
                                     // column: widths are theirs from then on

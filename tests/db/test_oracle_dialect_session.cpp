@@ -5,6 +5,7 @@
 #include "db/Errors.h"
 #include "db/sqlite/OracleDialect.h"
 #include "db/sqlite/SqliteSession.h"
+#include "db/sqlite/SqliteValues.h"
 
 #include <gtest/gtest.h>
 #include <QRegularExpression>
@@ -455,4 +456,21 @@ TEST_F(OracleDialectSession, HostileStatementsFailCleanlyOrSaturate) {
     s->executeNative(
         QStringLiteral("CREATE TABLE PAD(P TEXT); INSERT INTO PAD VALUES (CAST(X'80' AS TEXT))"));
     EXPECT_EQ(scalar(*s, QStringLiteral("select rpad('x', 5, p) v from pad")), QVariant());
+}
+
+// Stored dates are read digit by digit; the result is the one Qt's format parser gives.
+TEST(StoredDates, ReadAsQtsParserReadsThem) {
+    for (const char* text :
+         {"2024-02-29 23:59:58", "1999-12-31 00:00:00", "2023-02-29 10:00:00", "2024-13-01 10:00:00",
+          "2024-01-01 24:00:00", "0000-01-01 00:00:00", "abcd-01-01 00:00:00", "2024/01/01 10:00:00",
+          "2024-01-01T10:00:00", "+024-01-01 10:00:00", "2024-01-01"}) {
+        const QString t = QString::fromLatin1(text);
+        const QDateTime expected = t.size() == 10
+                                       ? QDate::fromString(t, QStringLiteral("yyyy-MM-dd")).startOfDay()
+                                       : QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const QDateTime read = db::sqlite::parseDateTime(t);
+        EXPECT_EQ(read, expected) << text;
+        EXPECT_EQ(read.isValid(), expected.isValid()) << text;
+        EXPECT_EQ(read.timeSpec(), expected.timeSpec()) << text;
+    }
 }

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Formats.h"
+#include "db/PackedRow.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "db/SqlLexer.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <cmath>
+#include <limits>
 
 using db::Query;
 
@@ -463,3 +466,40 @@ TEST_F(QueryTest, ACurrentRowWrittenAloneWithTheNoOpStatementTakesTheStoredValue
 }
 
 }  // namespace
+
+// A fetched row kept compactly gives back each value as the cursor gave it: same type, same value.
+TEST(PackedRow, GivesBackEveryValueWithItsType) {
+    const QDateTime local(QDate(2024, 2, 29), QTime(23, 59, 58, 7));
+    const QVector<QVariant> values{
+        QVariant(),
+        QVariant(qlonglong(0)),
+        QVariant(qlonglong(-128)),
+        QVariant(qlonglong(40000)),
+        QVariant(qlonglong(-3000000000LL)),
+        QVariant(std::numeric_limits<qlonglong>::min()),
+        QVariant(2.5),
+        QVariant(-0.0),
+        QVariant(QStringLiteral("Fazenda São João")),
+        QVariant(QString(200, QChar(u'x'))),
+        QVariant(QString()),
+        QVariant(QStringLiteral("")),
+        QVariant(QByteArray("\0\1\2", 3)),
+        QVariant(local),
+        QVariant(QDateTime()),
+        QVariant(QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC)),
+        QVariant(7),  // an int is not a column value of the cursor: kept as it is
+        QVariant(true),
+    };
+    const db::PackedRow row = db::PackedRow::pack(values);
+    const QVector<QVariant> back = row.values();
+    ASSERT_EQ(back.size(), values.size());
+    for (int i = 0; i < values.size(); ++i) {
+        for (const QVariant& v : {row.value(i), back[i]}) {
+            EXPECT_EQ(v.typeId(), values[i].typeId()) << i;
+            EXPECT_EQ(v, values[i]) << i;
+            EXPECT_EQ(v.isNull(), values[i].isNull()) << i;
+        }
+    }
+    EXPECT_TRUE(std::signbit(back[7].toDouble()));
+    EXPECT_FALSE(row.value(int(values.size())).isValid());
+}

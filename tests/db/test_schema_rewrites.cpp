@@ -1,7 +1,10 @@
 // Rewrites of translated queries that rely on the file's keys: where each applies and where it must
 // not, every statement giving the same rows, in the same order, as its untouched translation.
+#include "db/Errors.h"
 #include "db/sqlite/OracleDialect.h"
+#include "db/sqlite/SchemaRewrites.h"
 #include "db/sqlite/SqliteSession.h"
+#include "db/sqlite/SqliteValues.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -142,6 +145,81 @@ TEST(SchemaRewrites, DistinctOverAKeyOfTheDrivingTable) {
         const QStringList expected = rowsOf(*s, untouched);
         EXPECT_FALSE(expected.isEmpty()) << c.name;
         EXPECT_EQ(rowsOf(*s, rewritten), expected) << c.name;
+    }
+}
+
+// The rows of a translated statement with one value bound to all its parameters, or its error.
+QStringList runUntouched(SqliteSession& s, const QByteArray& sql, const QVariant& value) {
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(s.handle(), sql.constData(), -1, &stmt, nullptr), SQLITE_OK)
+        << sql.constData();
+    for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) bindValue(stmt, i, value);
+    QStringList rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    if (rc != SQLITE_DONE)
+        rows = QStringList{QStringLiteral("error")};
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+QStringList runThroughSession(SqliteSession& s, const QString& sql, const QVariant& value) {
+    QStringList rows;
+    try {
+        const auto cursor = s.execute(sql, {{QStringLiteral("K"), value}});
+        QVector<QVariant> row;
+        while (cursor->fetch(row)) rows << row.front().toString();
+    } catch (const db::Error&) {
+        rows = QStringList{QStringLiteral("error")};
+    }
+    return rows;
+}
+
+TEST(SchemaRewrites, FilterByAnOptionalKeyTakesTheFormOfTheBoundValue) {
+    auto s = SqliteSession::open(QStringLiteral(":memory:"));
+    s->executeNative(QStringLiteral(R"(
+        CREATE TABLE "QUARO_PEC.T"(ID NUMERIC NOT NULL PRIMARY KEY, C NUMERIC, D NUMERIC);
+        INSERT INTO "QUARO_PEC.T" VALUES (1, 3, 1), (2, 0, 2), (3, NULL, 3), (4, '', 4), (5, 2.5, 5),
+            (6, 'abc', 6), (7, x'', 7), (8, 3, 8);)"));
+    const struct {
+        const char* name;
+        const char* sql;
+        bool applies;
+    } cases[] = {
+        // ---- applies ----
+        {"the browse window's filter",
+         "select t.id from quaro_pec.t t where t.c = decode(:k, 0, t.c, :k) order by 1", true},
+        {"sides swapped, beside another term",
+         "select t.id from quaro_pec.t t where t.id > 1 and decode(:k, 0, t.c, :k) = t.c order by 1", true},
+        {"inside a sub-select",
+         "select * from (select t.id from quaro_pec.t t where t.c = decode(:k, 0, t.c, :k) and t.id < 8) "
+         "order "
+         "by 1",
+         true},
+        // ---- must not apply ----
+        {"under OR",
+         "select t.id from quaro_pec.t t where t.c = decode(:k, 0, t.c, :k) or t.id = 1 order by 1", false},
+        {"under NOT, where NULL and false differ",
+         "select t.id from quaro_pec.t t where not (t.c = decode(:k, 0, t.c, :k)) order by 1", false},
+        {"another column in the default",
+         "select t.id from quaro_pec.t t where t.c = decode(:k, 0, t.d, :k) order by 1", false},
+        {"another search value",
+         "select t.id from quaro_pec.t t where t.c = decode(:k, 1, t.c, :k) order by 1", false},
+        {"a constant instead of the parameter",
+         "select t.id from quaro_pec.t t where t.c = decode(:k, 0, t.c, 3) order by 1", false},
+    };
+    const QVariant values[] = {
+        0, 0.0, -0.0, 3, 3.0, 2.5, QVariant(), QStringLiteral("3"), QStringLiteral("abc"), false};
+    for (const auto& c : cases) {
+        const QString oracle = QString::fromUtf8(c.sql);
+        const QByteArray untouched = translateOracle(oracle, Names(*s)).statements.front().sql;
+        EXPECT_EQ(formsForBoundNumber(s->translation(oracle).statements.front().sql).parameter != 0,
+                  c.applies)
+            << c.name;
+        for (const QVariant& v : values)
+            EXPECT_EQ(runThroughSession(*s, oracle, v), runUntouched(*s, untouched, v))
+                << c.name << " with " << v.toString().toStdString() << " (" << v.typeName() << ")";
     }
 }
 

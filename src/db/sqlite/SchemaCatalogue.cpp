@@ -33,9 +33,18 @@ bool isBinary(const QString& collation) {
 
 }  // namespace
 
+SchemaCatalogue::~SchemaCatalogue() {
+    sqlite3_finalize(versionStatement_);
+}
+
 bool SchemaCatalogue::refresh() const {
-    const std::vector<QStringList> v = rows(db_, "PRAGMA schema_version");
-    const int version = v.empty() ? -1 : v.front().value(0).toInt();
+    if (versionStatement_ == nullptr &&
+        sqlite3_prepare_v3(db_, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &versionStatement_,
+                           nullptr) != SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(db_)), QStringLiteral("PRAGMA schema_version"));
+    const int version =
+        sqlite3_step(versionStatement_) == SQLITE_ROW ? sqlite3_column_int(versionStatement_, 0) : -1;
+    sqlite3_reset(versionStatement_);
     if (version == version_)
         return false;
     load();

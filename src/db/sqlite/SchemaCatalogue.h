@@ -10,6 +10,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db::sqlite {
 
@@ -25,6 +26,9 @@ public:
     };
 
     explicit SchemaCatalogue(sqlite3* db) : db_(db) {}
+    ~SchemaCatalogue();
+    SchemaCatalogue(const SchemaCatalogue&) = delete;
+    SchemaCatalogue& operator=(const SchemaCatalogue&) = delete;
 
     // The table (not a view) of that name, names compared as folded; nullptr when unknown.
     // Rereads the schema when it changed since the last call.
@@ -38,6 +42,8 @@ private:
     void load() const;
 
     sqlite3* db_;
+    // "PRAGMA schema_version", prepared once: it is read before every statement the session runs.
+    mutable sqlite3_stmt* versionStatement_ = nullptr;
     mutable int version_ = -1;
     mutable QHash<QString, Table> tables_;
 };

@@ -18,6 +18,19 @@
 //
 // Besides the work the de-duplication does itself, a DISTINCT sub-select is never merged into the
 // query around it, so an ORDER BY there (a grid's title click) could not use an index.
+//
+// Rule "filter by an optional key": a top-level AND term of a WHERE written
+//   A.c = ORA_DECODE(?n, 0, A.c, ?n)     (or with its sides swapped)
+// - "rows of key :n, or every row when :n is 0" - reads, for a number bound to ?n,
+//   - not 0: DECODE returns ?n itself, so the term is `A.c = ?n`;
+//   - 0: DECODE returns A.c, as NULL when it is NULL or empty ('' is NULL), and `A.c = A.c` holds
+//     exactly when A.c is neither: `+A.c NOT IN ('', x'')`, false for a NULL A.c as the original
+//     (as an AND term of a WHERE, false and NULL drop the row alike);
+//   any other value (NULL, text, a blob) keeps the statement as it is, with DECODE's own
+//   comparison and errors. The form is chosen when the statement runs, by the value bound.
+// SQLite cannot use an index on A.c through the function call; the first form lets it seek the
+// key, the second spares the call per row. The `+` keeps the planner from scanning an index of
+// A.c for a condition every row of a NOT NULL column meets.
 
 #include "SchemaRewrites.h"
 
@@ -267,7 +280,99 @@ void collect(NodeSpan nodes, const SchemaCatalogue& catalogue, std::vector<Cut>&
             collect(n.children, catalogue, cuts);
 }
 
+// Offset just past the parenthesis closing the one at `open`.
+qsizetype afterClosing(const QString& text, qsizetype open) {
+    int depth = 0;
+    for (const Token& t : tokenizeSql(text.mid(open))) {
+        if (t.kind != TokenKind::Symbol)
+            continue;
+        if (t.text == u'(')
+            ++depth;
+        else if (t.text == u')' && --depth == 0)
+            return open + t.offset + 1;
+    }
+    return text.size();
+}
+
+// The parameter `?n` exactly, as its number; 0 otherwise.
+int parameterNumber(NodeSpan nodes) {
+    if (nodes.size() != 2 || !isSymbol(nodes[0], "?") || nodes[1].token.kind != TokenKind::Number)
+        return 0;
+    bool ok = false;
+    const int n = nodes[1].token.text.toInt(&ok);
+    return ok ? n : 0;
+}
+
+struct OptionalKeyFilter {
+    qsizetype offset, length;  // the whole term
+    QString column;            // `A.c` as written
+    int parameter;
+};
+
+// Rule "filter by an optional key" (see the top of the file) on one AND term.
+std::optional<OptionalKeyFilter> optionalKeyFilter(NodeSpan term, const QString& text) {
+    if (term.size() != 6 || (!isSymbol(term[3], "=") && !isSymbol(term[2], "=")))
+        return std::nullopt;
+    const bool columnFirst = isSymbol(term[3], "=");
+    const NodeSpan columnNodes = columnFirst ? term.subspan(0, 3) : term.subspan(3, 3);
+    const NodeSpan call = columnFirst ? term.subspan(4, 2) : term.subspan(0, 2);
+    const auto column = columnRef(columnNodes);
+    if (!column || !isWord(call[0], "ORA_DECODE") || !call[1].group)
+        return std::nullopt;
+    const std::vector<NodeSpan> args = splitAtSymbol(call[1].children, ",");
+    const int parameter = args.size() == 4 ? parameterNumber(args[0]) : 0;
+    const auto isZero = [](NodeSpan n) {
+        return n.size() == 1 && n[0].token.kind == TokenKind::Number && n[0].token.text == u'0';
+    };
+    if (parameter == 0 || parameterNumber(args[3]) != parameter || !isZero(args[1]) ||
+        columnRef(args[2]) != column)
+        return std::nullopt;
+    const qsizetype begin = term.front().token.offset;
+    const qsizetype end = columnFirst ? afterClosing(text, call[1].token.offset)
+                                      : term.back().token.offset + term.back().token.text.size();
+    const qsizetype columnBegin = columnNodes.front().token.offset;
+    const qsizetype columnEnd = columnNodes.back().token.offset + columnNodes.back().token.text.size();
+    return OptionalKeyFilter{begin, end - begin, text.mid(columnBegin, columnEnd - columnBegin), parameter};
+}
+
+void collectFilters(NodeSpan nodes, const QString& text, std::vector<OptionalKeyFilter>& out) {
+    if (!nodes.empty() && isWord(nodes[0], "SELECT")) {
+        const Clauses c = clausesOf(nodes);
+        if (c.where < c.end)
+            if (const auto terms = conjuncts(nodes.subspan(c.where + 1, c.end - c.where - 1)))
+                for (NodeSpan term : *terms)
+                    if (const auto filter = optionalKeyFilter(term, text))
+                        out.push_back(*filter);
+    }
+    for (const Node& n : nodes)
+        if (n.group)
+            collectFilters(n.children, text, out);
+}
+
 }  // namespace
+
+BoundNumberForms formsForBoundNumber(const QByteArray& sqliteSql) {
+    const QString text = QString::fromUtf8(sqliteSql);
+    std::vector<OptionalKeyFilter> filters;
+    try {
+        collectFilters(parseNodes(text), text, filters);
+    } catch (...) {
+        return {};
+    }
+    if (filters.empty())
+        return {};
+    // The filters of one parameter: the form is chosen by one bound value.
+    const int parameter = filters.front().parameter;
+    std::erase_if(filters, [&](const OptionalKeyFilter& f) { return f.parameter != parameter; });
+    std::sort(filters.begin(), filters.end(),
+              [](const OptionalKeyFilter& a, const OptionalKeyFilter& b) { return a.offset > b.offset; });
+    QString zero = text, number = text;
+    for (const OptionalKeyFilter& f : filters) {
+        zero.replace(f.offset, f.length, QStringLiteral("+%1 NOT IN ('', x'')").arg(f.column));
+        number.replace(f.offset, f.length, QStringLiteral("%1 = ?%2").arg(f.column).arg(parameter));
+    }
+    return {parameter, zero.toUtf8(), number.toUtf8()};
+}
 
 QByteArray rewriteForSchema(const QByteArray& sqliteSql, const SchemaCatalogue& catalogue) {
     QString text = QString::fromUtf8(sqliteSql);

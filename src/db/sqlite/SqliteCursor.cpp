@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace db::sqlite {
@@ -112,9 +113,43 @@ void SqliteCursor::readRow(QVector<QVariant>& row) const {
     }
 }
 
-bool SqliteCursor::fetch(QVector<QVariant>& row) {
+void SqliteCursor::readRow(PackedRow& row) {
+    const int n = int(columns_.size());
+    for (int i = 0; i < n; ++i) {
+        switch (sqlite3_column_type(stmt_, i)) {
+            case SQLITE_INTEGER:
+                packer_.addInteger(sqlite3_column_int64(stmt_, i));
+                break;
+            case SQLITE_FLOAT:
+                packer_.addDouble(sqlite3_column_double(stmt_, i));
+                break;
+            case SQLITE_TEXT: {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+                const int bytes = sqlite3_column_bytes(stmt_, i);
+                if (columns_[size_t(i)].type == FieldType::DateTime)
+                    packer_.addDateTime(parseDateTime(QString::fromUtf8(text, bytes)));
+                else
+                    packer_.addText({text, size_t(bytes)});
+                break;
+            }
+            case SQLITE_BLOB:
+                packer_.addBlob({static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
+                                 size_t(sqlite3_column_bytes(stmt_, i))});
+                break;
+            default:
+                packer_.addNull();
+        }
+    }
+    row = packer_.finish();
+}
+
+template <typename Row>
+bool SqliteCursor::next(Row& row) {
     if (!drained_.empty()) {
-        row = std::move(drained_.front());
+        if constexpr (std::is_same_v<Row, PackedRow>)
+            row = PackedRow::pack(drained_.front());
+        else
+            row = std::move(drained_.front());
         drained_.pop_front();
         return true;
     }
@@ -139,6 +174,14 @@ bool SqliteCursor::fetch(QVector<QVariant>& row) {
     if (!hasRow_)
         finish();
     return true;
+}
+
+bool SqliteCursor::fetch(QVector<QVariant>& row) {
+    return next(row);
+}
+
+bool SqliteCursor::fetchPacked(PackedRow& row) {
+    return next(row);
 }
 
 void SqliteCursor::drain() {

@@ -24,6 +24,7 @@ public:
     int columnCount() const override { return int(columns_.size()); }
     const ColumnInfo& column(int index) const override { return columns_[size_t(index)]; }
     bool fetch(QVector<QVariant>& row) override;
+    bool fetchPacked(PackedRow& row) override;
     qint64 rowsAffected() const override { return 0; }
 
     // Reads every remaining row into memory and releases the statement.
@@ -32,6 +33,10 @@ public:
 private:
     bool step();  // advances the statement; false at the end
     void readRow(QVector<QVariant>& row) const;
+    void readRow(PackedRow& row);
+    // What fetch() and fetchPacked() share; `read` takes the row the statement stands on.
+    template <typename Row>
+    bool next(Row& row);
     void typeFromRow();
     void finish();
 
@@ -43,6 +48,7 @@ private:
     int untyped_ = 0;      // columns whose type no value has told yet
     std::deque<QVector<QVariant>> drained_;
     std::exception_ptr failure_;  // stepping past the last row handed out failed
+    PackedRow::Builder packer_;
 };
 
 using db::DoneCursor;

@@ -60,6 +60,19 @@ private:
     const SqliteSession& session_;
 };
 
+// The text of a statement for the value its form parameter gets.
+const QByteArray& formFor(const QByteArray& sql, const BoundNumberForms& forms, const QVariant& value) {
+    switch (numberKind(value)) {
+        case NumberKind::Zero:
+            return forms.forZero;
+        case NumberKind::Other:
+            return forms.forNumber;
+        case NumberKind::None:
+            break;
+    }
+    return sql;
+}
+
 [[noreturn]] void fail(sqlite3* db, const QString& statement) {
     throw Error(QString::fromUtf8(sqlite3_errmsg(db)), statement);
 }
@@ -77,6 +90,7 @@ SqliteSession::~SqliteSession() {
     // Cursors still open belong to queries that outlive the session only by mistake; release
     // their statements so the close below succeeds.
     for (SqliteCursor* c : QSet<SqliteCursor*>(openCursors_)) c->drain();
+    schema_.reset();  // its prepared statement first
     sqlite3_close_v2(db_);
 }
 
@@ -173,17 +187,24 @@ void SqliteSession::executeNative(const QString& script) {
     }
 }
 
+struct SqliteSession::Prepared {
+    Translation translation;
+    std::vector<BoundNumberForms> forms;  // one per statement
+};
+
 const Translation& SqliteSession::translation(const QString& oracleSql) {
     if (schema_->refresh())
         translations_.clear();
     auto it = translations_.constFind(oracleSql);
     if (it != translations_.constEnd())
-        return **it;
-    Translation translated = translateOracle(oracleSql, SessionCatalogue(*this));
-    for (TranslatedStatement& part : translated.statements)
+        return (*it)->translation;
+    Prepared p{translateOracle(oracleSql, SessionCatalogue(*this)), {}};
+    for (TranslatedStatement& part : p.translation.statements) {
         if (part.returnsRows)
             part.sql = rewriteForSchema(part.sql, *schema_);
-    return **translations_.insert(oracleSql, std::make_shared<const Translation>(std::move(translated)));
+        p.forms.push_back(part.returnsRows ? formsForBoundNumber(part.sql) : BoundNumberForms{});
+    }
+    return (*translations_.insert(oracleSql, std::make_shared<const Prepared>(std::move(p))))->translation;
 }
 
 std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamValues& params) {
@@ -214,7 +235,7 @@ std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamVa
         }
     }
     // Held while it runs: a routine the statement calls may drop the cached translations.
-    const std::shared_ptr<const Translation> held = translations_.value(sql);
+    const std::shared_ptr<const Prepared> held = translations_.value(sql);
     std::vector<const QVariant*> values(size_t(t.parameters.size()), nullptr);
     for (qsizetype i = 0; i < t.parameters.size(); ++i) {
         values[size_t(i)] = findParam(params, t.parameters[i]);
@@ -231,7 +252,7 @@ std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamVa
         ~Running() { --depth; }
     } running(running_);
     try {
-        return executeParts(t, values, sql);
+        return executeParts(*held, values, sql);
     } catch (...) {
         if (block)
             executeNative(QStringLiteral("ROLLBACK TO ORA_BLOCK; RELEASE ORA_BLOCK"));
@@ -239,16 +260,20 @@ std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamVa
     }
 }
 
-std::unique_ptr<Cursor> SqliteSession::executeParts(const Translation& t,
+std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
                                                     const std::vector<const QVariant*>& values,
                                                     const QString& sql) {
+    const Translation& t = p.translation;
     const bool block = t.statements.size() > 1;
     qint64 affected = 0;
     for (size_t s = 0; s < t.statements.size(); ++s) {
         const TranslatedStatement& part = t.statements[s];
+        const BoundNumberForms& forms = p.forms[s];
+        const QByteArray& text = forms.parameter == 0 || size_t(forms.parameter) > values.size()
+                                     ? part.sql
+                                     : formFor(part.sql, forms, *values[size_t(forms.parameter - 1)]);
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v3(db_, part.sql.constData(), int(part.sql.size()), 0, &stmt, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_prepare_v3(db_, text.constData(), int(text.size()), 0, &stmt, nullptr) != SQLITE_OK) {
             if (std::strcmp(sqlite3_errmsg(db_), "parser stack overflow") == 0)
                 throw Error(oracle::tooDeepMessage(), sql);
             fail(db_, sql);

@@ -96,7 +96,9 @@ private:
     friend class SqliteCursor;
     explicit SqliteSession(sqlite3* db, QString path);
     void refreshCatalogue() const;
-    std::unique_ptr<Cursor> executeParts(const Translation& t, const std::vector<const QVariant*>& values,
+    // A statement's translation, with its parts' forms for a bound number (SchemaRewrites.h).
+    struct Prepared;
+    std::unique_ptr<Cursor> executeParts(const Prepared& p, const std::vector<const QVariant*>& values,
                                          const QString& sql);
 
     sqlite3* db_ = nullptr;
@@ -105,7 +107,7 @@ private:
     QSet<QString> functions_;  // folded Oracle names
     mutable QSet<QString> tables_;
     mutable int catalogueVersion_ = -1;
-    QHash<QString, std::shared_ptr<const Translation>> translations_;
+    QHash<QString, std::shared_ptr<const Prepared>> translations_;
     // Keys of the file's tables for the rewrites of translated queries; the translations above
     // are dropped when the schema changes, so each is rewritten against the schema it runs on.
     std::unique_ptr<SchemaCatalogue> schema_;

@@ -1,7 +1,9 @@
 #include "SqliteValues.h"
 
 #include <sqlite3.h>
+
 #include <QDateTime>
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -59,6 +61,32 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, BlobBinding 
                 return sqlite3_bind_null(stmt, index);  // '' is NULL
             return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
+    }
+}
+
+NumberKind numberKind(const QVariant& value) {
+    if (value.isNull() || !value.isValid())
+        return NumberKind::None;
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::Char:
+        case QMetaType::ULongLong:
+        case QMetaType::ULong:
+            return value.toULongLong() == 0 ? NumberKind::Zero : NumberKind::Other;
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = value.toDouble();
+            if (std::isnan(d))
+                return NumberKind::None;  // binds as NULL
+            return d == 0 ? NumberKind::Zero : NumberKind::Other;
+        }
+        default:
+            return NumberKind::None;
     }
 }
 
@@ -153,6 +181,31 @@ bool looksLikeDateTime(const char* s, int n) {
 }
 
 QDateTime parseDateTime(const QString& text) {
+    // The stored form read digit by digit: Qt's format parser costs several times the rest of a
+    // row. Anything else, and a time the clocks skip, goes through the parser as before.
+    if (text.size() == 19) {
+        const auto digits = [&](int at, int count) {
+            int n = 0;
+            for (int i = at; i < at + count; ++i) {
+                const char16_t c = text[i].unicode();
+                if (c < u'0' || c > u'9')
+                    return -1;
+                n = n * 10 + (c - u'0');
+            }
+            return n;
+        };
+        const int parts[] = {digits(0, 4),  digits(5, 2),  digits(8, 2),
+                             digits(11, 2), digits(14, 2), digits(17, 2)};
+        const QDate date(parts[0], parts[1], parts[2]);
+        const QTime time(parts[3], parts[4], parts[5]);
+        if (std::all_of(std::begin(parts), std::end(parts), [](int n) { return n >= 0; }) &&
+            text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':' && text[16] == u':' &&
+            date.isValid() && time.isValid()) {
+            const QDateTime local(date, time);
+            if (local.isValid() && local.date() == date && local.time() == time)
+                return local;
+        }
+    }
     if (text.size() == 10)
         return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).startOfDay();
     return QDateTime::fromString(text, QString::fromLatin1(kDateTimeFormat));
