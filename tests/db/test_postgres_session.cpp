@@ -6,6 +6,7 @@
 #include "Engines.h"
 #include "SessionStatements.h"
 #include "ThrowawayCluster.h"
+#include "db/ConcurrentChange.h"
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Query.h"
@@ -304,6 +305,83 @@ TEST_F(PostgresSessionTest, QueryLayerWritesCachedRowsThroughTheDriver) {
     QStringList rows;
     for (q.first(); !q.eof(); q.next()) rows << q.fieldByName(QStringLiteral("DESCRICAO")).asString();
     EXPECT_EQ(rows, (QStringList{QStringLiteral("FAZENDA 9"), QStringLiteral("FAZENDA 10")}));
+    q.close();
+    connection.detach();
+}
+
+// Two workstations on one server: a save over the other's change (or deletion) is refused with the
+// message, the edit stays cached, the other's row is left as it wrote it; unchanged rows save twice.
+TEST_F(PostgresSessionTest, ASaveOverAnotherWorkstationsChangeIsRefused) {
+    executeNative(*s, QStringLiteral(R"(
+        INSERT INTO "QUARO_PEC.PROPRIEDADE_RURAL" (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, DATA_CADASTRO)
+        VALUES (1, 1, 'SANTA ROSA', '2026-03-01 08:30:00'), (2, 1, 'BOA VISTA', NULL);
+    )"));
+    std::unique_ptr<PostgresSession> other = PostgresSession::open(conninfo);
+    installOracleFunctions(*other);
+    Connection connection(QStringLiteral("Data_Base"));
+    connection.attach(s.get());
+    Query q;
+    q.setSql(QStringLiteral(
+        "select id_propriedade_rural, descricao, data_cadastro from quaro_pec.propriedade_rural order by 1"));
+    q.setCachedUpdates(true);
+    q.setUpdateSql(UpdateSql{{},
+                             {QStringLiteral("update quaro_pec.propriedade_rural set descricao = :DESCRICAO, "
+                                             "data_cadastro = :DATA_CADASTRO "
+                                             "where id_propriedade_rural = :OLD_ID_PROPRIEDADE_RURAL")},
+                             {QStringLiteral("delete quaro_pec.propriedade_rural "
+                                             "where id_propriedade_rural = :OLD_ID_PROPRIEDADE_RURAL")}});
+    q.open();
+    const auto save = [&] {
+        Transaction transaction(connection);
+        q.applyUpdates();
+        transaction.commit();
+        q.commitUpdates();
+    };
+    const auto storedName = [&](int id) {
+        return scalar(*other,
+                      QStringLiteral("select descricao from quaro_pec.propriedade_rural where "
+                                     "id_propriedade_rural = :id"),
+                      {{QStringLiteral("id"), id}});
+    };
+
+    // Unchanged by anyone else: two saves in a row (a date and a NULL among the compared values).
+    for (const char* name : {"SANTA ROSA I", "SANTA ROSA II"}) {
+        q.first();
+        q.edit();
+        q.fieldByName(QStringLiteral("DESCRICAO")).setValue(QString::fromUtf8(name));
+        q.post();
+        ASSERT_NO_THROW(save()) << name;
+    }
+    q.next();
+    q.edit();
+    q.fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("BOA VISTA II"));
+    q.post();
+    ASSERT_NO_THROW(save());
+
+    // Changed, then deleted, by the other workstation after this one read the rows.
+    executeNative(*other, QStringLiteral(R"(UPDATE "QUARO_PEC.PROPRIEDADE_RURAL" SET DESCRICAO = 'OUTRA'
+                                            WHERE ID_PROPRIEDADE_RURAL = 1;
+                                            DELETE FROM "QUARO_PEC.PROPRIEDADE_RURAL"
+                                            WHERE ID_PROPRIEDADE_RURAL = 2;)"));
+    for (int id : {1, 2}) {
+        q.first();
+        if (id == 2)
+            q.next();
+        q.edit();
+        q.fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("MINHA"));
+        q.post();
+        try {
+            save();
+            ADD_FAILURE() << "saved over the other workstation's row " << id;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), changedByAnotherUserMessage()) << id;
+        }
+        EXPECT_TRUE(q.updatesPending()) << id;
+        q.cancelUpdates();
+    }
+    EXPECT_EQ(storedName(1), QVariant(QStringLiteral("OUTRA")));
+    EXPECT_EQ(scalar(*other, QStringLiteral("select count(*) n from quaro_pec.propriedade_rural")).toInt(),
+              1);
     q.close();
     connection.detach();
 }
