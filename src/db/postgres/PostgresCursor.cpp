@@ -6,6 +6,7 @@
 
 #include <libpq-fe.h>
 
+#include <type_traits>
 #include <utility>
 
 namespace db::postgres {
@@ -82,9 +83,19 @@ void PostgresCursor::readRow(const pg_result* result, int row, QVector<QVariant>
     for (int c = 0; c < n; ++c) out[c] = readValue(result, row, c);
 }
 
-bool PostgresCursor::fetch(QVector<QVariant>& row) {
+void PostgresCursor::readRow(const pg_result* result, int row, PackedRow& out) {
+    const int n = int(columns_.size());
+    for (int c = 0; c < n; ++c) packValue(result, row, c, packer_);
+    out = packer_.finish();
+}
+
+template <typename Row>
+bool PostgresCursor::next(Row& row) {
     if (!drained_.empty()) {
-        row = std::move(drained_.front());
+        if constexpr (std::is_same_v<Row, PackedRow>)
+            row = PackedRow::pack(drained_.front());
+        else
+            row = std::move(drained_.front());
         drained_.pop_front();
         return true;
     }
@@ -104,6 +115,14 @@ bool PostgresCursor::fetch(QVector<QVariant>& row) {
         return false;
     readRow(pending_, pendingRow_++, row);
     return true;
+}
+
+bool PostgresCursor::fetch(QVector<QVariant>& row) {
+    return next(row);
+}
+
+bool PostgresCursor::fetchPacked(PackedRow& row) {
+    return next(row);
 }
 
 void PostgresCursor::drain() {

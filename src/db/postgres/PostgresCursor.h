@@ -5,6 +5,7 @@
 
 #include "db/DoneCursor.h"
 #include "db/Driver.h"
+#include "db/PackedRow.h"
 
 #include <deque>
 #include <exception>
@@ -27,6 +28,7 @@ public:
     int columnCount() const override { return int(columns_.size()); }
     const ColumnInfo& column(int index) const override { return columns_[size_t(index)]; }
     bool fetch(QVector<QVariant>& row) override;
+    bool fetchPacked(PackedRow& row) override;
     qint64 rowsAffected() const override { return 0; }
 
     // Reads every row the server still sends into memory, so the session may run other statements.
@@ -37,6 +39,10 @@ private:
     // The next result of the stream: a row, or nullptr at its end. Throws on failure.
     pg_result* nextResult();
     void readRow(const pg_result* result, int row, QVector<QVariant>& out) const;
+    void readRow(const pg_result* result, int row, PackedRow& out);
+    // What fetch() and fetchPacked() share.
+    template <typename Row>
+    bool next(Row& row);
 
     PostgresSession* session_ = nullptr;  // while streaming
     QString statementText_;
@@ -45,6 +51,7 @@ private:
     int pendingRow_ = 0;
     std::deque<QVector<QVariant>> drained_;
     std::exception_ptr failure_;  // the stream failed after the rows drained
+    PackedRow::Builder packer_;
 };
 
 using db::DoneCursor;

@@ -192,4 +192,32 @@ QVariant readValue(const pg_result* result, int row, int column) {
     }
 }
 
+void packValue(const pg_result* result, int row, int column, PackedRow::Builder& into) {
+    if (PQgetisnull(result, row, column)) {
+        into.addNull();
+        return;
+    }
+    switch (PQftype(result, column)) {
+        case kVarchar:
+        case kBpchar:
+        case kText: {
+            const int length = PQgetlength(result, row, column);
+            if (length == 0)
+                into.addNull();  // Oracle has no empty text
+            else
+                into.addText(std::string_view(PQgetvalue(result, row, column), size_t(length)));
+            return;
+        }
+        default: {
+            const QVariant value = readValue(result, row, column);
+            if (value.typeId() == QMetaType::LongLong)
+                into.addInteger(value.toLongLong());
+            else if (value.typeId() == QMetaType::Double)
+                into.addDouble(value.toDouble());
+            else
+                into.add(value);
+        }
+    }
+}
+
 }  // namespace db::postgres

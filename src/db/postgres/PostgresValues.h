@@ -4,6 +4,7 @@
 // timestamps without time zone.
 
 #include "db/Driver.h"
+#include "db/PackedRow.h"
 
 #include <QByteArray>
 #include <vector>
@@ -28,5 +29,7 @@ FieldType fieldType(const pg_result* result, int column);
 // The name of a result column (the translation names every column as Oracle does).
 QString columnName(const pg_result* result, int column);
 QVariant readValue(const pg_result* result, int row, int column);
+// The same value written straight into a packed row: texts and numbers without a QVariant between.
+void packValue(const pg_result* result, int row, int column, PackedRow::Builder& into);
 
 }  // namespace db::postgres
