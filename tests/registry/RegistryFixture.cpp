@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace registry_test {
@@ -107,6 +108,16 @@ void RegistryTest::SetUp() {
 
     quaro::CarregaModulo();
     quaro::DBSync(database.handle());
+}
+
+QString RegistryTest::erroAoGravar(quaro::TF_PropriedadeRuralDetalhe& d) {
+    QString mostrado;
+    desk.queueModal([&](QDialog& erro) {
+        mostrado = erro.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+        return int(QDialog::Accepted);
+    });
+    d.B_Grava->click();
+    return mostrado;
 }
 
 void RegistryTest::TearDown() {

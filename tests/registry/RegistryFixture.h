@@ -81,6 +81,8 @@ protected:
         return database.scalar(sql, params);
     }
     int conta(const QString& sql) { return database.scalar(sql).toInt(); }
+    // Clicks "&Grava" and returns the text of the error dialog it raises (empty: none was shown).
+    QString erroAoGravar(quaro::TF_PropriedadeRuralDetalhe& d);
     QString ultimaMensagem() const { return desk.messages.empty() ? QString() : desk.messages.back().text; }
 
     testing_support::TestDatabase database;

@@ -69,17 +69,6 @@ protected:
         janela->B_Altera->click();
     }
 
-    // The error dialog's text for what "&Grava" raises.
-    QString erroAoGravar(TF_PropriedadeRuralDetalhe& d) {
-        QString mostrado;
-        desk.queueModal([&](QDialog& erro) {
-            mostrado = erro.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
-            return int(QDialog::Accepted);
-        });
-        d.B_Grava->click();
-        return mostrado;
-    }
-
     static void digitaNome(TF_PropriedadeRuralDetalhe& d, const QString& nome) {
         d.DBEdit2->setFocus();
         d.DBEdit2->selectAll();

@@ -4,6 +4,7 @@
 
 #include "PostalCodeStandIn.h"
 #include "RegistryFixture.h"
+#include "ThrowawayCluster.h"
 #include "db/Query.h"
 #include "productdb/RegistrationNumbers.h"
 #include "registry/U_PropriedadeRural.h"
@@ -41,15 +42,56 @@ void PrintTo(const Modo& modo, std::ostream* os) {
     *os << modo.nome;
 }
 
-class RoadTest : public RegistryTest, public ::testing::WithParamInterface<Modo> {
+// Fills a new property as a clerk does: the tabs, the postal code looked up, one distance row.
+void preencheNovaPropriedade(TF_PropriedadeRuralDetalhe& d, const Modo& modo) {
+    digita(d.DBEdit2, QStringLiteral("Fazenda Esperanca"));
+    digita(d.DBEdit8, QStringLiteral("Zona Rural"));
+    d.DBEdit6->setFocus();
+    QTest::keyClick(d.DBEdit6, Qt::Key_Home);
+    QTest::keyClicks(d.DBEdit6, QString(modo.cep).remove(QLatin1Char('-')));
+    digita(d.DBEdit10, QStringLiteral("km 12"));  // leaving the postal code looks it up
+    EXPECT_EQ(d.DBText3->text(), modo.cidade);
+    EXPECT_EQ(d.DBText4->text(), modo.uf);
+    EXPECT_EQ(d.DBEdit3->text(), modo.endereco);
+    EXPECT_EQ(d.DBEdit8->text(), modo.bairro) << "the web service also gives the district";
+    digita(d.DBEdit1, modo.inscricao);
+    digita(d.DBEdit4, QStringLiteral("2"));
+    d.DBCheckBox1->click();
+
+    d.PageControl1->setCurrentWidget(d.TabSheet3);
+    digita(d.DBEdit11, QStringLiteral("nirf-1"));
+    d.DBRadioGroup1->button(1)->click();  // "Confinamento"
+
+    d.PageControl1->setCurrentWidget(d.TabSheet4);
+    d.DBRadioGroup2->button(0)->click();  // a corral for separating: "Sim "
+
+    d.PageControl1->setCurrentWidget(d.TabSheet9);
+    d.SpeedButton5->click();
+    digitaNaCelula(*d.DBGrid2, 0, QStringLiteral("1"));   // the plant's code
+    digitaNaCelula(*d.DBGrid2, 2, QStringLiteral("40"));  // paved road
+    digitaNaCelula(*d.DBGrid2, 3, QStringLiteral("8"));   // dirt road
+}
+
+// The registry on one engine: skipped, saying why, when that engine is not installed.
+class RegistryOnEngine : public RegistryTest {
 protected:
-    void SetUp() override {
+    void setUpOn(testing_support::Engine engine) {
         QString reason;
-        if (!testing_support::engineAvailable(GetParam().engine, &reason))
+        if (!testing_support::engineAvailable(engine, &reason))
             GTEST_SKIP() << reason.toStdString();
-        database.reopen(GetParam().engine);
+        database.reopen(engine);
         RegistryTest::SetUp();
     }
+};
+
+class RoadTest : public RegistryOnEngine, public ::testing::WithParamInterface<Modo> {
+protected:
+    void SetUp() override { setUpOn(GetParam().engine); }
+};
+
+class RoadOnServerTest : public RegistryOnEngine {
+protected:
+    void SetUp() override { setUpOn(testing_support::Engine::PostgreSQL); }
 };
 
 TEST_P(RoadTest, TheRoadOfANewRuralProperty) {
@@ -71,32 +113,7 @@ TEST_P(RoadTest, TheRoadOfANewRuralProperty) {
         QApplication::setActiveWindow(&dialogo);
         TF_PropriedadeRuralDetalhe& d = *janela->F_PropriedadeRuralDetalhe;
         chave = janela->MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
-        digita(d.DBEdit2, QStringLiteral("Fazenda Esperanca"));
-        digita(d.DBEdit8, QStringLiteral("Zona Rural"));
-        d.DBEdit6->setFocus();
-        QTest::keyClick(d.DBEdit6, Qt::Key_Home);
-        QTest::keyClicks(d.DBEdit6, QString(modo.cep).remove(QLatin1Char('-')));
-        digita(d.DBEdit10, QStringLiteral("km 12"));  // leaving the postal code looks it up
-        EXPECT_EQ(d.DBText3->text(), modo.cidade);
-        EXPECT_EQ(d.DBText4->text(), modo.uf);
-        EXPECT_EQ(d.DBEdit3->text(), modo.endereco);
-        EXPECT_EQ(d.DBEdit8->text(), modo.bairro) << "the web service also gives the district";
-        digita(d.DBEdit1, inscricao);
-        digita(d.DBEdit4, QStringLiteral("2"));
-        d.DBCheckBox1->click();
-
-        d.PageControl1->setCurrentWidget(d.TabSheet3);
-        digita(d.DBEdit11, QStringLiteral("nirf-1"));
-        d.DBRadioGroup1->button(1)->click();  // "Confinamento"
-
-        d.PageControl1->setCurrentWidget(d.TabSheet4);
-        d.DBRadioGroup2->button(0)->click();  // a corral for separating: "Sim "
-
-        d.PageControl1->setCurrentWidget(d.TabSheet9);
-        d.SpeedButton5->click();
-        digitaNaCelula(*d.DBGrid2, 0, QStringLiteral("1"));   // the plant's code
-        digitaNaCelula(*d.DBGrid2, 2, QStringLiteral("40"));  // paved road
-        digitaNaCelula(*d.DBGrid2, 3, QStringLiteral("8"));   // dirt road
+        preencheNovaPropriedade(d, modo);
         d.B_Grava->click();
         EXPECT_FALSE(d.isVisible()) << (desk.messages.empty() ? std::string()
                                                               : desk.messages.back().text.toStdString());
@@ -137,6 +154,55 @@ TEST_P(RoadTest, TheRoadOfANewRuralProperty) {
     // The list shows the new property with its city; the distance sum is read with the list.
     janela->B_Localiza->click();
     EXPECT_EQ(janela->MainTable->recordCount(), 3);
+}
+
+// The server goes away while the clerk fills a new property: "&Grava" reports it, the window keeps
+// the clerk's values and nothing of the property reaches the server; with the server back, the
+// same "&Grava" saves it whole.
+TEST_F(RoadOnServerTest, AServerThatGoesAwayBeforeGravaLeavesNoHalfWrittenProperty) {
+    const Modo modo{"LocalTablesOnPostgreSQL",
+                    false,
+                    QStringLiteral("79002-100"),
+                    QStringLiteral("CAMPO GRANDE"),
+                    QStringLiteral("MS"),
+                    QStringLiteral("RUA DOM AQUINO"),
+                    QStringLiteral("ZONA RURAL"),
+                    inscricaoValidaMS(4321),
+                    testing_support::Engine::PostgreSQL};
+    testsupport::ThrowawayCluster& cluster = testsupport::ThrowawayCluster::shared();
+    auto janela = abreJanela();
+    QTest::keyClicks(janela->Edit1, QString::number(kProdutor));
+    QTest::keyClick(janela->Edit1, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(janela->B_Novo->isEnabled());
+
+    double chave = 0;
+    desk.queueModal([&](QDialog& dialogo) {
+        QApplication::setActiveWindow(&dialogo);
+        TF_PropriedadeRuralDetalhe& d = *janela->F_PropriedadeRuralDetalhe;
+        chave = janela->MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
+        preencheNovaPropriedade(d, modo);
+        cluster.stop();
+        const QString erro = erroAoGravar(d);
+        cluster.start();
+        EXPECT_TRUE(erro.contains(QStringLiteral("servidor de banco de dados"))) << erro.toStdString();
+        EXPECT_TRUE(d.isVisible()) << "the window stays open with the clerk's values";
+        EXPECT_EQ(d.DBEdit2->text(), QStringLiteral("FAZENDA ESPERANCA"));
+        const QString onde = QStringLiteral(" where id_propriedade_rural = %1").arg(chave);
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural") + onde), 0);
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia") + onde),
+                  0);
+        desk.messages.clear();
+        d.B_Grava->click();
+        EXPECT_FALSE(d.isVisible()) << (desk.messages.empty() ? std::string()
+                                                              : desk.messages.back().text.toStdString());
+        return int(QDialog::Accepted);
+    });
+    janela->B_Novo->click();
+
+    const QString onde = QStringLiteral(" where id_propriedade_rural = %1").arg(chave);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural") + onde), 1);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia") + onde), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
