@@ -235,7 +235,9 @@ TEST(WindowFit, OpensWideEnoughForTabsToolBarAndTheGridInFront) {
         tabs->addTab(new QWidget, QString::fromUtf8(caption));
     window.resize(300, 200);
     window.show();
-    QApplication::processEvents();
+    // Under a window manager the fitted size arrives with the manager's configure event.
+    (void)QTest::qWaitFor([&] { return tabs->tabBar()->width() >= tabs->tabBar()->sizeHint().width(); },
+                          2000);
 
     EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->tabBar()->width()) << "no tab behind the arrows";
     EXPECT_GE(window.minimumWidth(), window.button(QStringLiteral("Quinto"))->geometry().right());
