@@ -10,6 +10,7 @@
 #include "ui/DBGrid.h"
 #include "ui/ToolButton.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -159,33 +160,36 @@ void RegistryTest::selecionaProdutor(quaro::TF_PropriedadeRural& janela, int cod
     QApplication::processEvents();
 }
 
-void RegistryTest::naNova(const PassosNoDetalhe& passos, int produtor) {
-    janela = abreJanela();
-    selecionaProdutor(*janela, produtor);
+void RegistryTest::noDetalhe(QAbstractButton* botao, const PassosNoDetalhe& passos) {
     desk.messages.clear();
     desk.queueModal([&](QDialog& d) {
         QApplication::setActiveWindow(&d);
         passos(*janela->F_PropriedadeRuralDetalhe, *janela->MainTable);
         return int(QDialog::Rejected);
     });
-    janela->B_Novo->click();
+    botao->click();
+}
+
+void RegistryTest::naNova(const PassosNoDetalhe& passos, int produtor) {
+    janela = abreJanela();
+    selecionaProdutor(*janela, produtor);
+    noDetalhe(janela->B_Novo, passos);
+}
+
+void RegistryTest::noDetalheDaPropriedadeA(const PassosNoDetalhe& passos) {
+    janela = abreJanela();
+    selecionaProdutor(*janela, kProdutor);
+    vaiPara(*janela, kPropriedadeA);
+    noDetalhe(janela->B_Altera, passos);
 }
 
 void RegistryTest::naPaginaDaPropriedadeA(QWidget* quaro::TF_PropriedadeRuralDetalhe::*pagina,
                                           db::Query* quaro::TF_PropriedadeRuralDetalhe::*lista,
                                           const PassosNoDetalhe& passos) {
-    janela = abreJanela();
-    selecionaProdutor(*janela, kProdutor);
-    vaiPara(*janela, kPropriedadeA);
-    desk.messages.clear();
-    desk.queueModal([&](QDialog& d) {
-        QApplication::setActiveWindow(&d);
-        quaro::TF_PropriedadeRuralDetalhe& detalhe = *janela->F_PropriedadeRuralDetalhe;
+    noDetalheDaPropriedadeA([&](quaro::TF_PropriedadeRuralDetalhe& detalhe, db::Query&) {
         detalhe.PageControl1->setCurrentWidget(detalhe.*pagina);
         passos(detalhe, *(detalhe.*lista));
-        return int(QDialog::Rejected);
     });
-    janela->B_Altera->click();
 }
 
 void RegistryTest::digitaCep(quaro::TF_PropriedadeRuralDetalhe& d, const QString& cep) {

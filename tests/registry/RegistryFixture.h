@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
+
 namespace db {
 class Query;
 }
@@ -66,6 +68,8 @@ protected:
     // property ("&Novo"), closing it without saving afterwards. The browse window stays in `janela`.
     using PassosNoDetalhe = std::function<void(quaro::TF_PropriedadeRuralDetalhe&, db::Query&)>;
     void naNova(const PassosNoDetalhe& passos, int produtor = kProdutor);
+    // Runs `passos` in the detail window of property A ("&Altera"); the run ends without saving.
+    void noDetalheDaPropriedadeA(const PassosNoDetalhe& passos);
     // Runs `passos` in the detail window of property A ("&Altera"), with `pagina` (one of its tabs)
     // brought forward and the query that page lists; the run ends without saving.
     void naPaginaDaPropriedadeA(QWidget* quaro::TF_PropriedadeRuralDetalhe::*pagina,
@@ -76,6 +80,10 @@ protected:
     // Switches the database to the postal code web service and starts the stand-in, which knows
     // this database's identification (database "cadastro", company 1's CNPJ digits).
     std::unique_ptr<testing_support::PostalCodeStandIn> servicoDeCep();
+
+    // Runs `passos` in the detail window that `botao` of the browse window opens, then closes it
+    // without saving when the steps leave it open.
+    void noDetalhe(QAbstractButton* botao, const PassosNoDetalhe& passos);
 
     QVariant scalar(const QString& sql, const db::ParamValues& params = {}) {
         return database.scalar(sql, params);

@@ -54,21 +54,6 @@ protected:
         return cursor->fetch(linha) ? linha.first() : QVariant(QStringLiteral("<excluída>"));
     }
 
-    // Opens property A in the detail window ("&Altera") and runs `passos` there; the window is
-    // closed without saving afterwards when the steps leave it open.
-    void naPropriedadeA(const PassosNoDetalhe& passos) {
-        janela = abreJanela();
-        selecionaProdutor(*janela, kProdutor);
-        vaiPara(*janela, kPropriedadeA);
-        desk.messages.clear();
-        desk.queueModal([&](QDialog& d) {
-            QApplication::setActiveWindow(&d);
-            passos(*janela->F_PropriedadeRuralDetalhe, *janela->MainTable);
-            return int(QDialog::Rejected);
-        });
-        janela->B_Altera->click();
-    }
-
     static void digitaNome(TF_PropriedadeRuralDetalhe& d, const QString& nome) {
         d.DBEdit2->setFocus();
         d.DBEdit2->selectAll();
@@ -92,7 +77,7 @@ class RefusedSaveTest : public ConcurrencyTest, public ::testing::WithParamInter
 
 TEST_P(RefusedSaveTest, TheSaveIsRefusedTheWindowKeepsTheEditAndTheOtherWorkstationsRowStays) {
     const Mudanca& mudanca = GetParam();
-    naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query& q) {
+    noDetalheDaPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query& q) {
         digitaNome(d, QStringLiteral("Fazenda do Escritorio"));
         for (const QString& comando : mudanca.comandos) outra->execute(comando, {});
         EXPECT_EQ(erroAoGravar(d), db::changedByAnotherUserMessage());
@@ -123,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
             QStringLiteral("<excluída>")}));
 
 TEST_F(ConcurrencyTest, WithoutAConcurrentChangeTheWindowSavesTwiceInARow) {
-    naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query&) {
+    noDetalheDaPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query&) {
         // A change of another property is no concurrent change of this one.
         outra->execute(QStringLiteral("update quaro_pec.propriedade_rural set descricao = 'OUTRA' where "
                                       "id_propriedade_rural = 501"),

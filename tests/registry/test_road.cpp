@@ -170,10 +170,8 @@ TEST_F(RoadOnServerTest, AServerThatGoesAwayBeforeGravaLeavesNoHalfWrittenProper
                     inscricaoValidaMS(4321),
                     testing_support::Engine::PostgreSQL};
     testsupport::ThrowawayCluster& cluster = testsupport::ThrowawayCluster::shared();
-    auto janela = abreJanela();
-    QTest::keyClicks(janela->Edit1, QString::number(kProdutor));
-    QTest::keyClick(janela->Edit1, Qt::Key_Tab);
-    QApplication::processEvents();
+    janela = abreJanela();
+    selecionaProdutor(*janela, kProdutor);
     ASSERT_TRUE(janela->B_Novo->isEnabled());
 
     double chave = 0;
