@@ -12,6 +12,16 @@ bool Cursor::fetchPacked(PackedRow& row) {
     return true;
 }
 
+void Cursor::takeReadAhead(ReadAhead& rows, QVector<QVariant>& row) {
+    row = std::move(rows.front());
+    rows.pop_front();
+}
+
+void Cursor::takeReadAhead(ReadAhead& rows, PackedRow& row) {
+    row = PackedRow::pack(rows.front());
+    rows.pop_front();
+}
+
 const QVariant* findParam(const ParamValues& params, const QString& name) {
     for (const ParamValue& p : params)
         if (p.name == name)

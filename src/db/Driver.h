@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -42,6 +43,13 @@ public:
     virtual bool fetchPacked(PackedRow& row);
     // Rows changed by an insert, update or delete (the last statement of a block).
     virtual qint64 rowsAffected() const = 0;
+
+protected:
+    // Rows a driver read ahead to free its session for another statement, handed out first, in
+    // the form the reader asked for.
+    using ReadAhead = std::deque<QVector<QVariant>>;
+    static void takeReadAhead(ReadAhead& rows, QVector<QVariant>& row);
+    static void takeReadAhead(ReadAhead& rows, PackedRow& row);
 };
 
 class NativeSession {

@@ -6,7 +6,6 @@
 
 #include <libpq-fe.h>
 
-#include <type_traits>
 #include <utility>
 
 namespace db::postgres {
@@ -92,11 +91,7 @@ void PostgresCursor::readRow(const pg_result* result, int row, PackedRow& out) {
 template <typename Row>
 bool PostgresCursor::next(Row& row) {
     if (!drained_.empty()) {
-        if constexpr (std::is_same_v<Row, PackedRow>)
-            row = PackedRow::pack(drained_.front());
-        else
-            row = std::move(drained_.front());
-        drained_.pop_front();
+        takeReadAhead(drained_, row);
         return true;
     }
     if (pending_ && pendingRow_ < PQntuples(pending_)) {

@@ -49,7 +49,7 @@ private:
     std::vector<ColumnInfo> columns_;
     pg_result* pending_ = nullptr;  // a result not yet handed out (first row, or the whole one)
     int pendingRow_ = 0;
-    std::deque<QVector<QVariant>> drained_;
+    ReadAhead drained_;
     std::exception_ptr failure_;  // the stream failed after the rows drained
     PackedRow::Builder packer_;
 };

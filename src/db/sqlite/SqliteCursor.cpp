@@ -7,7 +7,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 namespace db::sqlite {
@@ -146,11 +145,7 @@ void SqliteCursor::readRow(PackedRow& row) {
 template <typename Row>
 bool SqliteCursor::next(Row& row) {
     if (!drained_.empty()) {
-        if constexpr (std::is_same_v<Row, PackedRow>)
-            row = PackedRow::pack(drained_.front());
-        else
-            row = std::move(drained_.front());
-        drained_.pop_front();
+        takeReadAhead(drained_, row);
         return true;
     }
     if (failure_) {

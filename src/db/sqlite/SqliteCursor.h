@@ -46,7 +46,7 @@ private:
     std::vector<ColumnInfo> columns_;
     bool hasRow_ = false;  // stmt_ stands on a row not yet handed out
     int untyped_ = 0;      // columns whose type no value has told yet
-    std::deque<QVector<QVariant>> drained_;
+    ReadAhead drained_;
     std::exception_ptr failure_;  // stepping past the last row handed out failed
     PackedRow::Builder packer_;
 };
