@@ -1,5 +1,7 @@
 #include "PostgresValues.h"
 
+#include "db/BoundNumber.h"
+
 #include <libpq-fe.h>
 #include <QDateTime>
 
@@ -48,54 +50,42 @@ BoundParams bindParams(const std::vector<const QVariant*>& values) {
         if (v.isNull() || !v.isValid())
             continue;
         QByteArray& s = p.storage[i];
-        switch (v.typeId()) {
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Long:
-            case QMetaType::LongLong:
-            case QMetaType::Short:
-            case QMetaType::Char:
-                s = QByteArray::number(v.toLongLong());
+        const BoundNumber number = boundNumber(v);
+        switch (number.kind) {
+            case BoundNumber::Kind::Integer:
+                s = QByteArray::number(number.integer);
                 p.types[i] = kInt8;
                 break;
-            case QMetaType::ULongLong:
-            case QMetaType::ULong:
-                s = QByteArray::number(v.toULongLong());
+            case BoundNumber::Kind::Unsigned:
+                s = QByteArray::number(number.unsignedValue);
                 p.types[i] = kNumeric;
                 break;
-            case QMetaType::Double:
-            case QMetaType::Float: {
-                // Keys and codes travel as floating point; an integral one is an integer, as the
-                // SQLite driver binds it, so "code || ' - '" reads "12 - " as on the product's server.
-                const double d = v.toDouble();
-                if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15) {
-                    s = QByteArray::number(qint64(d));
-                    p.types[i] = kInt8;
-                } else {
-                    s = QByteArray::number(d, 'g', 17);
-                    p.types[i] = kNumeric;
+            case BoundNumber::Kind::Real:
+                s = QByteArray::number(number.real, 'g', 17);
+                p.types[i] = kNumeric;
+                break;
+            case BoundNumber::Kind::NotANumber:
+                switch (v.typeId()) {
+                    case QMetaType::QDateTime:
+                        s = dateText(v.toDateTime());
+                        p.types[i] = kTimestamp;
+                        break;
+                    case QMetaType::QDate:
+                        s = dateText(v.toDate().startOfDay());
+                        p.types[i] = kTimestamp;
+                        break;
+                    case QMetaType::QByteArray:
+                        s = v.toByteArray();
+                        p.types[i] = kBytea;
+                        p.formats[i] = 1;
+                        break;
+                    default:
+                        s = v.toString().toUtf8();
+                        if (s.isEmpty())
+                            continue;  // '' is NULL
+                        break;         // text: typed by where the statement uses it
                 }
                 break;
-            }
-            case QMetaType::QDateTime:
-                s = dateText(v.toDateTime());
-                p.types[i] = kTimestamp;
-                break;
-            case QMetaType::QDate:
-                s = dateText(v.toDate().startOfDay());
-                p.types[i] = kTimestamp;
-                break;
-            case QMetaType::QByteArray:
-                s = v.toByteArray();
-                p.types[i] = kBytea;
-                p.formats[i] = 1;
-                break;
-            default:
-                s = v.toString().toUtf8();
-                if (s.isEmpty())
-                    continue;  // '' is NULL
-                break;         // text: typed by where the statement uses it
         }
         p.values[i] = s.constData();
         p.lengths[i] = int(s.size());

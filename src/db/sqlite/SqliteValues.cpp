@@ -1,5 +1,7 @@
 #include "SqliteValues.h"
 
+#include "db/BoundNumber.h"
+
 #include <sqlite3.h>
 
 #include <QDateTime>
@@ -13,27 +15,18 @@ namespace db::sqlite {
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, BlobBinding blobs) {
     if (value.isNull() || !value.isValid())
         return sqlite3_bind_null(stmt, index);
+    const BoundNumber number = boundNumber(value);
+    switch (number.kind) {
+        case BoundNumber::Kind::Integer:
+            return sqlite3_bind_int64(stmt, index, number.integer);
+        case BoundNumber::Kind::Unsigned:
+            return sqlite3_bind_int64(stmt, index, qint64(number.unsignedValue));
+        case BoundNumber::Kind::Real:
+            return sqlite3_bind_double(stmt, index, number.real);
+        case BoundNumber::Kind::NotANumber:
+            break;
+    }
     switch (value.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::Char:
-            return sqlite3_bind_int64(stmt, index, value.toLongLong());
-        case QMetaType::ULongLong:
-        case QMetaType::ULong:
-            return sqlite3_bind_int64(stmt, index, qint64(value.toULongLong()));
-        case QMetaType::Double:
-        case QMetaType::Float: {
-            // Keys and codes travel as floating point; an integral one binds as an integer so
-            // that "code || ' - '" reads "12 - " as on the product's server.
-            const double d = value.toDouble();
-            if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15)
-                return sqlite3_bind_int64(stmt, index, qint64(d));
-            return sqlite3_bind_double(stmt, index, d);
-        }
         case QMetaType::QDateTime: {
             const QByteArray text =
                 value.toDateTime().toString(QString::fromLatin1(kDateTimeFormat)).toUtf8();
@@ -65,29 +58,20 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, BlobBinding 
 }
 
 NumberKind numberKind(const QVariant& value) {
-    if (value.isNull() || !value.isValid())
-        return NumberKind::None;
-    switch (value.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::Char:
-        case QMetaType::ULongLong:
-        case QMetaType::ULong:
-            return value.toULongLong() == 0 ? NumberKind::Zero : NumberKind::Other;
-        case QMetaType::Double:
-        case QMetaType::Float: {
-            const double d = value.toDouble();
-            if (std::isnan(d))
+    const BoundNumber number = boundNumber(value);
+    switch (number.kind) {
+        case BoundNumber::Kind::Integer:
+            return number.integer == 0 ? NumberKind::Zero : NumberKind::Other;
+        case BoundNumber::Kind::Unsigned:
+            return number.unsignedValue == 0 ? NumberKind::Zero : NumberKind::Other;
+        case BoundNumber::Kind::Real:
+            if (std::isnan(number.real))
                 return NumberKind::None;  // binds as NULL
-            return d == 0 ? NumberKind::Zero : NumberKind::Other;
-        }
-        default:
-            return NumberKind::None;
+            return number.real == 0 ? NumberKind::Zero : NumberKind::Other;
+        case BoundNumber::Kind::NotANumber:
+            break;
     }
+    return NumberKind::None;
 }
 
 QVariant argumentValue(sqlite3_value* value) {
