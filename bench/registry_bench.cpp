@@ -11,8 +11,8 @@
 
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/oracle/SchemaRewrites.h"
 #include "db/sqlite/OracleDialect.h"
-#include "db/sqlite/SchemaRewrites.h"
 #include "db/sqlite/SqliteSession.h"
 #include "forms/TitleSort.h"
 #include "module/ModuleLifecycle.h"
@@ -76,7 +76,7 @@ QByteArray sqlAgora(double entidade) {
         fixture->session->translation(quaro::registry::listagemPropriedades().join(QLatin1Char('\n')))
             .statements.front()
             .sql;
-    const db::sqlite::BoundNumberForms formas = db::sqlite::formsForBoundNumber(sql);
+    const db::oracle::BoundNumberForms formas = db::oracle::formsForBoundNumber(sql);
     if (formas.parameter == 0)
         return sql;
     return entidade == 0 ? formas.forZero : formas.forNumber;

@@ -108,19 +108,48 @@ TEST_F(PostgresSessionTest, FirstRowsArriveWhileTheServerStillSends) {
     QVector<QVariant> row;
     ASSERT_TRUE(cursor->fetch(row));
     EXPECT_EQ(row[0].toInt(), 1);
-    // Seen from another session, the statement is still running: the rest was not read first.
+    // Seen from another session, the statement's cursor is still open: the rest was not read first.
     auto watcher = PostgresSession::open(conninfo);
     watcher->executeNative(QStringLiteral(
         "CREATE VIEW \"QUARO.SESSOES\" (\"PID\", \"STATE\") AS SELECT pid, state FROM pg_stat_activity"));
-    EXPECT_EQ(scalar(*watcher, QStringLiteral("select state from quaro.sessoes where pid = :p"),
-                     {{QStringLiteral("p"), pid}}),
-              QVariant(QStringLiteral("active")));
-    // Another statement on the same session reads the stream aside first; no row is lost.
+    const auto state = [&] {
+        return scalar(*watcher, QStringLiteral("select state from quaro.sessoes where pid = :p"),
+                      {{QStringLiteral("p"), pid}});
+    };
+    EXPECT_EQ(state(), QVariant(QStringLiteral("idle in transaction")));
+    // Another statement on the same session reads the rest aside first; no row is lost, and the
+    // cursor's transaction is over.
     EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) from quaro.grande")).toLongLong(), 200000);
+    EXPECT_EQ(state(), QVariant(QStringLiteral("idle")));
     int rows = 1;
     while (cursor->fetch(row)) ++rows;
     EXPECT_EQ(rows, 200000);
     EXPECT_EQ(row[0].toInt(), 200000);
+
+    // A list closed after its first page ends the cursor's transaction: what the session writes
+    // next is committed at once, as outside a transaction it must be.
+    cursor = s->execute(QStringLiteral("select n from quaro.grande order by n"), {});
+    ASSERT_TRUE(cursor->fetch(row));
+    cursor.reset();
+    EXPECT_FALSE(s->inTransaction());
+    s->execute(QStringLiteral("insert into quaro.grande (n) values (-1)"), {});
+    EXPECT_EQ(scalar(*watcher, QStringLiteral("select count(*) from quaro.grande where n = -1")).toInt(), 1);
+
+    // A failure in a row past the first batch reaches the reader with the batch that holds it,
+    // after the batches before it, and leaves the session usable. (In the order of an index, the
+    // server computes a row's values only when it is fetched.)
+    testing_support::executeNative(*s,
+                                   QStringLiteral("CREATE INDEX \"QUARO.GRANDE_N\" ON \"QUARO.GRANDE\" (N); "
+                                                  "ANALYZE \"QUARO.GRANDE\""));
+    cursor =
+        s->execute(QStringLiteral("select n, 1 / (n - 5000) from quaro.grande where n > 0 order by n"), {});
+    rows = 0;
+    EXPECT_THROW(while (cursor->fetch(row))++ rows, db::Error);
+    EXPECT_GE(rows, 128);
+    EXPECT_LT(rows, 4999);
+    cursor.reset();
+    EXPECT_EQ(state(), QVariant(QStringLiteral("idle")));
+    EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) from quaro.grande where n = -1")).toInt(), 1);
 }
 
 TEST_F(PostgresSessionTest, RefusalsReadAsOraclesErrors) {

@@ -1,8 +1,8 @@
 // Rewrites of translated queries that rely on the file's keys: where each applies and where it must
 // not, every statement giving the same rows, in the same order, as its untouched translation.
 #include "db/Errors.h"
+#include "db/oracle/SchemaRewrites.h"
 #include "db/sqlite/OracleDialect.h"
-#include "db/sqlite/SchemaRewrites.h"
 #include "db/sqlite/SqliteSession.h"
 #include "db/sqlite/SqliteValues.h"
 
@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 using namespace db::sqlite;
+using db::oracle::formsForBoundNumber;
 
 namespace {
 

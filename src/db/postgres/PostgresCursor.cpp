@@ -6,39 +6,35 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace db::postgres {
+namespace {
+
+// The first batch is about a grid's first page; later ones grow, so that a list read to its end
+// takes few round trips.
+constexpr int kFirstBatch = 128;
+constexpr int kLargestBatch = 8192;
+
+}  // namespace
 
 PostgresCursor::PostgresCursor(PostgresSession& session, QString statementText)
-    : session_(&session), statementText_(std::move(statementText)) {
+    : session_(&session), statementText_(std::move(statementText)), batchSize_(kFirstBatch) {
     session.streaming_ = this;
-    try {
-        pending_ = nextResult();
-    } catch (...) {
-        session.streaming_ = nullptr;
-        throw;
-    }
+    fetchBatch(batchSize_);
 }
 
-PostgresCursor::PostgresCursor(pg_result* complete) : pending_(complete) {
+PostgresCursor::PostgresCursor(pg_result* complete) : batchSize_(0) {
     describe(complete);
+    batches_.push_back(complete);
 }
 
 PostgresCursor::~PostgresCursor() {
-    if (session_) {
-        // Left before its end (a grid closed after its first page): the server stops sending,
-        // and what it sent already is thrown away unread, so the connection is free again.
-        PGconn* conn = session_->conn_;
-        if (PGcancel* cancel = PQgetCancel(conn)) {
-            char error[256];
-            PQcancel(cancel, error, int(sizeof error));
-            PQfreeCancel(cancel);
-        }
-        while (PGresult* r = PQgetResult(conn)) PQclear(r);
-        session_->streaming_ = nullptr;
-    }
-    PQclear(pending_);
+    // Left before its end (a grid closed after its first page): the rest is never computed.
+    if (session_)
+        finish(false);
+    for (pg_result* r : batches_) PQclear(r);
 }
 
 void PostgresCursor::describe(const pg_result* result) {
@@ -49,31 +45,36 @@ void PostgresCursor::describe(const pg_result* result) {
     for (int c = 0; c < n; ++c) columns_.push_back({columnName(result, c), fieldType(result, c)});
 }
 
-pg_result* PostgresCursor::nextResult() {
-    PGresult* r = PQgetResult(session_->conn_);
-    if (r == nullptr) {
-        session_->streaming_ = nullptr;
-        session_ = nullptr;
-        return nullptr;
+void PostgresCursor::fetchBatch(int count) {
+    QByteArray command = "FETCH ";
+    command += count > 0 ? QByteArray::number(count) : QByteArray("ALL");
+    command += " FROM ";
+    command += kName;
+    PGresult* r = PQexec(session_->conn_, command.constData());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        PostgresSession* session = session_;
+        finish(true);
+        session->fail(r, statementText_);
     }
-    const ExecStatusType status = PQresultStatus(r);
-    if (status == PGRES_SINGLE_TUPLE) {
-        describe(r);
-        return r;
-    }
-    if (status == PGRES_TUPLES_OK) {
-        // The end of the rows: still names the columns of an empty result.
-        describe(r);
+    describe(r);
+    const bool last = count == 0 || PQntuples(r) < count;
+    if (PQntuples(r) > 0)
+        batches_.push_back(r);
+    else
         PQclear(r);
-        while ((r = PQgetResult(session_->conn_)) != nullptr) PQclear(r);
-        session_->streaming_ = nullptr;
-        session_ = nullptr;
-        return nullptr;
-    }
-    PostgresSession* session = session_;
-    session_->streaming_ = nullptr;
-    session_ = nullptr;
-    session->fail(r, statementText_);
+    if (last)
+        finish(false);
+}
+
+void PostgresCursor::finish(bool failed) {
+    PostgresSession* session = std::exchange(session_, nullptr);
+    session->streaming_ = nullptr;
+    if (PQstatus(session->conn_) != CONNECTION_OK)
+        return;  // the server ended the transaction with the connection
+    QByteArray command = "ROLLBACK";
+    if (!failed)
+        command = QByteArray("CLOSE ") + kName + "; COMMIT";
+    PQclear(PQexec(session->conn_, command.constData()));
 }
 
 void PostgresCursor::readRow(const pg_result* result, int row, QVector<QVariant>& out) const {
@@ -90,25 +91,21 @@ void PostgresCursor::readRow(const pg_result* result, int row, PackedRow& out) {
 
 template <typename Row>
 bool PostgresCursor::next(Row& row) {
-    if (!drained_.empty()) {
-        takeReadAhead(drained_, row);
-        return true;
+    while (!batches_.empty() && nextRow_ >= PQntuples(batches_.front())) {
+        PQclear(batches_.front());
+        batches_.pop_front();
+        nextRow_ = 0;
     }
-    if (pending_ && pendingRow_ < PQntuples(pending_)) {
-        readRow(pending_, pendingRow_++, row);
-        return true;
+    if (batches_.empty()) {
+        if (failure_)
+            std::rethrow_exception(std::exchange(failure_, nullptr));
+        if (!session_)
+            return false;
+        batchSize_ = std::min(batchSize_ * 2, kLargestBatch);
+        fetchBatch(batchSize_);
+        return next(row);
     }
-    PQclear(pending_);
-    pending_ = nullptr;
-    if (failure_)
-        std::rethrow_exception(std::exchange(failure_, nullptr));
-    if (!session_)
-        return false;
-    pending_ = nextResult();
-    pendingRow_ = 0;
-    if (!pending_)
-        return false;
-    readRow(pending_, pendingRow_++, row);
+    readRow(batches_.front(), nextRow_++, row);
     return true;
 }
 
@@ -121,25 +118,10 @@ bool PostgresCursor::fetchPacked(PackedRow& row) {
 }
 
 void PostgresCursor::drain() {
-    if (pending_) {
-        for (; pendingRow_ < PQntuples(pending_); ++pendingRow_) {
-            QVector<QVariant> row;
-            readRow(pending_, pendingRow_, row);
-            drained_.push_back(std::move(row));
-        }
-        PQclear(pending_);
-        pending_ = nullptr;
-    }
+    if (!session_)
+        return;
     try {
-        while (session_) {
-            pg_result* r = nextResult();
-            if (!r)
-                break;
-            QVector<QVariant> row;
-            readRow(r, 0, row);
-            drained_.push_back(std::move(row));
-            PQclear(r);
-        }
+        fetchBatch(0);
     } catch (...) {
         // Reported to the reader once it reaches the failure, not to whoever needed the connection.
         failure_ = std::current_exception();

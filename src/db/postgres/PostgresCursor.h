@@ -1,7 +1,8 @@
 #pragma once
-// Forward reader over the rows of one statement on a PostgreSQL session: either streaming (rows
-// arrive one by one in libpq's single-row mode while the server still sends the rest) or over a
-// result read whole (inside a transaction, where each statement is closed before the next).
+// Forward reader over the rows of one statement on a PostgreSQL session: either over a server
+// cursor, read a batch at a time (a query run outside a transaction of the module's, so that a
+// grid shows its first page while the server has not computed the rest), or over a result read
+// whole (inside a transaction, where each statement is closed before the next).
 
 #include "db/DoneCursor.h"
 #include "db/Driver.h"
@@ -19,11 +20,14 @@ class PostgresSession;
 
 class PostgresCursor final : public Cursor {
 public:
-    // Streaming: the statement was sent in single-row mode; reads up to its first row.
+    // The server cursor `kName`, declared by the session in a transaction of the cursor's own that
+    // the cursor ends (when it has read the last row, or is closed before). Fetches the first batch.
     PostgresCursor(PostgresSession& session, QString statementText);
     // Over a complete result (owned).
     explicit PostgresCursor(pg_result* complete);
     ~PostgresCursor() override;
+
+    static constexpr char kName[] = "ora_rows";
 
     int columnCount() const override { return int(columns_.size()); }
     const ColumnInfo& column(int index) const override { return columns_[size_t(index)]; }
@@ -31,26 +35,29 @@ public:
     bool fetchPacked(PackedRow& row) override;
     qint64 rowsAffected() const override { return 0; }
 
-    // Reads every row the server still sends into memory, so the session may run other statements.
+    // Fetches every row the server cursor still holds and ends its transaction, so the session
+    // may run other statements. A failure is reported to the reader when it reaches it.
     void drain();
 
 private:
     void describe(const pg_result* result);
-    // The next result of the stream: a row, or nullptr at its end. Throws on failure.
-    pg_result* nextResult();
+    // Fetches `count` more rows (0: all the rest) into the batches; at the end closes the cursor.
+    void fetchBatch(int count);
+    // Closes the cursor and commits its transaction; with `failed`, rolls it back instead.
+    void finish(bool failed);
     void readRow(const pg_result* result, int row, QVector<QVariant>& out) const;
     void readRow(const pg_result* result, int row, PackedRow& out);
     // What fetch() and fetchPacked() share.
     template <typename Row>
     bool next(Row& row);
 
-    PostgresSession* session_ = nullptr;  // while streaming
+    PostgresSession* session_ = nullptr;  // while the server cursor is open
     QString statementText_;
     std::vector<ColumnInfo> columns_;
-    pg_result* pending_ = nullptr;  // a result not yet handed out (first row, or the whole one)
-    int pendingRow_ = 0;
-    ReadAhead drained_;
-    std::exception_ptr failure_;  // the stream failed after the rows drained
+    std::deque<pg_result*> batches_;  // results not yet handed out; the front one is being read
+    int nextRow_ = 0;                 // in the front batch
+    int batchSize_;
+    std::exception_ptr failure_;  // a fetch of drain() failed
     PackedRow::Builder packer_;
 };
 

@@ -3,9 +3,11 @@
 #include "OracleFunctions.h"
 #include "PostgresCursor.h"
 #include "PostgresValues.h"
+#include "ServerKeyCatalogue.h"
 #include "db/Errors.h"
 #include "db/SqlLexer.h"
 #include "db/oracle/OracleDialect.h"
+#include "db/oracle/SchemaRewrites.h"
 
 #include <libpq-fe.h>
 #include <QDateTime>
@@ -360,20 +362,15 @@ void PostgresSession::loadCatalogue() {
     for (int i = 0; i < PQntuples(t.r); ++i) {
         tables_.insert(foldName(QString::fromUtf8(PQgetvalue(t.r, i, 0))));
     }
+    keys_ = std::make_unique<ServerKeyCatalogue>(conn_);
     catalogueLoaded_ = true;
 }
 
-namespace {
-
-// A name as the server keeps it: at most 63 bytes (longer ones are cut where they are created and
-// where they are used alike), whole characters only.
 QString serverName(const QString& oracleName) {
     QString name = foldName(oracleName);
     while (name.toUtf8().size() > 63) name.chop(1);
     return name;
 }
-
-}  // namespace
 
 bool PostgresSession::hasTable(const QString& oracleName) {
     if (!catalogueLoaded_)
@@ -392,8 +389,50 @@ const oracle::Translation& PostgresSession::translation(const QString& oracleSql
     if (it != translations_.constEnd())
         return **it;
     oracle::Translation translated = oracle::translateOracle(oracleSql, SessionCatalogue(*this), dialect());
+    if (!catalogueLoaded_)
+        loadCatalogue();
+    for (oracle::TranslatedStatement& part : translated.statements)
+        if (part.returnsRows)
+            part.sql = oracle::rewriteForSchema(part.sql, *keys_);
     return **translations_.insert(oracleSql,
                                   std::make_shared<const oracle::Translation>(std::move(translated)));
+}
+
+QByteArray PostgresSession::prepared(const QByteArray& text, const std::vector<unsigned int>& types,
+                                     const QString& statement) {
+    QByteArray key = text;
+    key.append('\0');
+    for (unsigned int type : types) key += QByteArray::number(type) + ',';
+    QByteArray name = statements_.value(key);
+    if (name.isEmpty()) {
+        name = "ora_" + QByteArray::number(statements_.size() + 1);
+        Result r(PQprepare(conn_, name.constData(), text.constData(), int(types.size()), types.data()));
+        if (PQresultStatus(r.r) != PGRES_COMMAND_OK)
+            fail(r.release(), statement);
+        statements_.insert(key, name);
+    }
+    return name;
+}
+
+// The query as a server cursor, in a transaction of the cursor's own. Declared for a cursor, the
+// server plans for the first rows: with an order an index gives, it sends them before it has
+// computed the rest, and it computes a costly select-list expression only for the rows fetched.
+std::unique_ptr<Cursor> PostgresSession::openServerCursor(const QByteArray& query, const BoundParams& bound,
+                                                          const QString& statement) {
+    const QByteArray declare =
+        prepared(QByteArray("DECLARE ") + PostgresCursor::kName + " NO SCROLL CURSOR FOR " + query,
+                 bound.types, statement);
+    // Compiling the plan's expressions to machine code (JIT) would cost the first page more than
+    // it saves on a page; the cursor's transaction runs without it.
+    run("BEGIN; SET LOCAL jit = off");
+    Result r(PQexecPrepared(conn_, declare.constData(), int(bound.values.size()), bound.values.data(),
+                            bound.lengths.data(), bound.formats.data(), 0));
+    if (PQresultStatus(r.r) != PGRES_COMMAND_OK) {
+        if (PQstatus(conn_) == CONNECTION_OK)
+            PQclear(PQexec(conn_, "ROLLBACK"));
+        fail(r.release(), statement);
+    }
+    return std::make_unique<PostgresCursor>(*this, statement);
 }
 
 std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const ParamValues& params) {
@@ -431,28 +470,10 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
             for (size_t k = 0; k < used.size(); ++k)
                 if (!used[k])
                     bound.types[k] = 25;  // text: a type for a number the statement never names
-            // One prepared statement per text and parameter types.
-            QByteArray key = part.sql;
-            key.append('\0');
-            for (unsigned int type : bound.types) key += QByteArray::number(type) + ',';
-            QByteArray name = statements_.value(key);
-            if (name.isEmpty()) {
-                name = "ora_" + QByteArray::number(statements_.size() + 1);
-                Result r(PQprepare(conn_, name.constData(), part.sql.constData(), int(bound.types.size()),
-                                   bound.types.data()));
-                if (PQresultStatus(r.r) != PGRES_COMMAND_OK)
-                    fail(r.release(), sql);
-                statements_.insert(key, name);
-            }
             const int n = int(bound.values.size());
-            const bool stream = part.returnsRows && !guarded;
-            if (stream) {
-                if (!PQsendQueryPrepared(conn_, name.constData(), n, bound.values.data(),
-                                         bound.lengths.data(), bound.formats.data(), 0))
-                    fail(nullptr, sql);
-                PQsetSingleRowMode(conn_);
-                return std::make_unique<PostgresCursor>(*this, sql);
-            }
+            if (part.returnsRows && !guarded)
+                return openServerCursor(part.sql, bound, sql);
+            const QByteArray name = prepared(part.sql, bound.types, sql);
             Result r(PQexecPrepared(conn_, name.constData(), n, bound.values.data(), bound.lengths.data(),
                                     bound.formats.data(), 0));
             const ExecStatusType status = PQresultStatus(r.r);

@@ -2,8 +2,8 @@
 // An open session on a PostgreSQL server that speaks the product's Oracle dialect through the
 // shared front end (db/oracle) and this engine's dialect table. Parameters travel apart from the
 // statement text (the extended protocol), each translated statement is prepared once per
-// session, and a query's rows arrive one by one, so a grid shows its first page while the server
-// is still sending the rest.
+// session, and a query outside a transaction runs as a server cursor read a batch at a time, so a
+// grid shows its first page before the server has computed the rest.
 //
 // The session context the Oracle built-ins read (USER, SYS_CONTEXT, the company, the clock offset
 // of tests) lives in the server session's settings "quaro.*", set through setContext().
@@ -18,6 +18,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct pg_conn;
 struct pg_result;
@@ -29,6 +30,12 @@ struct Translation;
 namespace db::postgres {
 
 class PostgresCursor;
+class ServerKeyCatalogue;
+struct BoundParams;
+
+// A name as the server keeps it: folded, at most 63 bytes (longer ones are cut where they are
+// created and where they are used alike), whole characters only.
+QString serverName(const QString& oracleName);
 
 class PostgresSession final : public NativeSession {
 public:
@@ -86,6 +93,12 @@ private:
     void run(const char* command);
     [[noreturn]] void fail(pg_result* result, const QString& statement);
     void loadCatalogue();
+    // The name of `text` prepared for these parameter types, prepared on first use.
+    QByteArray prepared(const QByteArray& text, const std::vector<unsigned int>& types,
+                        const QString& statement);
+    // Runs a query through a server cursor (PostgresCursor) and fetches its first rows.
+    std::unique_ptr<Cursor> openServerCursor(const QByteArray& query, const BoundParams& bound,
+                                             const QString& statement);
 
     pg_conn* conn_ = nullptr;
     QString conninfo_;
@@ -97,7 +110,8 @@ private:
     QSet<QString> tables_;
     QSet<QString> functions_;
     bool catalogueLoaded_ = false;
-    QHash<QString, QVariant> context_;  // kept to set again after a reconnection
+    std::unique_ptr<ServerKeyCatalogue> keys_;  // with the catalogue
+    QHash<QString, QVariant> context_;          // kept to set again after a reconnection
 };
 
 }  // namespace db::postgres

@@ -2,12 +2,12 @@
 
 #include "OracleDialect.h"
 #include "SchemaCatalogue.h"
-#include "SchemaRewrites.h"
 #include "SqliteCursor.h"
 #include "SqliteValues.h"
 #include "db/Errors.h"
 #include "db/SqlLexer.h"
 #include "db/oracle/OracleSyntax.h"
+#include "db/oracle/SchemaRewrites.h"
 
 #include <sqlite3.h>
 #include <cstring>
@@ -49,6 +49,8 @@ void callFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
 void deleteSlot(void* p) {
     delete static_cast<FunctionSlot*>(p);
 }
+
+using oracle::BoundNumberForms;
 
 class SessionCatalogue final : public Catalogue {
 public:
@@ -201,8 +203,8 @@ const Translation& SqliteSession::translation(const QString& oracleSql) {
     Prepared p{translateOracle(oracleSql, SessionCatalogue(*this)), {}};
     for (TranslatedStatement& part : p.translation.statements) {
         if (part.returnsRows)
-            part.sql = rewriteForSchema(part.sql, *schema_);
-        p.forms.push_back(part.returnsRows ? formsForBoundNumber(part.sql) : BoundNumberForms{});
+            part.sql = oracle::rewriteForSchema(part.sql, *schema_);
+        p.forms.push_back(part.returnsRows ? oracle::formsForBoundNumber(part.sql) : BoundNumberForms{});
     }
     return (*translations_.insert(oracleSql, std::make_shared<const Prepared>(std::move(p))))->translation;
 }

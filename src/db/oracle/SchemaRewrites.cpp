@@ -7,14 +7,16 @@
 //   (b) every other FROM table is joined many-to-one: for one of its unique keys, each key column
 //       is compared with `=` to a column of a table already known to be many-to-one to the
 //       driving table (the driving table first) - in a top-level AND of WHERE for a table of the
-//       comma list, in the table's own ON for a LEFT JOIN;
+//       comma list (or CROSS JOIN, as an engine that reads ON clauses in order writes a comma), in
+//       the table's own ON for a LEFT JOIN;
 //   (c) the query is a plain one at its level: FROM holds only tables (no sub-select, view or other
 //       join kind), no GROUP BY, HAVING, aggregate, window or compound operator, and the conditions
-//       read have no top-level OR, CASE or BETWEEN that would make a split at AND wrong.
+//       read have no top-level OR (an AND inside CASE ... END or of BETWEEN stays in its term).
 // Then each driving row yields at most one row (at most one row of each other table matches the
 // key its row values fix; a LEFT JOIN adds exactly one), and rows of different driving rows differ
 // in the driving key, which is never NULL: the rows are already distinct. Keys and comparisons use
-// the BINARY collation only, so "equal" means the same to the key and to the join.
+// only columns whose equality is that of their stored values (SQLite's BINARY collation, a
+// deterministic one on the server), so "equal" means the same to the key and to the join.
 //
 // Besides the work the de-duplication does itself, a DISTINCT sub-select is never merged into the
 // query around it, so an ORDER BY there (a grid's title click) could not use an index.
@@ -34,16 +36,15 @@
 
 #include "SchemaRewrites.h"
 
-#include "SchemaCatalogue.h"
-#include "db/oracle/OracleSyntax.h"
+#include "KeyCatalogue.h"
+#include "OracleSyntax.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
-namespace db::sqlite {
+namespace db::oracle {
 namespace {
-
-using namespace oracle;
 
 struct ColumnRef {
     QString table;   // folded alias
@@ -74,13 +75,26 @@ std::optional<std::pair<ColumnRef, ColumnRef>> equality(NodeSpan nodes) {
     return std::make_pair(*left, *right);
 }
 
-// The top-level AND terms of a condition; nullopt when a split at AND would not give its terms.
+// The top-level AND terms of a condition; nullopt when it is not a conjunction (a top-level OR).
+// An AND inside CASE ... END, or the one of BETWEEN ... AND, belongs to that expression; AND binds
+// tighter than OR and looser than NOT and the comparisons, so the other ANDs split the terms.
 std::optional<std::vector<NodeSpan>> conjuncts(NodeSpan nodes) {
     std::vector<NodeSpan> out;
     size_t start = 0;
+    bool between = false;
     for (size_t i = 0; i < nodes.size(); ++i) {
-        if (isWord(nodes[i], "OR") || isWord(nodes[i], "CASE") || isWord(nodes[i], "BETWEEN"))
+        if (isWord(nodes[i], "OR"))
             return std::nullopt;
+        if (isWord(nodes[i], "CASE")) {
+            i = matchingEnd(nodes, i);
+            continue;
+        }
+        if (isWord(nodes[i], "BETWEEN")) {
+            between = true;
+            continue;
+        }
+        if (isWord(nodes[i], "AND") && std::exchange(between, false))
+            continue;
         if (isWord(nodes[i], "AND")) {
             out.push_back(nodes.subspan(start, i - start));
             start = i + 1;
@@ -92,7 +106,7 @@ std::optional<std::vector<NodeSpan>> conjuncts(NodeSpan nodes) {
 
 struct Source {
     QString alias;  // folded
-    const SchemaCatalogue::Table* table = nullptr;
+    const KeyCatalogue::Table* table = nullptr;
     bool leftJoin = false;
     std::vector<NodeSpan> on;  // a LEFT JOIN's ON terms
 };
@@ -130,7 +144,7 @@ Clauses clausesOf(NodeSpan nodes) {
 }
 
 // The FROM list as tables, or nullopt when it holds anything else.
-std::optional<std::vector<Source>> sources(NodeSpan from, const SchemaCatalogue& catalogue) {
+std::optional<std::vector<Source>> sources(NodeSpan from, const KeyCatalogue& catalogue) {
     std::vector<Source> out;
     size_t i = 0;
     bool left = false;
@@ -165,6 +179,8 @@ std::optional<std::vector<Source>> sources(NodeSpan from, const SchemaCatalogue&
             break;
         if (isSymbol(from[i], ",") && !left) {
             ++i;
+        } else if (isWord(from[i], "CROSS") && i + 1 < from.size() && isWord(from[i + 1], "JOIN") && !left) {
+            i += 2;  // a comma as an engine that reads ON clauses in order writes it
         } else if (isWord(from[i], "LEFT") && i + 1 < from.size() && isWord(from[i + 1], "JOIN")) {
             left = true;
             i += 2;
@@ -184,7 +200,7 @@ bool isAggregate(const Node& n) {
 
 // Rule "DISTINCT over a key" (see the top of the file) on one query level whose first nodes are
 // SELECT DISTINCT.
-bool distinctIsRedundant(NodeSpan nodes, const SchemaCatalogue& catalogue) {
+bool distinctIsRedundant(NodeSpan nodes, const KeyCatalogue& catalogue) {
     const Clauses c = clausesOf(nodes);
     if (!c.plain)
         return false;
@@ -271,7 +287,7 @@ struct Cut {
     qsizetype offset, length;
 };
 
-void collect(NodeSpan nodes, const SchemaCatalogue& catalogue, std::vector<Cut>& cuts) {
+void collect(NodeSpan nodes, const KeyCatalogue& catalogue, std::vector<Cut>& cuts) {
     if (nodes.size() > 2 && isWord(nodes[0], "SELECT") && isWord(nodes[1], "DISTINCT") &&
         distinctIsRedundant(nodes, catalogue))
         cuts.push_back({nodes[1].token.offset, nodes[1].token.text.size()});
@@ -374,21 +390,25 @@ BoundNumberForms formsForBoundNumber(const QByteArray& sqliteSql) {
     return {parameter, zero.toUtf8(), number.toUtf8()};
 }
 
-QByteArray rewriteForSchema(const QByteArray& sqliteSql, const SchemaCatalogue& catalogue) {
-    QString text = QString::fromUtf8(sqliteSql);
+QByteArray rewriteForSchema(const QByteArray& translatedSql, const KeyCatalogue& catalogue) {
+    QString text = QString::fromUtf8(translatedSql);
     Nodes nodes;
     try {
         nodes = parseNodes(text);
     } catch (...) {
-        return sqliteSql;
+        return translatedSql;
     }
     std::vector<Cut> cuts;
-    collect(nodes, catalogue, cuts);
+    try {
+        collect(nodes, catalogue, cuts);
+    } catch (...) {
+        return translatedSql;
+    }
     if (cuts.empty())
-        return sqliteSql;
+        return translatedSql;
     std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.offset > b.offset; });
     for (const Cut& c : cuts) text.remove(c.offset, c.length);
     return text.toUtf8();
 }
 
-}  // namespace db::sqlite
+}  // namespace db::oracle

@@ -1,0 +1,33 @@
+#pragma once
+// What the schema-aware rewrites (SchemaRewrites.h) may rely on about a database's tables beyond
+// their names: which columns can never hold NULL and which column sets are unique keys. Each
+// engine reads it from its own catalogue.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db::oracle {
+
+class KeyCatalogue {
+public:
+    struct Table {
+        QSet<QString> notNull;  // folded column names declared NOT NULL (or a rowid alias)
+        // Folded column names whose equality is the same to a unique key and to a join: equal
+        // exactly when their stored values are (SQLite's BINARY collation, a deterministic
+        // collation on the server).
+        QSet<QString> binary;
+        // Column sets (folded names) no two rows share when every member is non-null: the primary
+        // key and the unique indexes that cover the whole table, compare as `binary` says and
+        // hold only plain columns.
+        std::vector<QStringList> uniqueKeys;
+    };
+
+    virtual ~KeyCatalogue() = default;
+    // The table (not a view) of that name as the translation writes it, compared folded; nullptr
+    // when unknown.
+    virtual const Table* table(const QString& name) const = 0;
+};
+
+}  // namespace db::oracle

@@ -1,0 +1,94 @@
+#include "ServerKeyCatalogue.h"
+
+#include "PostgresSession.h"
+#include "db/Errors.h"
+#include "db/SqlLexer.h"
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace db::postgres {
+namespace {
+
+// Columns of the schema's tables: table, column, NOT NULL, and whether its equality is that of its
+// stored values (no collation, or a deterministic one).
+constexpr char kColumns[] =
+    "SELECT c.relname, a.attname, a.attnotnull, "
+    "       a.attcollation = 0 OR coalesce((SELECT l.collisdeterministic FROM pg_collation l "
+    "                                       WHERE l.oid = a.attcollation), false) "
+    "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
+    "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind IN ('r', 'p') "
+    "  AND a.attnum > 0 AND NOT a.attisdropped";
+
+// Key columns of the unique indexes that hold for every row at every moment (valid, checked at
+// once, no predicate), in key order: table, index, column (NULL for an expression), and whether the
+// column takes part with its type's own equality (default operator class, deterministic or no
+// collation).
+constexpr char kUniqueKeys[] =
+    "SELECT c.relname, i.indexrelid::text, a.attname, "
+    "       (SELECT o.opcdefault FROM pg_opclass o WHERE o.oid = i.indclass[k]) AND "
+    "       (i.indcollation[k] = 0 OR coalesce((SELECT l.collisdeterministic FROM pg_collation l "
+    "                                           WHERE l.oid = i.indcollation[k]), false)) "
+    "FROM pg_index i JOIN pg_class c ON c.oid = i.indrelid "
+    "CROSS JOIN LATERAL generate_series(0, i.indnkeyatts - 1) AS k "
+    "LEFT JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[k] AND i.indkey[k] > 0 "
+    "WHERE c.relnamespace = current_schema()::regnamespace AND i.indisunique AND i.indisvalid "
+    "  AND i.indimmediate AND i.indpred IS NULL AND i.indexprs IS NULL "
+    "ORDER BY 1, 2, k";
+
+struct ResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+Result query(pg_conn* conn, const char* sql) {
+    Result r(PQexec(conn, sql));
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw Error(QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed(), QStringLiteral("catálogo"));
+    return r;
+}
+
+QString text(const PGresult* r, int row, int column) {
+    return QString::fromUtf8(PQgetvalue(r, row, column));
+}
+
+bool isTrue(const PGresult* r, int row, int column) {
+    return !PQgetisnull(r, row, column) && PQgetvalue(r, row, column)[0] == 't';
+}
+
+}  // namespace
+
+ServerKeyCatalogue::ServerKeyCatalogue(pg_conn* conn) {
+    const Result columns = query(conn, kColumns);
+    for (int row = 0; row < PQntuples(columns.get()); ++row) {
+        Table& table = tables_[serverName(text(columns.get(), row, 0))];
+        const QString column = foldName(text(columns.get(), row, 1));
+        if (isTrue(columns.get(), row, 2))
+            table.notNull.insert(column);
+        if (isTrue(columns.get(), row, 3))
+            table.binary.insert(column);
+    }
+    const Result keys = query(conn, kUniqueKeys);
+    const int n = PQntuples(keys.get());
+    for (int row = 0; row < n;) {
+        const QString table = serverName(text(keys.get(), row, 0));
+        const QString index = text(keys.get(), row, 1);
+        QStringList key;
+        bool plain = true;
+        for (; row < n && text(keys.get(), row, 1) == index; ++row) {
+            plain = plain && !PQgetisnull(keys.get(), row, 2) && isTrue(keys.get(), row, 3);
+            key << foldName(text(keys.get(), row, 2));
+        }
+        const auto it = tables_.find(table);
+        if (plain && it != tables_.end())
+            it->uniqueKeys.push_back(key);
+    }
+}
+
+const ServerKeyCatalogue::Table* ServerKeyCatalogue::table(const QString& name) const {
+    const auto it = tables_.constFind(serverName(name));
+    return it == tables_.constEnd() ? nullptr : &*it;
+}
+
+}  // namespace db::postgres
