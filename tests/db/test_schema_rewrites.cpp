@@ -1,27 +1,34 @@
-// Rewrites of translated queries that rely on the file's keys: where each applies and where it must
+// Rewrites of translated queries that rely on the database's keys: where each applies and where it must
 // not, every statement giving the same rows, in the same order, as its untouched translation.
+#include "Engines.h"
 #include "db/Errors.h"
 #include "db/oracle/SchemaRewrites.h"
+#include "db/postgres/OracleFunctions.h"
+#include "db/postgres/PostgresSession.h"
 #include "db/sqlite/OracleDialect.h"
 #include "db/sqlite/SqliteSession.h"
 #include "db/sqlite/SqliteValues.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 using namespace db::sqlite;
 using db::oracle::formsForBoundNumber;
+using db::postgres::PostgresSession;
+using testing_support::Engine;
 
 namespace {
 
+template <typename Session>
 class Names final : public Catalogue {
 public:
-    explicit Names(const SqliteSession& s) : s_(s) {}
+    explicit Names(Session& s) : s_(s) {}
     bool isTable(const QString& name) const override { return s_.hasTable(name); }
     bool isFunction(const QString& name) const override { return s_.hasFunction(name); }
 
 private:
-    const SqliteSession& s_;
+    Session& s_;
 };
 
 // Every row of a native statement as text, in the order it comes.
@@ -43,15 +50,52 @@ QStringList rowsOf(SqliteSession& s, const QByteArray& sql) {
     return rows;
 }
 
+QStringList rowsOf(db::NativeSession& session, const QByteArray& sql) {
+    if (auto* sqlite = dynamic_cast<SqliteSession*>(&session))
+        return rowsOf(*sqlite, sql);
+    PGresult* r = PQexec(dynamic_cast<PostgresSession&>(session).handle(), sql.constData());
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r) << sql.constData();
+    QStringList rows;
+    for (int i = 0; i < PQntuples(r); ++i) {
+        QStringList row;
+        for (int c = 0; c < PQnfields(r); ++c)
+            row << (PQgetisnull(r, i, c) ? QStringLiteral("null") : QString::fromUtf8(PQgetvalue(r, i, c)));
+        rows << row.join(QStringLiteral(" | "));
+    }
+    PQclear(r);
+    return rows;
+}
+
+// A query as the engine's translation writes it before the rewrites, and as its session runs it.
+struct Translations {
+    QByteArray untouched, rewritten;
+};
+Translations translationsOf(db::NativeSession& session, const QString& oracle) {
+    if (auto* sqlite = dynamic_cast<SqliteSession*>(&session))
+        return {translateOracle(oracle, Names<SqliteSession>(*sqlite)).statements.front().sql,
+                sqlite->translation(oracle).statements.front().sql};
+    auto& pg = dynamic_cast<PostgresSession&>(session);
+    return {db::oracle::translateOracle(oracle, Names<PostgresSession>(pg), db::postgres::dialect())
+                .statements.front()
+                .sql,
+            pg.translation(oracle).statements.front().sql};
+}
+
 struct RewriteCase {
     const char* name;
     const char* sql;
     bool dropsDistinct;
 };
 
-TEST(SchemaRewrites, DistinctOverAKeyOfTheDrivingTable) {
-    auto s = SqliteSession::open(QStringLiteral(":memory:"));
-    s->executeNative(QStringLiteral(R"(
+class DistinctRewrite : public ::testing::TestWithParam<Engine> {};
+
+// The rule on every engine, on the statement each engine's translation writes.
+TEST_P(DistinctRewrite, DropsTheDeduplicationOnlyOverAKeyOfTheDrivingTable) {
+    QString reason;
+    if (!testing_support::engineAvailable(GetParam(), &reason))
+        GTEST_SKIP() << reason.toStdString();
+    const std::unique_ptr<db::NativeSession> s = testing_support::openEngine(GetParam());
+    testing_support::executeNative(*s, QStringLiteral(R"(
         CREATE TABLE "QUARO_VEN.ENTIDADE"(ID_ENTIDADE NUMERIC NOT NULL PRIMARY KEY, NOME VARCHAR2(60) NOT NULL);
         CREATE TABLE "QUARO_FIN.CIDADE"(ID_CIDADE NUMERIC NOT NULL PRIMARY KEY, DESCRICAO VARCHAR2(60));
         CREATE TABLE "QUARO_FIN.CEP"(CEP VARCHAR2(9) NOT NULL PRIMARY KEY, CODIGO_CIDADE NUMERIC);
@@ -94,6 +138,11 @@ TEST(SchemaRewrites, DistinctOverAKeyOfTheDrivingTable) {
          "n "
          "from quaro_pec.propriedade_rural p order by 2, 1",
          true},
+        {"a condition with CASE and BETWEEN beside the joins (DECODE is a CASE on the server)",
+         "select distinct p.id_propriedade_rural, e.nome from quaro_pec.propriedade_rural p, "
+         "quaro_ven.entidade e where p.id_entidade = decode(0, 0, p.id_entidade, 0) and "
+         "e.id_entidade = p.id_entidade and p.id_propriedade_rural between 1 and 4 order by 1",
+         true},
         // ---- must not apply ----
         {"a join that multiplies rows (history of a property)",
          "select distinct p.id_propriedade_rural, p.descricao from quaro_pec.propriedade_rural p, "
@@ -119,6 +168,11 @@ TEST(SchemaRewrites, DistinctOverAKeyOfTheDrivingTable) {
          "quaro_ven.entidade e "
          "where e.id_entidade = p.id_entidade or e.id_entidade = 3 order by 1, 2",
          false},
+        {"a join only inside a CASE",
+         "select distinct p.id_propriedade_rural, e.nome from quaro_pec.propriedade_rural p, "
+         "quaro_ven.entidade e "
+         "where case when e.id_entidade = p.id_entidade and 1 = 1 then 1 else 0 end = 1 order by 1, 2",
+         false},
         {"a view, whose keys are not known",
          "select distinct v.id_propriedade_rural, v.descricao from quaro_pec.v_propriedade v order by 1",
          false},
@@ -137,17 +191,20 @@ TEST(SchemaRewrites, DistinctOverAKeyOfTheDrivingTable) {
          false},
     };
     for (const RewriteCase& c : cases) {
-        const QString oracle = QString::fromUtf8(c.sql);
-        const QByteArray untouched = translateOracle(oracle, Names(*s)).statements.front().sql;
-        const QByteArray rewritten = s->translation(oracle).statements.front().sql;
-        EXPECT_EQ(!rewritten.contains("DISTINCT"), c.dropsDistinct) << c.name << "\n"
-                                                                    << rewritten.constData();
-        ASSERT_TRUE(untouched.contains("DISTINCT")) << c.name;
+        const auto [untouched, rewritten] = translationsOf(*s, QString::fromUtf8(c.sql));
+        EXPECT_EQ(!rewritten.contains("SELECT DISTINCT"), c.dropsDistinct) << c.name << "\n"
+                                                                           << rewritten.constData();
+        ASSERT_TRUE(untouched.contains("SELECT DISTINCT")) << c.name;
         const QStringList expected = rowsOf(*s, untouched);
         EXPECT_FALSE(expected.isEmpty()) << c.name;
         EXPECT_EQ(rowsOf(*s, rewritten), expected) << c.name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DistinctRewrite, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+                         [](const auto& info) {
+                             return std::string(testing_support::engineName(info.param));
+                         });
 
 // The rows of a translated statement with one value bound to all its parameters, or its error.
 QStringList runUntouched(SqliteSession& s, const QByteArray& sql, const QVariant& value) {
@@ -214,7 +271,7 @@ TEST(SchemaRewrites, FilterByAnOptionalKeyTakesTheFormOfTheBoundValue) {
         0, 0.0, -0.0, 3, 3.0, 2.5, QVariant(), QStringLiteral("3"), QStringLiteral("abc"), false};
     for (const auto& c : cases) {
         const QString oracle = QString::fromUtf8(c.sql);
-        const QByteArray untouched = translateOracle(oracle, Names(*s)).statements.front().sql;
+        const QByteArray untouched = translateOracle(oracle, Names<SqliteSession>(*s)).statements.front().sql;
         EXPECT_EQ(formsForBoundNumber(s->translation(oracle).statements.front().sql).parameter != 0,
                   c.applies)
             << c.name;
