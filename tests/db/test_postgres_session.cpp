@@ -117,10 +117,14 @@ TEST_F(PostgresSessionTest, FirstRowsArriveWhileTheServerStillSends) {
                       {{QStringLiteral("p"), pid}});
     };
     EXPECT_EQ(state(), QVariant(QStringLiteral("idle in transaction")));
-    // Another statement on the same session reads the rest aside first; no row is lost, and the
-    // cursor's transaction is over.
+    // Another query on the same session runs beside the open cursor, a failing one too; a write
+    // first reads the rest aside and ends the cursor's transaction. No row is lost.
     EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) from quaro.grande")).toLongLong(), 200000);
+    EXPECT_THROW(s->execute(QStringLiteral("select 1 / 0 from dual"), {}), db::Error);
+    EXPECT_EQ(state(), QVariant(QStringLiteral("idle in transaction")));
+    s->execute(QStringLiteral("insert into quaro.grande (n) values (0)"), {});
     EXPECT_EQ(state(), QVariant(QStringLiteral("idle")));
+    EXPECT_EQ(scalar(*watcher, QStringLiteral("select count(*) from quaro.grande where n = 0")).toInt(), 1);
     int rows = 1;
     while (cursor->fetch(row)) ++rows;
     EXPECT_EQ(rows, 200000);

@@ -437,12 +437,18 @@ std::unique_ptr<Cursor> PostgresSession::openServerCursor(const QByteArray& quer
 
 std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const ParamValues& params) {
     ensureConnected();
-    freeConnection();
     const std::shared_ptr<const oracle::Translation> held = [&] {
         translation(sql);
         return translations_.value(sql);
     }();
     const oracle::Translation& t = *held;
+    // A query while a list's cursor is open (a window reading the current row's details while its
+    // grid shows the first page) runs beside it, in the cursor's transaction; anything that may
+    // write, or a transaction of the module's, waits until the cursor has read its rows aside.
+    const bool query = t.statements.size() == 1 && t.statements.front().returnsRows;
+    if (!query || transaction_)
+        freeConnection();
+    const bool besideCursor = streaming_ != nullptr;
     std::vector<const QVariant*> values(size_t(t.parameters.size()), nullptr);
     for (qsizetype i = 0; i < t.parameters.size(); ++i) {
         values[size_t(i)] = findParam(params, t.parameters[i]);
@@ -454,9 +460,10 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
     const bool block = t.statements.size() > 1;
     // Oracle undoes only the failed statement (a block is one statement); the server would abort
     // the whole transaction, so inside one each statement runs under a savepoint.
-    const bool guarded = transaction_ || block;
+    const bool savepoint = transaction_ || besideCursor;
+    const bool guarded = savepoint || block;
     if (guarded)
-        run(transaction_ ? "SAVEPOINT ora_statement" : "BEGIN");
+        run(savepoint ? "SAVEPOINT ora_statement" : "BEGIN");
     try {
         qint64 affected = 0;
         for (size_t s = 0; s < t.statements.size(); ++s) {
@@ -486,13 +493,13 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
             affected = QByteArray(PQcmdTuples(r.r)).toLongLong();
         }
         if (guarded)
-            run(transaction_ ? "RELEASE SAVEPOINT ora_statement" : "COMMIT");
+            run(savepoint ? "RELEASE SAVEPOINT ora_statement" : "COMMIT");
         return std::make_unique<DoneCursor>(affected);
     } catch (...) {
         if (guarded && !lost_ && PQstatus(conn_) == CONNECTION_OK) {
             try {
-                run(transaction_ ? "ROLLBACK TO SAVEPOINT ora_statement; RELEASE SAVEPOINT ora_statement"
-                                 : "ROLLBACK");
+                run(savepoint ? "ROLLBACK TO SAVEPOINT ora_statement; RELEASE SAVEPOINT ora_statement"
+                              : "ROLLBACK");
             } catch (...) {
                 // The statement's own failure is the one to report.
             }
