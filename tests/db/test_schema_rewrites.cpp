@@ -81,21 +81,9 @@ Translations translationsOf(db::NativeSession& session, const QString& oracle) {
             pg.translation(oracle).statements.front().sql};
 }
 
-struct RewriteCase {
-    const char* name;
-    const char* sql;
-    bool dropsDistinct;
-};
-
-class DistinctRewrite : public ::testing::TestWithParam<Engine> {};
-
-// The rule on every engine, on the statement each engine's translation writes.
-TEST_P(DistinctRewrite, DropsTheDeduplicationOnlyOverAKeyOfTheDrivingTable) {
-    QString reason;
-    if (!testing_support::engineAvailable(GetParam(), &reason))
-        GTEST_SKIP() << reason.toStdString();
-    const std::unique_ptr<db::NativeSession> s = testing_support::openEngine(GetParam());
-    testing_support::executeNative(*s, QStringLiteral(R"(
+// Tables with keys of every kind the rules read, and rows that a wrong rewrite would show.
+void loadFixture(db::NativeSession& s) {
+    testing_support::executeNative(s, QStringLiteral(R"(
         CREATE TABLE "QUARO_VEN.ENTIDADE"(ID_ENTIDADE NUMERIC NOT NULL PRIMARY KEY, NOME VARCHAR2(60) NOT NULL);
         CREATE TABLE "QUARO_FIN.CIDADE"(ID_CIDADE NUMERIC NOT NULL PRIMARY KEY, DESCRICAO VARCHAR2(60));
         CREATE TABLE "QUARO_FIN.CEP"(CEP VARCHAR2(9) NOT NULL PRIMARY KEY, CODIGO_CIDADE NUMERIC);
@@ -114,6 +102,23 @@ TEST_P(DistinctRewrite, DropsTheDeduplicationOnlyOverAKeyOfTheDrivingTable) {
             (3, 2, 'SITIO', '79999-999', 7), (4, 3, NULL, NULL, 8), (5, 3, NULL, '01000-000', NULL);
         INSERT INTO "QUARO_PEC.HISTORICO" VALUES (1, 1, 'B'), (2, 1, 'D'), (3, 1, 'B'), (4, 3, 'B');
         INSERT INTO "QUARO_PEC.DISTANCIA" VALUES (1, 1, 10), (1, 2, 10), (2, 1, 5);)"));
+}
+
+struct RewriteCase {
+    const char* name;
+    const char* sql;
+    bool dropsDistinct;
+};
+
+class DistinctRewrite : public ::testing::TestWithParam<Engine> {};
+
+// The rule on every engine, on the statement each engine's translation writes.
+TEST_P(DistinctRewrite, DropsTheDeduplicationOnlyOverAKeyOfTheDrivingTable) {
+    QString reason;
+    if (!testing_support::engineAvailable(GetParam(), &reason))
+        GTEST_SKIP() << reason.toStdString();
+    const std::unique_ptr<db::NativeSession> s = testing_support::openEngine(GetParam());
+    loadFixture(*s);
     const RewriteCase cases[] = {
         // ---- applies ----
         {"key with a many-to-one inner join",
@@ -202,6 +207,60 @@ TEST_P(DistinctRewrite, DropsTheDeduplicationOnlyOverAKeyOfTheDrivingTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DistinctRewrite, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+                         [](const auto& info) {
+                             return std::string(testing_support::engineName(info.param));
+                         });
+
+class OrderByRewrite : public ::testing::TestWithParam<Engine> {};
+
+TEST_P(OrderByRewrite, DropsASubSelectsOrderOnlyUnderAnOrderThatDecidesAlone) {
+    QString reason;
+    if (!testing_support::engineAvailable(GetParam(), &reason))
+        GTEST_SKIP() << reason.toStdString();
+    const std::unique_ptr<db::NativeSession> s = testing_support::openEngine(GetParam());
+    loadFixture(*s);
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool dropsInnerOrder;
+    } cases[] = {
+        // ---- applies ----
+        {"a grid's title click over the window's ordered statement",
+         "select * from (select p.id_propriedade_rural, p.descricao nome from "
+         "quaro_pec.propriedade_rural p "
+         "order by p.descricao desc, p.id_propriedade_rural) order by id_propriedade_rural desc",
+         true},
+        {"an aliased sub-select with a condition around it",
+         "select x.id_propriedade_rural from (select p.id_propriedade_rural, p.cep from "
+         "quaro_pec.propriedade_rural p order by p.cep) x where x.id_propriedade_rural > 1 order by 1",
+         true},
+        // ---- must not apply ----
+        {"no order of its own around it: the inner order is the list's order",
+         "select * from (select p.id_propriedade_rural from quaro_pec.propriedade_rural p "
+         "order by 1 desc)",
+         false},
+        {"an aggregate around it (one that reads the rows in the order they come would see another order)",
+         "select max(id_propriedade_rural) ids from (select p.id_propriedade_rural from "
+         "quaro_pec.propriedade_rural p order by 1 desc) order by 1",
+         false},
+        {"the sub-select beside a table",
+         "select x.id_propriedade_rural, e.nome from (select p.id_propriedade_rural, p.id_entidade "
+         "from quaro_pec.propriedade_rural p order by 1 desc) x, quaro_ven.entidade e "
+         "where e.id_entidade = x.id_entidade order by 1",
+         false},
+    };
+    for (const Case& c : cases) {
+        const auto [untouched, rewritten] = translationsOf(*s, QString::fromUtf8(c.sql));
+        EXPECT_EQ(rewritten.count("ORDER BY") < untouched.count("ORDER BY"), c.dropsInnerOrder)
+            << c.name << "\n"
+            << rewritten.constData();
+        const QStringList expected = rowsOf(*s, untouched);
+        EXPECT_FALSE(expected.isEmpty()) << c.name;
+        EXPECT_EQ(rowsOf(*s, rewritten), expected) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OrderByRewrite, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
                          [](const auto& info) {
                              return std::string(testing_support::engineName(info.param));
                          });

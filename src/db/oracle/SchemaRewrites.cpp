@@ -21,6 +21,19 @@
 // Besides the work the de-duplication does itself, a DISTINCT sub-select is never merged into the
 // query around it, so an ORDER BY there (a grid's title click) could not use an index.
 //
+// Rule "ORDER BY under an ORDER BY": a query of the form
+//   SELECT ... FROM (SELECT ... ORDER BY x) [AS] alias [WHERE ...] ORDER BY y
+// drops the sub-select's ORDER BY x when
+//   (a) the outer level is plain (no GROUP BY, HAVING, aggregate, window or compound operator) and
+//       ends with its own ORDER BY - nothing after it (LIMIT, OFFSET, FETCH, FOR UPDATE);
+//   (b) the sub-select is the level's only FROM item and its ORDER BY ends it the same way.
+// A sub-select's order is not part of its result: only the outer ORDER BY orders the rows, and
+// without an aggregate, a window or a row limit nothing else reads the order the inner sort made
+// (rows the outer order leaves tied keep no order on either engine: their sorts are not stable).
+// The inner sort was work on every row before the first came out, and it kept the engine from
+// merging the sub-select into the query around it, so a grid's title click (the window's own
+// statement wrapped with the clicked column's ORDER BY) could not read an index in that order.
+//
 // Rule "filter by an optional key": a top-level AND term of a WHERE written
 //   A.c = ORA_DECODE(?n, 0, A.c, ?n)     (or with its sides swapped)
 // - "rows of key :n, or every row when :n is 0" - reads, for a number bound to ?n,
@@ -192,9 +205,22 @@ std::optional<std::vector<Source>> sources(NodeSpan from, const KeyCatalogue& ca
 }
 
 bool isAggregate(const Node& n) {
-    for (const char* f : {"COUNT", "SUM", "AVG", "MIN", "MAX", "TOTAL", "GROUP_CONCAT"})
+    for (const char* f :
+         {"COUNT", "SUM", "AVG", "MIN", "MAX", "TOTAL", "GROUP_CONCAT", "STRING_AGG", "ARRAY_AGG", "LISTAGG"})
         if (isWord(n, f))
             return true;
+    return false;
+}
+
+// An aggregate, a window or a row number anywhere in the expressions of this level (its own
+// sub-selects aside): something that reads the rows as a whole, or in the order they come.
+bool readsRowsTogether(NodeSpan nodes) {
+    for (const Node& n : nodes) {
+        if (isAggregate(n) || isWord(n, "OVER") || isWord(n, "ROWNUM"))
+            return true;
+        if (n.group && !isQueryGroup(n) && readsRowsTogether(n.children))
+            return true;
+    }
     return false;
 }
 
@@ -287,15 +313,6 @@ struct Cut {
     qsizetype offset, length;
 };
 
-void collect(NodeSpan nodes, const KeyCatalogue& catalogue, std::vector<Cut>& cuts) {
-    if (nodes.size() > 2 && isWord(nodes[0], "SELECT") && isWord(nodes[1], "DISTINCT") &&
-        distinctIsRedundant(nodes, catalogue))
-        cuts.push_back({nodes[1].token.offset, nodes[1].token.text.size()});
-    for (const Node& n : nodes)
-        if (n.group)
-            collect(n.children, catalogue, cuts);
-}
-
 // Offset just past the parenthesis closing the one at `open`.
 qsizetype afterClosing(const QString& text, qsizetype open) {
     int depth = 0;
@@ -308,6 +325,54 @@ qsizetype afterClosing(const QString& text, qsizetype open) {
             return open + t.offset + 1;
     }
     return text.size();
+}
+
+// Offset just past a node (past its closing parenthesis for a group).
+qsizetype endOf(const Node& n, const QString& text) {
+    return n.group ? afterClosing(text, n.token.offset) : n.token.offset + n.token.text.size();
+}
+
+// Whether the ORDER BY at `order` is the last clause of its level: nothing picks rows or locks
+// them by that order (LIMIT, OFFSET, FETCH, FOR UPDATE).
+bool orderByEndsTheLevel(NodeSpan nodes, size_t order) {
+    for (size_t i = order; i < nodes.size(); ++i)
+        if (isWord(nodes[i], "LIMIT") || isWord(nodes[i], "OFFSET") || isWord(nodes[i], "FETCH") ||
+            isWord(nodes[i], "FOR"))
+            return false;
+    return true;
+}
+
+// Rule "ORDER BY under an ORDER BY" (see the top of the file) on one query level: the cut of the
+// ORDER BY of the sub-select it reads from, when the rule applies.
+std::optional<Cut> innerOrderBy(NodeSpan nodes, const QString& text) {
+    const Clauses c = clausesOf(nodes);
+    if (!c.plain || c.end == nodes.size() || !isWord(nodes[c.end], "ORDER") ||
+        !orderByEndsTheLevel(nodes, c.end))
+        return std::nullopt;
+    if (readsRowsTogether(nodes.subspan(0, c.end)))
+        return std::nullopt;
+    const NodeSpan from = nodes.subspan(c.from + 1, c.where - c.from - 1);
+    const bool aliased = from.size() == 2 || (from.size() == 3 && isWord(from[1], "AS"));
+    if (from.empty() || !isQueryGroup(from[0]) || !(from.size() == 1 || aliased))
+        return std::nullopt;
+    const NodeSpan inner = from[0].children;
+    const Clauses ic = clausesOf(inner);
+    if (ic.end == inner.size() || !isWord(inner[ic.end], "ORDER") || !orderByEndsTheLevel(inner, ic.end))
+        return std::nullopt;
+    const qsizetype begin = inner[ic.end].token.offset;
+    return Cut{begin, endOf(inner.back(), text) - begin};
+}
+
+void collect(NodeSpan nodes, const QString& text, const KeyCatalogue& catalogue, std::vector<Cut>& cuts) {
+    if (nodes.size() > 2 && isWord(nodes[0], "SELECT") && isWord(nodes[1], "DISTINCT") &&
+        distinctIsRedundant(nodes, catalogue))
+        cuts.push_back({nodes[1].token.offset, nodes[1].token.text.size()});
+    if (!nodes.empty() && isWord(nodes[0], "SELECT"))
+        if (const auto cut = innerOrderBy(nodes, text))
+            cuts.push_back(*cut);
+    for (const Node& n : nodes)
+        if (n.group)
+            collect(n.children, text, catalogue, cuts);
 }
 
 // The parameter `?n` exactly, as its number; 0 otherwise.
@@ -400,7 +465,7 @@ QByteArray rewriteForSchema(const QByteArray& translatedSql, const KeyCatalogue&
     }
     std::vector<Cut> cuts;
     try {
-        collect(nodes, catalogue, cuts);
+        collect(nodes, text, catalogue, cuts);
     } catch (...) {
         return translatedSql;
     }
