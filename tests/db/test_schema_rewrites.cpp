@@ -110,15 +110,21 @@ struct RewriteCase {
     bool dropsDistinct;
 };
 
-class DistinctRewrite : public ::testing::TestWithParam<Engine> {};
+// The rules on every engine, on the statement each engine's translation writes, over the fixture.
+class RewriteOnEngine : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override {
+        QString reason;
+        if (!testing_support::engineAvailable(GetParam(), &reason))
+            GTEST_SKIP() << reason.toStdString();
+        s = testing_support::openEngine(GetParam());
+        loadFixture(*s);
+    }
 
-// The rule on every engine, on the statement each engine's translation writes.
-TEST_P(DistinctRewrite, DropsTheDeduplicationOnlyOverAKeyOfTheDrivingTable) {
-    QString reason;
-    if (!testing_support::engineAvailable(GetParam(), &reason))
-        GTEST_SKIP() << reason.toStdString();
-    const std::unique_ptr<db::NativeSession> s = testing_support::openEngine(GetParam());
-    loadFixture(*s);
+    std::unique_ptr<db::NativeSession> s;
+};
+
+TEST_P(RewriteOnEngine, DistinctIsDroppedOnlyOverAKeyOfTheDrivingTable) {
     const RewriteCase cases[] = {
         // ---- applies ----
         {"key with a many-to-one inner join",
@@ -206,19 +212,7 @@ TEST_P(DistinctRewrite, DropsTheDeduplicationOnlyOverAKeyOfTheDrivingTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DistinctRewrite, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
-                         [](const auto& info) {
-                             return std::string(testing_support::engineName(info.param));
-                         });
-
-class OrderByRewrite : public ::testing::TestWithParam<Engine> {};
-
-TEST_P(OrderByRewrite, DropsASubSelectsOrderOnlyUnderAnOrderThatDecidesAlone) {
-    QString reason;
-    if (!testing_support::engineAvailable(GetParam(), &reason))
-        GTEST_SKIP() << reason.toStdString();
-    const std::unique_ptr<db::NativeSession> s = testing_support::openEngine(GetParam());
-    loadFixture(*s);
+TEST_P(RewriteOnEngine, ASubSelectsOrderIsDroppedOnlyUnderAnOrderThatDecidesAlone) {
     struct Case {
         const char* name;
         const char* sql;
@@ -260,7 +254,7 @@ TEST_P(OrderByRewrite, DropsASubSelectsOrderOnlyUnderAnOrderThatDecidesAlone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OrderByRewrite, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Engines, RewriteOnEngine, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
                          [](const auto& info) {
                              return std::string(testing_support::engineName(info.param));
                          });
