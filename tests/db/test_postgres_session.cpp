@@ -248,6 +248,30 @@ TEST_F(PostgresSessionTest, ALostServerIsReportedAndTheNextActionConnectsAgain) 
         << "the session context is set again after connecting again";
 }
 
+// A list whose server connection ends while it shows its first page: the next action connects
+// again and runs; the list gives the rows it had, then says the connection was lost.
+TEST_F(PostgresSessionTest, AListWhoseConnectionEndsGivesItsRowsThenTheLoss) {
+    testing_support::executeNative(*s, QStringLiteral("CREATE TABLE \"QUARO.LISTA\" (N numeric);"
+                                                      "INSERT INTO \"QUARO.LISTA\" SELECT g FROM "
+                                                      "generate_series(1, 1000) g"));
+    auto cursor = s->execute(QStringLiteral("select n from quaro.lista order by n"), {});
+    QVector<QVariant> row;
+    ASSERT_TRUE(cursor->fetch(row));
+    auto watcher = PostgresSession::open(conninfo);
+    watcher->executeNative(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(s->backendPid()));
+    EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) from quaro.lista")).toInt(), 1000);
+    int rows = 1;
+    try {
+        while (cursor->fetch(row)) ++rows;
+        ADD_FAILURE() << "the list ended without saying the connection was lost";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(
+            e.message().startsWith(QStringLiteral("A conexão com o servidor de banco de dados foi perdida")))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(rows, 128);
+}
+
 // Two workstations saving new properties at once: each save draws its key from the sequence and
 // writes the row in its own transaction. Each workstation is a process of its own (this program,
 // running only the worker below).

@@ -128,4 +128,10 @@ void PostgresCursor::drain() {
     }
 }
 
+void PostgresCursor::connectionLost(const Error& error) {
+    session_->streaming_ = nullptr;
+    session_ = nullptr;
+    failure_ = std::make_exception_ptr(error);
+}
+
 }  // namespace db::postgres

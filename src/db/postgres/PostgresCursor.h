@@ -6,6 +6,7 @@
 
 #include "db/DoneCursor.h"
 #include "db/Driver.h"
+#include "db/Errors.h"
 #include "db/PackedRow.h"
 
 #include <deque>
@@ -38,6 +39,9 @@ public:
     // Fetches every row the server cursor still holds and ends its transaction, so the session
     // may run other statements. A failure is reported to the reader when it reaches it.
     void drain();
+    // The session lost its connection: the cursor ends, and `error` reaches the reader after the
+    // rows already fetched.
+    void connectionLost(const Error& error);
 
 private:
     void describe(const pg_result* result);

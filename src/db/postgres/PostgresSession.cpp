@@ -175,12 +175,16 @@ void PostgresSession::ensureConnected() {
     // A server that ended while the session was idle has said so (or closed the socket): reading
     // what is pending, without waiting, finds out before a statement is sent into the void.
     // (A server's last notice and its end may arrive in one read: the end shows on the second.)
-    for (int read = 0; read < 2 && !lost_ && streaming_ == nullptr && PQstatus(conn_) == CONNECTION_OK;
-         ++read)
+    for (int read = 0; read < 2 && !lost_ && PQstatus(conn_) == CONNECTION_OK; ++read)
         if (PQconsumeInput(conn_) == 0 || PQstatus(conn_) != CONNECTION_OK)
             lost_ = true;
     if (PQstatus(conn_) == CONNECTION_OK && !lost_)
         return;
+    // A list's cursor ended with the connection: its reader gets the rows it has, then the loss.
+    if (streaming_)
+        streaming_->connectionLost(
+            Error(QStringLiteral("A conexão com o servidor de banco de dados foi perdida: %1")
+                      .arg(QString::fromUtf8(PQerrorMessage(conn_)).trimmed())));
     if (transaction_)
         throw Error(
             QStringLiteral("A conexão com o servidor de banco de dados foi perdida durante uma "
