@@ -120,8 +120,10 @@ int main(int argc, char** argv) {
             "database layer / raw libpq on PostgreSQL, listing of every producer: %.3f (target <= 1.25)\n",
             t.at("LayerListing") / t.at("RawListing"));
     if (t.count("LayerFirstRow") && t.count("LayerListing"))
-        std::printf("first row through the layer / whole listing through the layer: %.3g\n",
-                    t.at("LayerFirstRow") / t.at("LayerListing"));
+        std::printf(
+            "first page through the layer: %.1f ms, %.3g of the whole listing through the layer (the "
+            "server must not compute every row first)\n",
+            t.at("LayerFirstRow"), t.at("LayerFirstRow") / t.at("LayerListing"));
     f.connection->detach();
     return 0;
 }
