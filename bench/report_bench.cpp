@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -95,7 +96,12 @@ void pdfListing(int pages) {
     listing.setTitle(QStringLiteral("Listagem de desempenho"));
     QElapsedTimer t;
     t.start();
-    const int produced = listing.writePdf(s.dir.filePath(QStringLiteral("listagem.pdf")));
+    // QUARO_BENCH_PDF_DIR keeps the document (to compare two builds' output); otherwise it goes
+    // with the temporary directory.
+    const QString keep = qEnvironmentVariable("QUARO_BENCH_PDF_DIR");
+    const QString name = QStringLiteral("listagem-%1.pdf").arg(pages);
+    const int produced =
+        listing.writePdf(keep.isEmpty() ? s.dir.filePath(name) : QDir(keep).filePath(name));
     const double seconds = t.nsecsElapsed() / 1e9;
     std::printf(
         "pdf listing      %5d pages  %7.2f s  %7.1f pages/s  peak %6ld KB  growth over rows read %6ld KB\n",
@@ -191,14 +197,20 @@ void isolated(const std::function<void()>& bench) {
 int main(int argc, char** argv) {
     if (bench::answeredHelp(
             argc, argv,
-            "usage: quaro-bench-report\n"
-            "  Times the PDF listing and the spreadsheet export against the raw libraries.\n"))
+            "usage: quaro-bench-report [pdf|xlsx]\n"
+            "  Times the PDF listing and the spreadsheet export against the raw libraries;\n"
+            "  `pdf` or `xlsx` runs only that case.\n"))
         return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    isolated([] { pdfListing(500); });
-    isolated([] { pdfListing(2000); });
-    isolated([] { xlsxExport(25000); });
-    isolated([] { xlsxExport(100000); });
+    const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (only.isEmpty() || only == "pdf") {
+        isolated([] { pdfListing(500); });
+        isolated([] { pdfListing(2000); });
+    }
+    if (only.isEmpty() || only == "xlsx") {
+        isolated([] { xlsxExport(25000); });
+        isolated([] { xlsxExport(100000); });
+    }
     return 0;
 }
