@@ -31,6 +31,15 @@
 
 namespace {
 
+// Processor time of the whole process (every thread), in seconds: on a shared machine it moves
+// less with the other work than the elapsed time does.
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 long peakKb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -96,16 +105,18 @@ void pdfListing(int pages) {
     listing.setTitle(QStringLiteral("Listagem de desempenho"));
     QElapsedTimer t;
     t.start();
+    const double cpuBefore = cpuSeconds();
     // QUARO_BENCH_PDF_DIR keeps the document (to compare two builds' output); otherwise it goes
     // with the temporary directory.
     const QString keep = qEnvironmentVariable("QUARO_BENCH_PDF_DIR");
     const QString name = QStringLiteral("listagem-%1.pdf").arg(pages);
-    const int produced =
-        listing.writePdf(keep.isEmpty() ? s.dir.filePath(name) : QDir(keep).filePath(name));
-    const double seconds = t.nsecsElapsed() / 1e9;
+    const int produced = listing.writePdf(keep.isEmpty() ? s.dir.filePath(name) : QDir(keep).filePath(name));
+    const double seconds = t.nsecsElapsed() / 1e9, cpu = cpuSeconds() - cpuBefore;
     std::printf(
-        "pdf listing      %5d pages  %7.2f s  %7.1f pages/s  peak %6ld KB  growth over rows read %6ld KB\n",
-        produced, seconds, produced / seconds, peakKb(), peakKb() - afterRead);
+        "pdf listing      %5d pages  %7.2f s  %7.1f pages/s  (processor %6.2f s)  peak %6ld KB  growth over "
+        "rows "
+        "read %6ld KB\n",
+        produced, seconds, produced / seconds, cpu, peakKb(), peakKb() - afterRead);
 }
 
 void xlsxExport(int rows) {
@@ -195,11 +206,10 @@ void isolated(const std::function<void()>& bench) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (bench::answeredHelp(
-            argc, argv,
-            "usage: quaro-bench-report [pdf|xlsx]\n"
-            "  Times the PDF listing and the spreadsheet export against the raw libraries;\n"
-            "  `pdf` or `xlsx` runs only that case.\n"))
+    if (bench::answeredHelp(argc, argv,
+                            "usage: quaro-bench-report [pdf|xlsx]\n"
+                            "  Times the PDF listing and the spreadsheet export against the raw libraries;\n"
+                            "  `pdf` or `xlsx` runs only that case.\n"))
         return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

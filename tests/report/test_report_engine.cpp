@@ -1,6 +1,7 @@
 // The band engine over a real product database: page flow, growing memos, groups kept together
 // or starting new pages, empty reports, and the PDF writer (checked with poppler's tools).
 
+#include "PopplerTools.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
 #include "db/Errors.h"
@@ -17,13 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 using namespace report;
+using report_test::runTool;
 
 namespace {
 
@@ -244,14 +245,6 @@ TEST_F(ReportEngineTest, SystemValuesUseThePrintTimeAndTheModuleDateFormat) {
     EXPECT_EQ(model.page(0).first(QStringLiteral("Data"))->text, QStringLiteral("01/02/2024"));
     EXPECT_EQ(model.page(0).first(QStringLiteral("Emissao"))->text,
               QStringLiteral("Emissão: 01/02/2024 14:05:09"));
-}
-
-QString runTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    EXPECT_TRUE(p.waitForFinished(30000)) << program.toStdString() << " must be installed (poppler-utils)";
-    EXPECT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardError()).toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST_F(ReportEngineTest, PdfFileHasThePagesAndTextsOfThePageModel) {
