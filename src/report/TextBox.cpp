@@ -96,6 +96,7 @@ bool TextBox::draw(const QRectF& rect, int flags, const QString& text) {
     option.setTextDirection(painter_.layoutDirection());
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);
+    layout.setCacheEnabled(true);  // the glyphs shaped for the layout are the ones drawn
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(0x01000000);
