@@ -5,7 +5,9 @@
 #include "PopplerTools.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
+#include "db/Errors.h"
 #include "db/Query.h"
+#include "report/DeviceSink.h"
 #include "report/Listing.h"
 #include "report/Renderer.h"
 #include "report/TextBox.h"
@@ -16,6 +18,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace report;
 using report_test::runTool;
@@ -236,6 +239,22 @@ TEST_F(RendererTest, AListingPdfHasTheWordsPagesAndPlacesOfItsPlainDrawing) {
     EXPECT_TRUE(got.contains(QStringLiteral(">Inconsistências</word>")));
     EXPECT_TRUE(got.contains(QStringLiteral(">passa</word>")));  // a text cut at its box is still there
     EXPECT_EQ(got.toStdString(), want.toStdString());
+}
+
+TEST_F(RendererTest, AFailureOfTheDrawingThreadComesBackAsAnErrorAndEndsTheReport) {
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("sem/pasta/listagem.pdf")));
+    std::optional<BackgroundDeviceSink> sink;
+    sink.emplace(writer, 600, 1);
+    QString message;
+    try {
+        listing.produceTo(*sink);
+        sink->finish();
+    } catch (const db::Error& e) {
+        message = e.message();
+    }
+    EXPECT_EQ(message, QStringLiteral("Não foi possível iniciar a impressão."));
+    sink.reset();  // the drawing thread has ended; nothing waits for it
 }
 
 }  // namespace
