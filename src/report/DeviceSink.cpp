@@ -1,6 +1,5 @@
 #include "DeviceSink.h"
 
-#include "Renderer.h"
 #include "db/Errors.h"
 
 #include <QPageLayout>
@@ -32,17 +31,20 @@ void DeviceSink::addPage(Page&& page) {
             device_.setPageLayout(layout);
         device_.newPage();
     }
-    drawPage(painter_, page, dpi_);
+    if (!drawer_)
+        drawer_.emplace(painter_, dpi_);
+    drawer_->draw(page);
     ++drawn_;
 }
 
 void DeviceSink::finish() {
+    drawer_.reset();
     if (painter_.isActive())
         painter_.end();
 }
 
 BackgroundDeviceSink::BackgroundDeviceSink(QPagedPaintDevice& device, double dpi, int waiting)
-    : drawer_(device, dpi), waiting_(size_t(std::max(1, waiting))) {
+    : sink_(device, dpi), waiting_(size_t(std::max(1, waiting))) {
     thread_ = std::thread([this] { run(); });
 }
 
@@ -71,7 +73,7 @@ int BackgroundDeviceSink::finish() {
     stop();
     const std::lock_guard lock(mutex_);
     throwIfFailed();
-    return drawer_.drawn();
+    return sink_.drawn();
 }
 
 void BackgroundDeviceSink::stop() {
@@ -100,7 +102,7 @@ void BackgroundDeviceSink::run() {
         changed_.notify_all();
         QString failure;
         try {
-            drawer_.addPage(std::move(page));
+            sink_.addPage(std::move(page));
         } catch (const db::Error& e) {
             failure = e.message();
         } catch (const std::exception& e) {
@@ -114,7 +116,7 @@ void BackgroundDeviceSink::run() {
             changed_.notify_all();
         }
     }
-    drawer_.finish();
+    sink_.finish();
 }
 
 }  // namespace report

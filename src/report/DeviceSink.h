@@ -3,12 +3,14 @@
 // forget them, so a report of any length needs the memory of a few pages.
 
 #include "PageModel.h"
+#include "Renderer.h"
 
 #include <QPainter>
 #include <QString>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class QPagedPaintDevice;
@@ -21,7 +23,7 @@ public:
     DeviceSink(QPagedPaintDevice& device, double dpi) : device_(device), dpi_(dpi) {}
     // Throws db::Error when the device cannot be painted on.
     void addPage(Page&& page) override;
-    // Ends the painting (the device completes its output).
+    // Ends the painting (the device completes its output) and lets go of what the drawing kept.
     void finish();
     int drawn() const { return drawn_; }
 
@@ -29,6 +31,9 @@ private:
     QPagedPaintDevice& device_;
     double dpi_;
     QPainter painter_;
+    // Made with the first page and let go by finish, in the thread that draws: what it keeps of the
+    // fonts belongs to that thread's font cache.
+    std::optional<PageDrawer> drawer_;
     int drawn_ = 0;
 };
 
@@ -54,7 +59,7 @@ private:
     void stop();
     void throwIfFailed();  // with the lock held
 
-    DeviceSink drawer_;  // the drawing thread's
+    DeviceSink sink_;  // the drawing thread's
     const size_t waiting_;
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -5,7 +5,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <optional>
 
 namespace report {
 
@@ -16,79 +15,70 @@ QRectF toDevice(const QRectF& mm, double dpi) {
                   mmToDevice(mm.height(), dpi));
 }
 
-// Draws the primitives of one page, setting the painter's font only when it changes: building a
-// device font and handing it to the painter for every cell of a listing is a good share of the
-// drawing.
-class PagePainter {
-public:
-    PagePainter(QPainter& painter, double dpi) : painter_(painter), dpi_(dpi) {}
-
-    void draw(const Page& page) {
-        for (const Primitive& p : page.items) draw(p);
-    }
-
-private:
-    void draw(const Primitive& p) {
-        const QRectF r = toDevice(p.rect, dpi_);
-        switch (p.kind) {
-            case PrimitiveKind::Text: {
-                useFont(p.font);
-                painter_.setPen(p.color);
-                int flags = int(p.alignment);
-                if (p.wordWrap)
-                    flags |= Qt::TextWordWrap;
-                text_->draw(r, flags, p.text);
-                break;
-            }
-            case PrimitiveKind::Line:
-                painter_.setPen(pen(p));
-                painter_.drawLine(r.topLeft(), r.bottomRight());
-                break;
-            case PrimitiveKind::Rect:
-                painter_.setPen(p.penWidth > 0 ? pen(p) : QPen(Qt::NoPen));
-                painter_.setBrush(p.fill.isValid() ? QBrush(p.fill) : QBrush(Qt::NoBrush));
-                painter_.drawRect(r);
-                painter_.setBrush(Qt::NoBrush);
-                break;
-            case PrimitiveKind::Image:
-                painter_.drawImage(r, p.image);
-                break;
-        }
-    }
-
-    QPen pen(const Primitive& p) const {
-        QPen pen(p.color);
-        pen.setWidthF(std::max(1.0, mmToDevice(p.penWidth, dpi_)));
-        pen.setStyle(p.penStyle);
-        return pen;
-    }
-
-    void useFont(const QFont& font) {
-        if (font_ && *font_ == font)
-            return;
-        font_ = font;
-        painter_.setFont(QFont(font, painter_.device()));
-        if (text_)
-            text_->fontChanged();
-        else
-            text_.emplace(painter_);
-    }
-
-    QPainter& painter_;
-    double dpi_;
-    std::optional<QFont> font_;
-    std::optional<TextBox> text_;
-};
-
 }  // namespace
 
+PageDrawer::PageDrawer(QPainter& painter, double dpi) : painter_(painter), dpi_(dpi) {}
+
+PageDrawer::~PageDrawer() = default;
+
+void PageDrawer::draw(const Page& page) {
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    font_.reset();  // the painter's font is set again on every page
+    for (const Primitive& p : page.items) draw(p);
+    painter_.restore();
+}
+
+void PageDrawer::draw(const Primitive& p) {
+    const QRectF r = toDevice(p.rect, dpi_);
+    switch (p.kind) {
+        case PrimitiveKind::Text: {
+            useFont(p.font);
+            painter_.setPen(p.color);
+            int flags = int(p.alignment);
+            if (p.wordWrap)
+                flags |= Qt::TextWordWrap;
+            text_->draw(r, flags, p.text);
+            break;
+        }
+        case PrimitiveKind::Line:
+            painter_.setPen(pen(p));
+            painter_.drawLine(r.topLeft(), r.bottomRight());
+            break;
+        case PrimitiveKind::Rect:
+            painter_.setPen(p.penWidth > 0 ? pen(p) : QPen(Qt::NoPen));
+            painter_.setBrush(p.fill.isValid() ? QBrush(p.fill) : QBrush(Qt::NoBrush));
+            painter_.drawRect(r);
+            painter_.setBrush(Qt::NoBrush);
+            break;
+        case PrimitiveKind::Image:
+            painter_.drawImage(r, p.image);
+            break;
+    }
+}
+
+QPen PageDrawer::pen(const Primitive& p) const {
+    QPen pen(p.color);
+    pen.setWidthF(std::max(1.0, mmToDevice(p.penWidth, dpi_)));
+    pen.setStyle(p.penStyle);
+    return pen;
+}
+
+void PageDrawer::useFont(const QFont& font) {
+    if (font_ && *font_ == font)
+        return;
+    font_ = font;
+    painter_.setFont(QFont(font, painter_.device()));
+    if (text_)
+        text_->fontChanged();
+    else
+        text_ = std::make_unique<TextBox>(painter_);
+}
+
 void drawPage(QPainter& painter, const Page& page, double dpi) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    PagePainter(painter, dpi).draw(page);
-    painter.restore();
+    PageDrawer(painter, dpi).draw(page);
 }
 
 QImage pageImage(const Page& page, double dpi) {

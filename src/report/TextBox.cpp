@@ -25,17 +25,18 @@ TextBox::TextBox(QPainter& painter) : painter_(painter) {
 void TextBox::fontChanged() {
     const QFont font = painter_.font();
     for (font_ = 0; font_ < fonts_.size(); ++font_)
-        if (fonts_[font_].font == font)
+        if (fonts_[font_]->font == font)
             return;
     if (fonts_.size() == kFontsKept)
         fonts_.erase(fonts_.begin());
-    FontInk ink{font, QFontMetricsF(font), font.underline() || font.overline() || font.strikeOut(), {}};
+    auto ink = std::make_unique<FontInk>(FontInk{font, QFontMetricsF(font), false, {}});
+    ink->decorated = font.underline() || font.overline() || font.strikeOut();
     fonts_.push_back(std::move(ink));
     font_ = fonts_.size() - 1;
 }
 
 bool TextBox::singleLine(int flags, const QString& text) const {
-    if ((flags & kNotSingleLine) != 0 || fonts_[font_].decorated ||
+    if ((flags & kNotSingleLine) != 0 || fonts_[font_]->decorated ||
         painter_.layoutDirection() == Qt::RightToLeft)
         return false;
     for (const QChar c : text) {
@@ -55,7 +56,7 @@ bool TextBox::singleLine(int flags, const QString& text) const {
 }
 
 const TextBox::Glyph& TextBox::glyph(QChar c) {
-    FontInk& f = fonts_[font_];
+    FontInk& f = *fonts_[font_];
     auto it = f.glyphs.find(c.unicode());
     if (it == f.glyphs.end())
         it = f.glyphs.insert(c.unicode(), Glyph{f.metrics.boundingRect(c), f.metrics.horizontalAdvance(c)});
@@ -84,6 +85,32 @@ QRectF TextBox::inkOf(const QString& text, double advance) {
     return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
+TextBox::Line TextBox::lineOf(const QString& text) {
+    // Laid out afresh each time: keeping the lines of texts that come back (headings, dates, codes)
+    // was measured slower than laying them out again, the lookup and the memory costing more.
+    Line out;
+    out.layout = std::make_unique<QTextLayout>(text, fonts_[font_]->font);
+    QTextOption option;
+    option.setTextDirection(painter_.layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    out.layout->setTextOption(option);
+    out.layout->setCacheEnabled(true);  // the glyphs shaped for the layout are the ones drawn
+    out.layout->beginLayout();
+    QTextLine line = out.layout->createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    out.whole = !out.layout->createLine().isValid();
+    out.layout->endLayout();
+    // Qt places the line by its advance and tells whether it fits by its text width (which takes in
+    // a slanted last glyph); both are kept apart here as there.
+    out.width = line.naturalTextWidth();
+    out.advance = line.horizontalAdvance();
+    out.height = line.height();
+    out.ascent = line.ascent();
+    out.ink = inkOf(text, out.advance);
+    return out;
+}
+
 bool TextBox::draw(const QRectF& rect, int flags, const QString& text) {
     if (text.isEmpty())
         return true;  // Qt draws nothing either
@@ -91,26 +118,15 @@ bool TextBox::draw(const QRectF& rect, int flags, const QString& text) {
         painter_.drawText(rect, flags, text);
         return false;
     }
-    QTextLayout layout(text, painter_.font());
-    QTextOption option;
-    option.setTextDirection(painter_.layoutDirection());
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);  // the glyphs shaped for the layout are the ones drawn
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    const bool whole = !layout.createLine().isValid();
-    layout.endLayout();
-    if (!whole) {
+    const Line line = lineOf(text);
+    if (!line.whole) {
         painter_.drawText(rect, flags, text);
         return false;
     }
 
     // Qt places the line by its advance and tells whether it fits by its text width (which takes in
     // a slanted last glyph); both are kept apart here as there.
-    const double width = line.naturalTextWidth(), advance = line.horizontalAdvance(), height = line.height();
+    const double width = line.width, advance = line.advance, height = line.height;
     double x = rect.left(), boundsX = rect.left(), y = rect.top();
     if (flags & Qt::AlignRight) {
         x += rect.width() - advance;
@@ -128,16 +144,17 @@ bool TextBox::draw(const QRectF& rect, int flags, const QString& text) {
     // looks the same with or without the clip.
     const bool lineFits = boundsX >= rect.left() && boundsX + width <= rect.right() && y >= rect.top() &&
                           y + height <= rect.bottom();
-    const QRectF ink = inkOf(text, advance).translated(x, y + line.ascent());
+    const QRectF ink = line.ink.translated(x, y + line.ascent);
     const bool inkFits = ink.isNull() || (ink.left() >= rect.left() && ink.right() <= rect.right() &&
                                           ink.top() >= rect.top() && ink.bottom() <= rect.bottom());
+    const QTextLine shaped = line.layout->lineAt(0);
     if (lineFits || inkFits) {
-        line.draw(&painter_, QPointF(x, y));
+        shaped.draw(&painter_, QPointF(x, y));
         return true;
     }
     painter_.save();
     painter_.setClipRect(rect, Qt::IntersectClip);
-    line.draw(&painter_, QPointF(x, y));
+    shaped.draw(&painter_, QPointF(x, y));
     painter_.restore();
     return false;
 }

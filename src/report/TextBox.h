@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -37,6 +39,13 @@ private:
         QRectF ink;
         double advance = 0;
     };
+    // A text laid out as one line, its glyphs shaped.
+    struct Line {
+        std::unique_ptr<QTextLayout> layout;
+        bool whole = false;  // the text is one line
+        double width = 0, advance = 0, height = 0, ascent = 0;
+        QRectF ink;  // around the line's origin on the baseline
+    };
     // What is known of one font: its metrics and the glyphs met so far.
     struct FontInk {
         QFont font;
@@ -47,11 +56,12 @@ private:
 
     bool singleLine(int flags, const QString& text) const;
     const Glyph& glyph(QChar c);
+    Line lineOf(const QString& text);
     // The ink of a single line of `text` around its origin on the baseline (empty: no ink).
     QRectF inkOf(const QString& text, double advance);
 
     QPainter& painter_;
-    std::vector<FontInk> fonts_;
+    std::vector<std::unique_ptr<FontInk>> fonts_;
     size_t font_ = 0;
 };
 
