@@ -273,6 +273,19 @@ TEST_F(ReportEngineTest, PdfFileHasThePagesAndTextsOfThePageModel) {
     EXPECT_THROW(report.print(), db::Error);
 }
 
+TEST_F(ReportEngineTest, AnEmptyReportLeavesAValidPdfOfOneBlankPage) {
+    addRows(0);
+    QTemporaryDir dir;
+    Report report;
+    report.definition() = simpleReport(5);
+    report.definition().printIfEmpty = false;
+    report.setQuery(&query);
+    const QString path = dir.filePath(QStringLiteral("vazio.pdf"));
+    EXPECT_EQ(report.writePdf(path), 0);
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+}
+
 TEST_F(ReportEngineTest, APageAtATimeGivesTheSamePagesAsOneRun) {
     addRows(200, 4);
     ReportDefinition d = simpleReport(5);
