@@ -22,13 +22,25 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
 
 namespace {
+
+// Processor time of the whole process (every thread), in seconds: on a shared machine it moves
+// less with the other work than the elapsed time does.
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 long peakKb() {
     rusage u{};
@@ -81,6 +93,41 @@ void openAll(db::Query& q) {
     q.recordCount();
 }
 
+// Raw Qt over raw SQLite: the same rows and columns read with sqlite3 and each cell written with one
+// QPainter::drawText on a QPdfWriter set up as the listing's, a row of six cells 4.5 mm high, a page
+// number under each page; no header, footer, formats or layout. Returns the seconds it took.
+double rawPdf(db::sqlite::SqliteSession& s, const QString& path, int rowsPerPage) {
+    QElapsedTimer t;
+    t.start();
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    painter.setFont(QFont(QFont(QStringLiteral("Arial"), 10), &writer));
+    const double dots = 600 / 25.4, cellWidth = 110 * 25.4 / 96 * dots, rowHeight = 4.5 * dots;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(s.handle(), "SELECT ID, F1, F2, I1, T1, D1 FROM \"QUARO.BENCH\" ORDER BY ID", -1, &st,
+                       nullptr);
+    int row = 0, page = 1;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (row == rowsPerPage) {
+            painter.drawText(QRectF(10 * dots, 285 * dots, 190 * dots, rowHeight), Qt::AlignRight,
+                             QString::number(page++));
+            writer.newPage();
+            row = 0;
+        }
+        for (int c = 0; c < 6; ++c)
+            painter.drawText(QRectF(10 * dots + c * (cellWidth + 10 * 25.4 / 96 * dots),
+                                    (30 + row * 4.5) * dots, cellWidth, rowHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
+        ++row;
+    }
+    sqlite3_finalize(st);
+    painter.end();
+    return t.nsecsElapsed() / 1e9;
+}
+
 void pdfListing(int pages) {
     const int rowsPerPage = 54;  // 4.5 mm rows between the generation-5 listing's header and footer
     Session s(pages * rowsPerPage);
@@ -95,11 +142,21 @@ void pdfListing(int pages) {
     listing.setTitle(QStringLiteral("Listagem de desempenho"));
     QElapsedTimer t;
     t.start();
-    const int produced = listing.writePdf(s.dir.filePath(QStringLiteral("listagem.pdf")));
-    const double seconds = t.nsecsElapsed() / 1e9;
+    const double cpuBefore = cpuSeconds();
+    // QUARO_BENCH_PDF_DIR keeps the document (to compare two builds' output); otherwise it goes
+    // with the temporary directory.
+    const QString keep = qEnvironmentVariable("QUARO_BENCH_PDF_DIR");
+    const QString name = QStringLiteral("listagem-%1.pdf").arg(pages);
+    const int produced = listing.writePdf(keep.isEmpty() ? s.dir.filePath(name) : QDir(keep).filePath(name));
+    const double seconds = t.nsecsElapsed() / 1e9, cpu = cpuSeconds() - cpuBefore;
     std::printf(
-        "pdf listing      %5d pages  %7.2f s  %7.1f pages/s  peak %6ld KB  growth over rows read %6ld KB\n",
-        produced, seconds, produced / seconds, peakKb(), peakKb() - afterRead);
+        "pdf listing      %5d pages  %7.2f s  %7.1f pages/s  (processor %6.2f s)  peak %6ld KB  growth over "
+        "rows "
+        "read %6ld KB\n",
+        produced, seconds, produced / seconds, cpu, peakKb(), peakKb() - afterRead);
+    const double raw = rawPdf(*s.session, s.dir.filePath(QStringLiteral("raw.pdf")), rowsPerPage);
+    std::printf("  raw Qt drawText per cell over raw SQLite  %7.2f s  %7.1f pages/s  listing / raw %5.2f\n",
+                raw, pages / raw, seconds / raw);
 }
 
 void xlsxExport(int rows) {
@@ -189,16 +246,21 @@ void isolated(const std::function<void()>& bench) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (bench::answeredHelp(
-            argc, argv,
-            "usage: quaro-bench-report\n"
-            "  Times the PDF listing and the spreadsheet export against the raw libraries.\n"))
+    if (bench::answeredHelp(argc, argv,
+                            "usage: quaro-bench-report [pdf|xlsx]\n"
+                            "  Times the PDF listing and the spreadsheet export against the raw libraries;\n"
+                            "  `pdf` or `xlsx` runs only that case.\n"))
         return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    isolated([] { pdfListing(500); });
-    isolated([] { pdfListing(2000); });
-    isolated([] { xlsxExport(25000); });
-    isolated([] { xlsxExport(100000); });
+    const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (only.isEmpty() || only == "pdf") {
+        isolated([] { pdfListing(500); });
+        isolated([] { pdfListing(2000); });
+    }
+    if (only.isEmpty() || only == "xlsx") {
+        isolated([] { xlsxExport(25000); });
+        isolated([] { xlsxExport(100000); });
+    }
     return 0;
 }

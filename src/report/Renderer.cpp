@@ -1,8 +1,10 @@
 #include "Renderer.h"
 
+#include "TextBox.h"
 #include "Units.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace report {
 
@@ -15,43 +17,68 @@ QRectF toDevice(const QRectF& mm, double dpi) {
 
 }  // namespace
 
-void drawPage(QPainter& painter, const Page& page, double dpi) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    for (const Primitive& p : page.items) {
-        const QRectF r = toDevice(p.rect, dpi);
-        QPen pen(p.color);
-        pen.setWidthF(std::max(1.0, mmToDevice(p.penWidth, dpi)));
-        pen.setStyle(p.penStyle);
-        switch (p.kind) {
-            case PrimitiveKind::Text: {
-                QFont font = p.font;
-                painter.setFont(QFont(font, painter.device()));
-                painter.setPen(p.color);
-                int flags = int(p.alignment);
-                if (p.wordWrap)
-                    flags |= Qt::TextWordWrap;
-                painter.drawText(r, flags, p.text);
-                break;
-            }
-            case PrimitiveKind::Line:
-                painter.setPen(pen);
-                painter.drawLine(r.topLeft(), r.bottomRight());
-                break;
-            case PrimitiveKind::Rect:
-                painter.setPen(p.penWidth > 0 ? pen : QPen(Qt::NoPen));
-                painter.setBrush(p.fill.isValid() ? QBrush(p.fill) : QBrush(Qt::NoBrush));
-                painter.drawRect(r);
-                painter.setBrush(Qt::NoBrush);
-                break;
-            case PrimitiveKind::Image:
-                painter.drawImage(r, p.image);
-                break;
+PageDrawer::PageDrawer(QPainter& painter, double dpi) : painter_(painter), dpi_(dpi) {}
+
+PageDrawer::~PageDrawer() = default;
+
+void PageDrawer::draw(const Page& page) {
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    font_.reset();  // the painter's font is set again on every page
+    for (const Primitive& p : page.items) draw(p);
+    painter_.restore();
+}
+
+void PageDrawer::draw(const Primitive& p) {
+    const QRectF r = toDevice(p.rect, dpi_);
+    switch (p.kind) {
+        case PrimitiveKind::Text: {
+            useFont(p.font);
+            painter_.setPen(p.color);
+            int flags = int(p.alignment);
+            if (p.wordWrap)
+                flags |= Qt::TextWordWrap;
+            text_->draw(r, flags, p.text);
+            break;
         }
+        case PrimitiveKind::Line:
+            painter_.setPen(pen(p));
+            painter_.drawLine(r.topLeft(), r.bottomRight());
+            break;
+        case PrimitiveKind::Rect:
+            painter_.setPen(p.penWidth > 0 ? pen(p) : QPen(Qt::NoPen));
+            painter_.setBrush(p.fill.isValid() ? QBrush(p.fill) : QBrush(Qt::NoBrush));
+            painter_.drawRect(r);
+            painter_.setBrush(Qt::NoBrush);
+            break;
+        case PrimitiveKind::Image:
+            painter_.drawImage(r, p.image);
+            break;
     }
-    painter.restore();
+}
+
+QPen PageDrawer::pen(const Primitive& p) const {
+    QPen pen(p.color);
+    pen.setWidthF(std::max(1.0, mmToDevice(p.penWidth, dpi_)));
+    pen.setStyle(p.penStyle);
+    return pen;
+}
+
+void PageDrawer::useFont(const QFont& font) {
+    if (font_ && *font_ == font)
+        return;
+    font_ = font;
+    painter_.setFont(QFont(font, painter_.device()));
+    if (text_)
+        text_->fontChanged();
+    else
+        text_ = std::make_unique<TextBox>(painter_);
+}
+
+void drawPage(QPainter& painter, const Page& page, double dpi) {
+    PageDrawer(painter, dpi).draw(page);
 }
 
 QImage pageImage(const Page& page, double dpi) {

@@ -1,13 +1,11 @@
 #include "Report.h"
 
+#include "DeviceSink.h"
 #include "ProgressIndicator.h"
-#include "Renderer.h"
 #include "db/Errors.h"
 #include "ui/Desktop.h"
 
 #include <QFile>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -18,46 +16,6 @@
 #include <optional>
 
 namespace report {
-
-namespace {
-
-QPageLayout layoutOf(const Page& page) {
-    const QPageSize a4(QSizeF(std::min(page.widthMm, page.heightMm), std::max(page.widthMm, page.heightMm)),
-                       QPageSize::Millimeter);
-    return QPageLayout(a4, page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-// Draws every page on a paged device as soon as it is laid out, and forgets it.
-class DeviceSink final : public PageSink {
-public:
-    DeviceSink(QPagedPaintDevice& device, double dpi) : device_(device), dpi_(dpi) {}
-    void addPage(Page&& page) override {
-        const QPageLayout layout = layoutOf(page);
-        if (!painter_.isActive()) {
-            device_.setPageLayout(layout);
-            if (!painter_.begin(&device_))
-                throw db::Error(QStringLiteral("Não foi possível iniciar a impressão."));
-        } else {
-            if (!(device_.pageLayout().pageSize().isEquivalentTo(layout.pageSize()) &&
-                  device_.pageLayout().orientation() == layout.orientation()))
-                device_.setPageLayout(layout);
-            device_.newPage();
-        }
-        drawPage(painter_, page, dpi_);
-    }
-    void finish() {
-        if (painter_.isActive())
-            painter_.end();
-    }
-
-private:
-    QPagedPaintDevice& device_;
-    double dpi_;
-    QPainter painter_;
-};
-
-}  // namespace
 
 Report::Report(QObject* parent) : QObject(parent) {}
 Report::~Report() = default;
@@ -139,15 +97,16 @@ int Report::writePdf(const QString& path) {
         writer.setResolution(600);
         writer.setCreator(QStringLiteral("QUARO - Sistemas Corporativos"));
         writer.setTitle(definition_.title);
-        DeviceSink sink(writer, writer.resolution());
+        // The pages are written in a thread of their own while the next ones are laid out.
+        BackgroundDeviceSink sink(writer, writer.resolution());
         n = withProgress([&] { return produceTo(sink); });
+        sink.finish();
         if (n == 0) {
             // An empty report still leaves a valid file behind: one blank page.
             QPainter blank;
             if (!blank.begin(&writer))
                 throw db::Error(QStringLiteral("Não foi possível gravar o arquivo ") + path);
         }
-        sink.finish();
     }
     if (!file.commit())
         throw db::Error(QStringLiteral("Não foi possível gravar o arquivo ") + path);

@@ -1,6 +1,7 @@
 // The band engine over a real product database: page flow, growing memos, groups kept together
 // or starting new pages, empty reports, and the PDF writer (checked with poppler's tools).
 
+#include "PopplerTools.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
 #include "db/Errors.h"
@@ -17,13 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 using namespace report;
+using report_test::runTool;
 
 namespace {
 
@@ -246,14 +247,6 @@ TEST_F(ReportEngineTest, SystemValuesUseThePrintTimeAndTheModuleDateFormat) {
               QStringLiteral("Emissão: 01/02/2024 14:05:09"));
 }
 
-QString runTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    EXPECT_TRUE(p.waitForFinished(30000)) << program.toStdString() << " must be installed (poppler-utils)";
-    EXPECT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardError()).toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST_F(ReportEngineTest, PdfFileHasThePagesAndTextsOfThePageModel) {
     addRows(120);
     QTemporaryDir dir;
@@ -278,6 +271,19 @@ TEST_F(ReportEngineTest, PdfFileHasThePagesAndTextsOfThePageModel) {
     // A file that cannot be written is an error, not a success.
     report.setFileName(dir.filePath(QStringLiteral("sem/pasta/saida.pdf")));
     EXPECT_THROW(report.print(), db::Error);
+}
+
+TEST_F(ReportEngineTest, AnEmptyReportLeavesAValidPdfOfOneBlankPage) {
+    addRows(0);
+    QTemporaryDir dir;
+    Report report;
+    report.definition() = simpleReport(5);
+    report.definition().printIfEmpty = false;
+    report.setQuery(&query);
+    const QString path = dir.filePath(QStringLiteral("vazio.pdf"));
+    EXPECT_EQ(report.writePdf(path), 0);
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
 }
 
 TEST_F(ReportEngineTest, APageAtATimeGivesTheSamePagesAsOneRun) {
