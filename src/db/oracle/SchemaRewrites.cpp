@@ -352,7 +352,8 @@ std::optional<Cut> innerOrderBy(NodeSpan nodes, const QString& text) {
     if (readsRowsTogether(nodes.subspan(0, c.end)))
         return std::nullopt;
     const NodeSpan from = nodes.subspan(c.from + 1, c.where - c.from - 1);
-    const bool aliased = from.size() == 2 || (from.size() == 3 && isWord(from[1], "AS"));
+    const bool aliased = (from.size() == 2 || (from.size() == 3 && isWord(from[1], "AS"))) &&
+                         isName(from.back()) && !isReserved(from.back());
     if (from.empty() || !isQueryGroup(from[0]) || !(from.size() == 1 || aliased))
         return std::nullopt;
     const NodeSpan inner = from[0].children;
