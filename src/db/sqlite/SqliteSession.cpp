@@ -97,8 +97,12 @@ SqliteSession::~SqliteSession() {
 std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
     sqlite3* db = nullptr;
     const QByteArray file = path.toUtf8();
-    const int rc = sqlite3_open_v2(file.constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    // A session is used by one thread at a time (the module's windows run on the GUI thread), so
+    // the connection goes without SQLite's own lock: every sqlite3_column_* call of a fetched row
+    // would take and release it otherwise.
+    const int rc = sqlite3_open_v2(
+        file.constData(), &db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message =
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));

@@ -49,6 +49,8 @@ public:
 
     // Opens (creating when missing) a database file, or ":memory:". Sets WAL with full sync,
     // a busy time-out, foreign keys, case-sensitive LIKE, and registers the Oracle built-ins.
+    // The session, its cursors and its handle are used by one thread at a time: the connection is
+    // opened without SQLite's per-call lock.
     static std::unique_ptr<SqliteSession> open(const QString& path);
 
     // Runs on every session opened from here on, after the built-ins are registered. The product
