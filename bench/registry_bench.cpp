@@ -169,13 +169,15 @@ void imprimePlano(sqlite3* db, const QByteArray& sql) {
     sqlite3_finalize(stmt);
 }
 
-// A copy of the file as it was before the list order indexes: without them and without statistics.
+// A copy of the file as it was before the list order indexes (and the producer's property order
+// index after them): without them and without statistics.
 std::unique_ptr<db::sqlite::SqliteSession> copiaAnterior(db::sqlite::SqliteSession& s, const QString& file) {
     s.executeNative(QStringLiteral("VACUUM INTO '") + file + QStringLiteral("'"));
     auto copia = db::sqlite::SqliteSession::open(file);
     productdb::registerRoutines(*copia);
     copia->executeNative(
         QStringLiteral("DROP INDEX \"QUARO_PEC.IX_PROPRIEDADE_RURAL_DESCRICAO\"; DROP INDEX "
+                       "\"QUARO_PEC.IX_PROPRIEDADE_RURAL_ENT_DESCR\"; DROP INDEX "
                        "\"QUARO_FIN.IX_CIDADE_DESCRICAO\";"
                        "DROP INDEX \"QUARO_FIS.IX_EMPRESA_RAZAO_SOCIAL\"; DROP TABLE IF EXISTS sqlite_stat1;"
                        "PRAGMA user_version = 3;"));
