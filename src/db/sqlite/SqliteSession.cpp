@@ -144,11 +144,12 @@ void SqliteSession::createFunction(const QString& oracleName, int nArgs, Functio
 }
 
 void SqliteSession::createRawFunction(const QString& oracleName, int nArgs, RawFunction fn, void* userData,
-                                      int flags) {
+                                      int flags, void (*destroy)(void*)) {
     const QString name = foldName(oracleName);
     const QByteArray utf8 = name.toUtf8();
+    // SQLite calls `destroy` also when the registration fails.
     if (sqlite3_create_function_v2(db_, utf8.constData(), nArgs, SQLITE_UTF8 | flags, userData, fn, nullptr,
-                                   nullptr, nullptr) != SQLITE_OK)
+                                   nullptr, destroy) != SQLITE_OK)
         fail(db_, name);
     functions_.insert(name);
 }

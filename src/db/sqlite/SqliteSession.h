@@ -71,10 +71,11 @@ public:
     // any number. Statements may then call it with or without the schema's case.
     void createFunction(const QString& oracleName, int nArgs, Function fn, bool deterministic = false);
     // The same for a function written on SQLite's C API, for per-row hot paths. `flags` adds to
-    // SQLITE_UTF8 (for example SQLITE_DETERMINISTIC).
+    // SQLITE_UTF8 (for example SQLITE_DETERMINISTIC). `destroy`, when given, releases `userData`
+    // when the function is replaced or the session closes.
     using RawFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
     void createRawFunction(const QString& oracleName, int nArgs, RawFunction fn, void* userData = nullptr,
-                           int flags = 0);
+                           int flags = 0, void (*destroy)(void*) = nullptr);
     bool hasFunction(const QString& oracleName) const;
     bool hasTable(const QString& oracleName) const;  // tables and views, "QUARO_PEC.X" or "DUAL"
 
