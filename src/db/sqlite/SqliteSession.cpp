@@ -73,6 +73,9 @@ const QByteArray& formFor(const QByteArray& sql, const BoundNumberForms& forms, 
     return sql;
 }
 
+// The part of a database file read through a memory map (SQLite reads the rest with read calls).
+constexpr qint64 kMappedBytes = qint64(256) << 20;
+
 [[noreturn]] void fail(sqlite3* db, const QString& statement) {
     throw Error(QString::fromUtf8(sqlite3_errmsg(db)), statement);
 }
@@ -122,6 +125,13 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
                        "PRAGMA synchronous = FULL;"));
     if (!inMemory)
         session->executeNative(QStringLiteral("PRAGMA journal_mode = WAL;"));
+    // Pages of the file are read in place through a memory map instead of being copied in by a
+    // read call each: a list in an order other than the table's (producer name, then property)
+    // reaches most of its rows on a page not read just before, and the copies were a third of the
+    // time it took to read such a list to its end. The mapped pages are the system's file cache,
+    // which the read calls filled all the same.
+    if (!inMemory)
+        session->executeNative(QStringLiteral("PRAGMA mmap_size = %1;").arg(kMappedBytes));
     registerOracleFunctions(*session);
     if (openHook())
         openHook()(*session);

@@ -48,7 +48,8 @@ public:
     using Function = std::function<QVariant(SqliteSession&, const QVariantList& args)>;
 
     // Opens (creating when missing) a database file, or ":memory:". Sets WAL with full sync,
-    // a busy time-out, foreign keys, case-sensitive LIKE, and registers the Oracle built-ins.
+    // a busy time-out, foreign keys, case-sensitive LIKE, reading through a memory map (the first
+    // 256 MiB of a file), and registers the Oracle built-ins.
     // The session, its cursors and its handle are used by one thread at a time: the connection is
     // opened without SQLite's per-call lock.
     static std::unique_ptr<SqliteSession> open(const QString& path);
