@@ -47,7 +47,7 @@ struct Fixture {
     QStringList sqlJanela;  // the window's list statement before any title click
     double produtor = 0;
     int lidas = 0, total = 0;
-    double bytesPorLinha = 0;
+    double bytesPorLinha = 0, propriosPorLinha = 0;
 };
 
 Fixture* fixture = nullptr;
@@ -122,14 +122,16 @@ void cliqueTitulo(benchmark::State& state) {
     w.MainTable->setSql(fixture->sqlJanela);
 }
 
-// Resident memory of the process in bytes.
-qint64 residente() {
+// Resident memory of the process in bytes: all of it ("VmRSS"), or its own memory without the
+// pages of mapped files ("RssAnon"; the database file is read through a memory map, and its pages
+// count in VmRSS once touched although they are the system's file cache).
+qint64 residente(const QByteArray& field = "VmRSS") {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toLongLong() * 1024;
     return -1;
 }
 
@@ -138,13 +140,16 @@ void listaInteira(benchmark::State& state) {
     quaro::TF_PropriedadeRural& w = *fixture->janela;
     for (auto _ : state) {
         w.MainTable->close();
-        const qint64 antes = residente();
+        const qint64 antes = residente(), antesProprios = residente("RssAnon");
         w.MainTable->setParam(QStringLiteral("ENTIDADE"), 0.0);
         w.MainTable->open();
         w.MainTable->last();
         fixture->total = w.MainTable->fetchedCount();
-        if (fixture->bytesPorLinha == 0)  // the first reading: later ones reuse freed memory
+        if (fixture->bytesPorLinha == 0) {  // the first reading: later ones reuse freed memory
             fixture->bytesPorLinha = double(residente() - antes) / std::max(1, fixture->total);
+            fixture->propriosPorLinha =
+                double(residente("RssAnon") - antesProprios) / std::max(1, fixture->total);
+        }
     }
     state.counters["rows read"] = fixture->total;
 }
@@ -169,13 +174,15 @@ void imprimePlano(sqlite3* db, const QByteArray& sql) {
     sqlite3_finalize(stmt);
 }
 
-// A copy of the file as it was before the list order indexes: without them and without statistics.
+// A copy of the file as it was before the list order indexes (and the producer's property order
+// index after them): without them and without statistics.
 std::unique_ptr<db::sqlite::SqliteSession> copiaAnterior(db::sqlite::SqliteSession& s, const QString& file) {
     s.executeNative(QStringLiteral("VACUUM INTO '") + file + QStringLiteral("'"));
     auto copia = db::sqlite::SqliteSession::open(file);
     productdb::registerRoutines(*copia);
     copia->executeNative(
         QStringLiteral("DROP INDEX \"QUARO_PEC.IX_PROPRIEDADE_RURAL_DESCRICAO\"; DROP INDEX "
+                       "\"QUARO_PEC.IX_PROPRIEDADE_RURAL_ENT_DESCR\"; DROP INDEX "
                        "\"QUARO_FIN.IX_CIDADE_DESCRICAO\";"
                        "DROP INDEX \"QUARO_FIS.IX_EMPRESA_RAZAO_SOCIAL\"; DROP TABLE IF EXISTS sqlite_stat1;"
                        "PRAGMA user_version = 3;"));
@@ -286,8 +293,8 @@ int main(int argc, char** argv) {
     std::printf("  rows the window had read when painted: %d of the last list\n", f.lidas);
     std::printf(
         "Resident memory per row of the every-producer list read to its end (%d rows): %.0f bytes "
-        "(target at most 1024)\n",
-        f.total, f.bytesPorLinha);
+        "(target at most 1024); the process's own memory without mapped file pages: %.0f bytes\n",
+        f.total, f.bytesPorLinha, f.propriosPorLinha);
     std::printf("\nPlan before (former statement, former file):\n");
     imprimePlano(f.antes->handle(), f.sqlAntes);
     std::printf("Plan now (every producer):\n");

@@ -16,10 +16,13 @@ namespace productdb {
 namespace {
 
 // Version N is reached by running kSteps[N - 1]. Never edit a released step: add a new one.
-constexpr std::array<const char*, 5> kSteps = {
-    ":/productdb/schema/001_product_tables.sql",           ":/productdb/schema/002_routine_tables.sql",
-    ":/productdb/schema/003_postal_code_street_index.sql", ":/productdb/schema/004_list_order_indexes.sql",
+constexpr std::array<const char*, 6> kSteps = {
+    ":/productdb/schema/001_product_tables.sql",
+    ":/productdb/schema/002_routine_tables.sql",
+    ":/productdb/schema/003_postal_code_street_index.sql",
+    ":/productdb/schema/004_list_order_indexes.sql",
     ":/productdb/schema/005_column_lengths.sql",
+    ":/productdb/schema/006_producer_property_order_index.sql",
 };
 // From this version on the declared text lengths are enforced (enforceColumnLengths()).
 constexpr int kColumnLengthsVersion = 5;

@@ -3,6 +3,9 @@
 #include "SessionStatements.h"
 #include "productdb/ProductDatabase.h"
 
+#include <QTemporaryDir>
+#include <functional>
+
 using namespace testing_support;
 using db::sqlite::SqliteSession;
 
@@ -100,6 +103,82 @@ TEST_F(Routines, DistanceIsTheRowOfTheCompanyAndNullWithoutOne) {
                                 "select quaro_pec.pkg_propriedade_rural_distanc.DISTANCIA_PROPRIEDADE_RURAL("
                                 "1, 1, 'X') d from dual"))
                     .contains(QStringLiteral("Tipo de distância inválido")));
+}
+
+// The listing's second distance call of a row takes the kilometres its first call read. A change
+// made before the next call, by this session or another, in a statement or in a transaction, or by
+// the calling statement itself, is read afresh.
+TEST(DistanceRoutine, AChangedDistanceRowIsReadAfreshByTheNextCall) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("produto.db"));
+    auto s = productdb::openProductDatabase(file);
+    auto other = productdb::openProductDatabase(file);
+    s->executeNative(str(R"(
+        INSERT INTO "QUARO_VEN.ENTIDADE" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (10, 1, 'JOSÉ DA SILVA');
+        INSERT INTO "QUARO_PEC.PROPRIEDADE_RURAL" (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, BAIRRO,
+            ALIQUOTA_FUNRURAL) VALUES (3, 10, 'FAZENDA C', 'ZONA RURAL', 1.5);
+        INSERT INTO "QUARO_PEC.PROPRIEDADE_RURAL_DISTANCIA" VALUES (4, 3, 2, 10, 1), (5, 3, 2, 99, 99);)"));
+    const QString distance =
+        QStringLiteral("quaro_pec.pkg_propriedade_rural_distanc.DISTANCIA_PROPRIEDADE_RURAL(3, 2, '%1')");
+    const QString pair = QStringLiteral("select %1 a, %2 t from quaro_pec.propriedade_rural")
+                             .arg(distance.arg(QStringLiteral("A")), distance.arg(QStringLiteral("T")));
+    const auto change = [&](SqliteSession& who, const char* sql) {
+        return [&who, sql] { run(who, str(sql)); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        double asphalt, dirt;
+    } cases[] = {
+        {"unchanged", [] {}, 10, 1},
+        {"by this session",
+         change(*s,
+                "update quaro_pec.propriedade_rural_distancia set distancia_asfalto = 11 "
+                "where id_propriedade_rural_distancia = 4"),
+         11, 1},
+        {"by another session",
+         change(*other,
+                "update quaro_pec.propriedade_rural_distancia set distancia_terra = 2 "
+                "where id_propriedade_rural_distancia = 4"),
+         11, 2},
+        {"deleted by another session: the other row counts",
+         change(*other,
+                "delete quaro_pec.propriedade_rural_distancia where id_propriedade_rural_distancia = 4"),
+         99, 99},
+        {"every row deleted", change(*s, "delete quaro_pec.propriedade_rural_distancia"), -1, -1},
+        {"a row inserted again",
+         change(*other, "insert into quaro_pec.propriedade_rural_distancia values (4, 3, 2, 10, 1)"), 10, 1},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const Result r = run(*s, pair);
+        ASSERT_EQ(r.rows.size(), 1u) << c.what;
+        if (c.asphalt < 0) {
+            EXPECT_TRUE(r.rows[0].value(0).isNull() && r.rows[0].value(1).isNull()) << c.what;
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(r.rows[0].value(0).toDouble(), c.asphalt) << c.what;
+        EXPECT_DOUBLE_EQ(r.rows[0].value(1).toDouble(), c.dirt) << c.what;
+    }
+    // Inside a transaction, after this session's own change.
+    s->beginTransaction();
+    run(*s, pair);
+    run(*s, str("update quaro_pec.propriedade_rural_distancia set distancia_terra = 3 "
+                "where id_propriedade_rural_distancia = 4"));
+    EXPECT_DOUBLE_EQ(run(*s, pair).rows.at(0).value(1).toDouble(), 3);
+    s->commit();
+    // A statement that changes the rows it reads through the function: property 3's second row
+    // takes the dirt kilometres the first row got a moment before (3 + 10, then 13 + 10).
+    run(*s, str("insert into quaro_pec.propriedade_rural_distancia values (5, 3, 2, 99, 99)"));
+    run(*s, QStringLiteral("update quaro_pec.propriedade_rural_distancia set distancia_terra = %1 + 10 "
+                           "where id_propriedade_rural = 3")
+                .arg(distance.arg(QStringLiteral("T"))));
+    const Result after = run(*s, str("select distancia_terra from quaro_pec.propriedade_rural_distancia "
+                                     "order by id_propriedade_rural_distancia"));
+    ASSERT_EQ(after.rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(after.rows[0].value(0).toDouble(), 13);
+    EXPECT_DOUBLE_EQ(after.rows[1].value(0).toDouble(), 23);
 }
 
 TEST_F(Routines, CnpjCheckAcceptsNumericAndAlphanumericNumbers) {

@@ -1,9 +1,10 @@
 // The orders the lists ask for are read through an index on the demo database: the engine streams
 // the first rows instead of sorting the whole table before showing any (EXPLAIN QUERY PLAN holds
-// no temporary sort for the leading order key).
+// no temporary sort for the leading order key; one producer's list none at all).
 
 #include "base/StatementMarkers.h"
 #include "db/sqlite/OracleDialect.h"
+#include "db/sqlite/SchemaRewrites.h"
 #include "db/sqlite/SqliteSession.h"
 #include "forms/TitleSort.h"
 #include "productdb/ProductDatabase.h"
@@ -16,10 +17,19 @@
 
 namespace {
 
+// Which text of a statement with an optional key filter the plan is asked of.
+enum class KeyFilter { AsTranslated, Zero, OneKey };
+
 // The plan lines of a translated statement.
-QStringList plan(db::sqlite::SqliteSession& s, const QStringList& oracle) {
-    const QByteArray sql =
-        "EXPLAIN QUERY PLAN " + s.translation(oracle.join(QLatin1Char('\n'))).statements.front().sql;
+QStringList plan(db::sqlite::SqliteSession& s, const QStringList& oracle,
+                 KeyFilter filter = KeyFilter::AsTranslated) {
+    const QByteArray translated = s.translation(oracle.join(QLatin1Char('\n'))).statements.front().sql;
+    const db::sqlite::BoundNumberForms forms = db::sqlite::formsForBoundNumber(translated);
+    QByteArray sql = "EXPLAIN QUERY PLAN ";
+    if (filter == KeyFilter::AsTranslated || forms.parameter == 0)
+        sql += translated;
+    else
+        sql += filter == KeyFilter::Zero ? forms.forZero : forms.forNumber;
     sqlite3_stmt* stmt = nullptr;
     EXPECT_EQ(sqlite3_prepare_v2(s.handle(), sql.constData(), -1, &stmt, nullptr), SQLITE_OK)
         << sqlite3_errmsg(s.handle());
@@ -38,9 +48,16 @@ TEST(OrderPlans, ListsAndSearchDialogsReadTheirOrdersThroughAnIndex) {
         const char* name;
         QStringList sql;
         const char* index;  // the index the plan reads the rows through
+        KeyFilter filter = KeyFilter::AsTranslated;
+        // The temporary sort the plan may not hold: none for the leading order key, or none at all.
+        const char* sort = "USE TEMP B-TREE FOR ORDER BY";
     };
     const Case cases[] = {
         {"every producer, by producer name", listagem, "IX_ENTIDADE_NOME"},
+        {"every producer (code 0), by producer name", listagem, "IX_ENTIDADE_NOME", KeyFilter::Zero},
+        // One producer's properties come out of the index in property name order: nothing sorted.
+        {"one producer, by property name", listagem, "IX_PROPRIEDADE_RURAL_ENT_DESCR", KeyFilter::OneKey,
+         "USE TEMP B-TREE"},
         {"title click on the property name", quaro::forms::ordenaAlternando(listagem, QStringLiteral("Nome")),
          "IX_PROPRIEDADE_RURAL_DESCRICAO"},
         {"producer search",
@@ -60,11 +77,10 @@ TEST(OrderPlans, ListsAndSearchDialogsReadTheirOrdersThroughAnIndex) {
          "IX_EMPRESA_RAZAO_SOCIAL"},
     };
     for (const Case& c : cases) {
-        const QStringList lines = plan(*s, c.sql);
+        const QStringList lines = plan(*s, c.sql, c.filter);
         const QString text = lines.join(QLatin1Char('\n'));
         EXPECT_TRUE(text.contains(QLatin1String(c.index))) << c.name << "\n" << text.toStdString();
-        EXPECT_FALSE(text.contains(QLatin1String("USE TEMP B-TREE FOR ORDER BY"))) << c.name << "\n"
-                                                                                   << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String(c.sort))) << c.name << "\n" << text.toStdString();
     }
 }
 

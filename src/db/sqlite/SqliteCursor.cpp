@@ -112,29 +112,37 @@ void SqliteCursor::readRow(QVector<QVariant>& row) const {
     }
 }
 
+// Each value is taken once as the statement's own sqlite3_value and read from there: every
+// sqlite3_column_* call looks the column up again and checks the statement's state. The values
+// are read before the next step, on the one thread that uses the session.
 void SqliteCursor::readRow(PackedRow& row) {
     const int n = int(columns_.size());
     for (int i = 0; i < n; ++i) {
-        switch (sqlite3_column_type(stmt_, i)) {
+        sqlite3_value* value = sqlite3_column_value(stmt_, i);
+        switch (sqlite3_value_type(value)) {
             case SQLITE_INTEGER:
-                packer_.addInteger(sqlite3_column_int64(stmt_, i));
+                packer_.addInteger(sqlite3_value_int64(value));
                 break;
             case SQLITE_FLOAT:
-                packer_.addDouble(sqlite3_column_double(stmt_, i));
+                packer_.addDouble(sqlite3_value_double(value));
                 break;
             case SQLITE_TEXT: {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-                const int bytes = sqlite3_column_bytes(stmt_, i);
+                const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+                const int bytes = sqlite3_value_bytes(value);
+                if (text == nullptr)  // out of memory while converting
+                    throw Error(QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM)), statementText_);
                 if (columns_[size_t(i)].type == FieldType::DateTime)
                     packer_.addDateTime(parseDateTime(QString::fromUtf8(text, bytes)));
                 else
                     packer_.addText({text, size_t(bytes)});
                 break;
             }
-            case SQLITE_BLOB:
-                packer_.addBlob({static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
-                                 size_t(sqlite3_column_bytes(stmt_, i))});
+            case SQLITE_BLOB: {
+                const void* blob = sqlite3_value_blob(value);
+                const int bytes = sqlite3_value_bytes(value);
+                packer_.addBlob({static_cast<const char*>(blob), size_t(bytes)});
                 break;
+            }
             default:
                 packer_.addNull();
         }

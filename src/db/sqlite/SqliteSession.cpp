@@ -75,6 +75,9 @@ const QByteArray& formFor(const QByteArray& sql, const BoundNumberForms& forms, 
     return sql;
 }
 
+// The part of a database file read through a memory map (SQLite reads the rest with read calls).
+constexpr qint64 kMappedBytes = qint64(256) << 20;
+
 [[noreturn]] void fail(sqlite3* db, const QString& statement) {
     throw Error(QString::fromUtf8(sqlite3_errmsg(db)), statement);
 }
@@ -99,8 +102,12 @@ SqliteSession::~SqliteSession() {
 std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
     sqlite3* db = nullptr;
     const QByteArray file = path.toUtf8();
-    const int rc = sqlite3_open_v2(file.constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    // A session is used by one thread at a time (the module's windows run on the GUI thread), so
+    // the connection goes without SQLite's own lock: every sqlite3_column_* call of a fetched row
+    // would take and release it otherwise.
+    const int rc = sqlite3_open_v2(
+        file.constData(), &db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message =
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -120,6 +127,13 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
                        "PRAGMA synchronous = FULL;"));
     if (!inMemory)
         session->executeNative(QStringLiteral("PRAGMA journal_mode = WAL;"));
+    // Pages of the file are read in place through a memory map instead of being copied in by a
+    // read call each: a list in an order other than the table's (producer name, then property)
+    // reaches most of its rows on a page not read just before, and the copies were a third of the
+    // time it took to read such a list to its end. The mapped pages are the system's file cache,
+    // which the read calls filled all the same.
+    if (!inMemory)
+        session->executeNative(QStringLiteral("PRAGMA mmap_size = %1;").arg(kMappedBytes));
     registerOracleFunctions(*session);
     if (openHook())
         openHook()(*session);
@@ -142,11 +156,12 @@ void SqliteSession::createFunction(const QString& oracleName, int nArgs, Functio
 }
 
 void SqliteSession::createRawFunction(const QString& oracleName, int nArgs, RawFunction fn, void* userData,
-                                      int flags) {
+                                      int flags, void (*destroy)(void*)) {
     const QString name = foldName(oracleName);
     const QByteArray utf8 = name.toUtf8();
+    // SQLite calls `destroy` also when the registration fails.
     if (sqlite3_create_function_v2(db_, utf8.constData(), nArgs, SQLITE_UTF8 | flags, userData, fn, nullptr,
-                                   nullptr, nullptr) != SQLITE_OK)
+                                   nullptr, destroy) != SQLITE_OK)
         fail(db_, name);
     functions_.insert(name);
 }

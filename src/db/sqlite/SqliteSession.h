@@ -48,7 +48,10 @@ public:
     using Function = std::function<QVariant(SqliteSession&, const QVariantList& args)>;
 
     // Opens (creating when missing) a database file, or ":memory:". Sets WAL with full sync,
-    // a busy time-out, foreign keys, case-sensitive LIKE, and registers the Oracle built-ins.
+    // a busy time-out, foreign keys, case-sensitive LIKE, reading through a memory map (the first
+    // 256 MiB of a file), and registers the Oracle built-ins.
+    // The session, its cursors and its handle are used by one thread at a time: the connection is
+    // opened without SQLite's per-call lock.
     static std::unique_ptr<SqliteSession> open(const QString& path);
 
     // Runs on every session opened from here on, after the built-ins are registered. The product
@@ -69,10 +72,11 @@ public:
     // any number. Statements may then call it with or without the schema's case.
     void createFunction(const QString& oracleName, int nArgs, Function fn, bool deterministic = false);
     // The same for a function written on SQLite's C API, for per-row hot paths. `flags` adds to
-    // SQLITE_UTF8 (for example SQLITE_DETERMINISTIC).
+    // SQLITE_UTF8 (for example SQLITE_DETERMINISTIC). `destroy`, when given, releases `userData`
+    // when the function is replaced or the session closes.
     using RawFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
     void createRawFunction(const QString& oracleName, int nArgs, RawFunction fn, void* userData = nullptr,
-                           int flags = 0);
+                           int flags = 0, void (*destroy)(void*) = nullptr);
     bool hasFunction(const QString& oracleName) const;
     bool hasTable(const QString& oracleName) const;  // tables and views, "QUARO_PEC.X" or "DUAL"
 
