@@ -3,8 +3,8 @@
 // no temporary sort for the leading order key; one producer's list none at all).
 
 #include "base/StatementMarkers.h"
+#include "db/oracle/SchemaRewrites.h"
 #include "db/sqlite/OracleDialect.h"
-#include "db/sqlite/SchemaRewrites.h"
 #include "db/sqlite/SqliteSession.h"
 #include "forms/TitleSort.h"
 #include "productdb/ProductDatabase.h"
@@ -24,7 +24,7 @@ enum class KeyFilter { AsTranslated, Zero, OneKey };
 QStringList plan(db::sqlite::SqliteSession& s, const QStringList& oracle,
                  KeyFilter filter = KeyFilter::AsTranslated) {
     const QByteArray translated = s.translation(oracle.join(QLatin1Char('\n'))).statements.front().sql;
-    const db::sqlite::BoundNumberForms forms = db::sqlite::formsForBoundNumber(translated);
+    const db::oracle::BoundNumberForms forms = db::oracle::formsForBoundNumber(translated);
     QByteArray sql = "EXPLAIN QUERY PLAN ";
     if (filter == KeyFilter::AsTranslated || forms.parameter == 0)
         sql += translated;
