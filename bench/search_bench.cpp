@@ -130,8 +130,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("DialogOpen", DialogOpen)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RawOpen", RawOpen)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RawOpenWhole", RawOpenWhole)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("DialogSearch", DialogSearch)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("RawSearch", RawSearch)->Unit(benchmark::kMillisecond);
+    // A search takes under a millisecond, where a busy moment of the machine weighs: each side is
+    // measured five times and the ratio taken between the medians.
+    benchmark::RegisterBenchmark("DialogSearch", DialogSearch)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("RawSearch", RawSearch)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 

@@ -178,18 +178,21 @@ int Query::fetchMore(int count) {
         rows_.reserve(std::max(wanted, rows_.size() * 2));
     try {
         while (read < count) {
-            Row row;
+            // Read in place: a row is stored where it stays.
+            Row& row = rows_.emplace_back();
             if (!cursor_->fetchPacked(row.fetched)) {
+                rows_.pop_back();
                 cursor_.reset();
                 break;
             }
-            rows_.push_back(std::move(row));
             ++read;
             if (untypedFields_)
                 typeFieldsFromCursor();
         }
     } catch (...) {
         // The statement failed on a later row: the result ends with the rows read before it.
+        if (rows_.size() > size_t(first + read))
+            rows_.pop_back();  // the place of the row that failed
         cursor_.reset();
         announce();
         throw;

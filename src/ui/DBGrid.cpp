@@ -378,8 +378,8 @@ void DBGrid::fitColumns() {
             used += header->sectionSize(column);
             continue;
         }
-        const int width = std::clamp(std::max(header->sectionSizeHint(column), shownValuesWidth(column)),
-                                     kMinimumFitWidth, kMaximumFitWidth);
+        const int width = std::clamp(std::max(titleWidth(column), shownValuesWidth(column)), kMinimumFitWidth,
+                                     kMaximumFitWidth);
         header->resizeSection(column, width);
         used += width;
         autoColumns.push_back(column);
@@ -440,6 +440,22 @@ int DBGrid::shownValuesWidth(int column) const {
         width = std::max(width, *it);
     }
     return width + 2 * kCellPadding;
+}
+
+// The width the header asks for a column's title, measured once per title and font.
+int DBGrid::titleWidth(int column) const {
+    const QHeaderView* header = horizontalHeader();
+    if (titleWidthsFont_ != header->font() || titleWidths_.size() > 1024) {
+        titleWidths_.clear();
+        titleWidthsFont_ = header->font();
+    }
+    const bool marked = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
+    const QString key =
+        model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() + (marked ? u'\1' : u'\0');
+    auto it = titleWidths_.constFind(key);
+    if (it == titleWidths_.constEnd())
+        it = titleWidths_.insert(key, header->sectionSizeHint(column));
+    return *it;
 }
 
 // Qt's view reads more rows only while the first column of the last row is on screen, which never

@@ -116,6 +116,7 @@ private:
     void fitColumns();
     int listedWidth(const GridColumn& column) const;
     int shownValuesWidth(int column) const;
+    int titleWidth(int column) const;
     const GridColumn* listed(int fieldIndex) const;
 
     QPointer<db::Query> query_;
@@ -133,6 +134,9 @@ private:
     // every opening, and shaping a text is the dearest part of it.
     mutable QHash<QString, int> textWidths_;
     mutable QFont textWidthsFont_;
+    // The same for the titles, in the header's font (with or without the sort mark).
+    mutable QHash<QString, int> titleWidths_;
+    mutable QFont titleWidthsFont_;
     bool userSized_ = false;
     bool focusFromEditor_ = false;  // the focus is coming back from a cell editor  // the user dragged a
                                     // column: widths are theirs from then on

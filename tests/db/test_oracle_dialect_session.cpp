@@ -235,6 +235,43 @@ TEST_P(OracleBuiltIns, DatesAndSessionContext) {
 INSTANTIATE_TEST_SUITE_P(Engines, OracleBuiltIns, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
                          [](const auto& info) { return std::string(engineName(info.param)); });
 
+// A statement run again reuses what the session prepared for it: each run has its own values
+// (no value of the run before stays bound), two runs of one text may read at once, a run that failed
+// leaves nothing behind, and a run after the table changed sees the table as it is.
+TEST_F(OracleDialectSession, AStatementRunAgainReadsAsIfPreparedAfresh) {
+    const QString byProducer =
+        QStringLiteral("select descricao from quaro_pec.propriedade_rural where id_entidade = :e order by 1");
+    const auto names = [&](const QVariant& e) {
+        QStringList out;
+        for (const auto& row : run(*s, byProducer, {{QStringLiteral("e"), e}}).rows) out << row[0].toString();
+        return out;
+    };
+    EXPECT_EQ(names(1), (QStringList{QStringLiteral("FAZENDA AURORA"), QStringLiteral("FAZENDA BOA VISTA")}));
+    EXPECT_EQ(names(2), (QStringList{str("SÍTIO ÁGUA CLARA"), QString()}));
+    EXPECT_EQ(names(QVariant()), QStringList());
+
+    auto first = s->execute(byProducer, {{QStringLiteral("e"), 1}});
+    auto second = s->execute(byProducer, {{QStringLiteral("e"), 2}});
+    QVector<QVariant> a, b;
+    ASSERT_TRUE(first->fetch(a));
+    ASSERT_TRUE(second->fetch(b));
+    EXPECT_EQ(a[0].toString(), QStringLiteral("FAZENDA AURORA"));
+    EXPECT_EQ(b[0].toString(), str("SÍTIO ÁGUA CLARA"));
+    first.reset();
+    second.reset();
+
+    const QString insert = QStringLiteral(
+        "insert into quaro_pec.propriedade_rural (id_propriedade_rural, id_entidade) values (:id, 1)");
+    EXPECT_TRUE(errorOf(*s, insert, {{QStringLiteral("id"), 1}}).contains(QStringLiteral("UNIQUE")));
+    EXPECT_EQ(run(*s, insert, {{QStringLiteral("id"), 9}}).rows.size(), 0u);
+    EXPECT_EQ(names(1).size(), 3);
+
+    const QString all = QStringLiteral("select * from quaro_fin.cidade");
+    EXPECT_EQ(run(*s, all).names.size(), 3);
+    s->executeNative(QStringLiteral("ALTER TABLE \"QUARO_FIN.CIDADE\" ADD COLUMN IBGE INTEGER"));
+    EXPECT_EQ(run(*s, all).names.size(), 4);
+}
+
 TEST_F(OracleDialectSession, ListingKeepsRowsWithoutPostalCodeCityOrProducerRow) {
     const Result r = run(*s, kListing, {{QStringLiteral("ENTIDADE"), 0}});
     EXPECT_EQ(r.names,

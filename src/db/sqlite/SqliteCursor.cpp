@@ -11,8 +11,13 @@
 
 namespace db::sqlite {
 
-SqliteCursor::SqliteCursor(SqliteSession& session, sqlite3_stmt* stmt, QString statementText)
-    : session_(session), stmt_(stmt), statementText_(std::move(statementText)) {
+SqliteCursor::SqliteCursor(SqliteSession& session, const SqliteSession::KeptStatement& statement,
+                           QByteArray text, QString statementText)
+    : session_(session),
+      stmt_(statement.stmt),
+      schemaVersion_(statement.schemaVersion),
+      text_(std::move(text)),
+      statementText_(std::move(statementText)) {
     const int n = sqlite3_column_count(stmt_);
     columns_.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
@@ -60,7 +65,7 @@ SqliteCursor::~SqliteCursor() {
 void SqliteCursor::finish() {
     if (stmt_ == nullptr)
         return;
-    sqlite3_finalize(stmt_);
+    session_.keepStatement(text_, {stmt_, schemaVersion_});
     stmt_ = nullptr;
     hasRow_ = false;
     session_.openCursors_.remove(this);

@@ -1,6 +1,7 @@
 #pragma once
 // Forward reader over the rows of one prepared SQLite statement.
 
+#include "SqliteSession.h"
 #include "db/DoneCursor.h"
 #include "db/Driver.h"
 
@@ -12,13 +13,13 @@ struct sqlite3_stmt;
 
 namespace db::sqlite {
 
-class SqliteSession;
-
 class SqliteCursor final : public Cursor {
 public:
-    // Takes ownership of `stmt`, which has been bound but not stepped yet. Reads the first row
-    // at once so that columns without a declared type take the type of their first value.
-    SqliteCursor(SqliteSession& session, sqlite3_stmt* stmt, QString statementText);
+    // Takes `statement`, prepared from the translated `text` and bound but not stepped yet, and
+    // hands it back to the session at its end. Reads the first row at once so that columns
+    // without a declared type take the type of their first value.
+    SqliteCursor(SqliteSession& session, const SqliteSession::KeptStatement& statement, QByteArray text,
+                 QString statementText);
     ~SqliteCursor() override;
 
     int columnCount() const override { return int(columns_.size()); }
@@ -42,6 +43,8 @@ private:
 
     SqliteSession& session_;
     sqlite3_stmt* stmt_;
+    int schemaVersion_;  // the statement was prepared on
+    QByteArray text_;    // the translated text, the statement's key in the session
     QString statementText_;
     std::vector<ColumnInfo> columns_;
     bool hasRow_ = false;  // stmt_ stands on a row not yet handed out

@@ -95,6 +95,7 @@ SqliteSession::~SqliteSession() {
     // Cursors still open belong to queries that outlive the session only by mistake; release
     // their statements so the close below succeeds.
     for (SqliteCursor* c : QSet<SqliteCursor*>(openCursors_)) c->drain();
+    for (const KeptStatement& kept : std::as_const(idleStatements_)) sqlite3_finalize(kept.stmt);
     schema_.reset();  // its prepared statement first
     sqlite3_close_v2(db_);
 }
@@ -289,12 +290,8 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
         const QByteArray& text = forms.parameter == 0 || size_t(forms.parameter) > values.size()
                                      ? part.sql
                                      : formFor(part.sql, forms, *values[size_t(forms.parameter - 1)]);
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v3(db_, text.constData(), int(text.size()), 0, &stmt, nullptr) != SQLITE_OK) {
-            if (std::strcmp(sqlite3_errmsg(db_), "parser stack overflow") == 0)
-                throw Error(oracle::tooDeepMessage(), sql);
-            fail(db_, sql);
-        }
+        const KeptStatement prepared = statementFor(text, sql);
+        sqlite3_stmt* stmt = prepared.stmt;
         const bool last = s + 1 == t.statements.size();
         const bool keepsRunning = last && part.returnsRows && !block;
         const BlobBinding blobs = keepsRunning ? BlobBinding::Copy : BlobBinding::Lend;
@@ -303,30 +300,64 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
             const char* name = sqlite3_bind_parameter_name(stmt, i);
             const int index = name ? QByteArray(name + 1).toInt() : 0;
             if (index < 1 || index > int(values.size())) {
-                sqlite3_finalize(stmt);
+                keepStatement(text, prepared);
                 throw Error(QStringLiteral("Parâmetro inválido na tradução do comando"), sql);
             }
             if (bindValue(stmt, i, *values[size_t(index - 1)], blobs) != SQLITE_OK) {
-                sqlite3_finalize(stmt);
-                fail(db_, sql);
+                const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+                keepStatement(text, prepared);
+                throw Error(message, sql);
             }
         }
         if (keepsRunning)
-            return std::make_unique<SqliteCursor>(*this, stmt, sql);
+            return std::make_unique<SqliteCursor>(*this, prepared, text, sql);
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
-            sqlite3_finalize(stmt);
+            keepStatement(text, prepared);
             throw Error(message, sql);
         }
-        sqlite3_finalize(stmt);
+        keepStatement(text, prepared);
         affected = sqlite3_changes64(db_);
     }
     if (block)
         executeNative(QStringLiteral("RELEASE ORA_BLOCK"));
     return std::make_unique<DoneCursor>(affected);
+}
+
+SqliteSession::KeptStatement SqliteSession::statementFor(const QByteArray& text, const QString& sql) {
+    // The version read for this statement's translation, just before.
+    const int version = schema_->version();
+    if (const auto kept = idleStatements_.constFind(text); kept != idleStatements_.constEnd()) {
+        const KeptStatement k = *kept;
+        idleStatements_.erase(kept);
+        if (k.schemaVersion == version)
+            return k;
+        sqlite3_finalize(k.stmt);
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        if (std::strcmp(sqlite3_errmsg(db_), "parser stack overflow") == 0)
+            throw Error(oracle::tooDeepMessage(), sql);
+        fail(db_, sql);
+    }
+    return {stmt, version};
+}
+
+void SqliteSession::keepStatement(const QByteArray& text, const KeptStatement& statement) {
+    // A few dozen texts cover what the open windows run again; any other is prepared anew.
+    constexpr qsizetype kKept = 64;
+    sqlite3_reset(statement.stmt);
+    sqlite3_clear_bindings(statement.stmt);
+    if (idleStatements_.size() >= kKept || idleStatements_.contains(text)) {
+        sqlite3_finalize(statement.stmt);
+        return;
+    }
+    idleStatements_.insert(text, statement);
 }
 
 void SqliteSession::beginTransaction() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 struct sqlite3_context;
 struct sqlite3_value;
 
@@ -104,6 +105,19 @@ private:
     struct Prepared;
     std::unique_ptr<Cursor> executeParts(const Prepared& p, const std::vector<const QVariant*>& values,
                                          const QString& sql);
+    // A prepared statement with the schema version it was prepared on: SQLite prepares a
+    // statement again for a changed schema only when it next steps, and a cursor reads its columns
+    // before that.
+    struct KeptStatement {
+        sqlite3_stmt* stmt;
+        int schemaVersion;
+    };
+    // The prepared statement of a translated text: one kept from an earlier run of the same text
+    // on the same schema, or a new one. Preparing a grid's statement again at every opening was a
+    // good part of a quick search. Throws db::Error (naming `sql`) when the text does not prepare.
+    KeptStatement statementFor(const QByteArray& text, const QString& sql);
+    // Resets a statement that has run and keeps it for the next run of its text (or finalizes it).
+    void keepStatement(const QByteArray& text, const KeptStatement& statement);
 
     sqlite3* db_ = nullptr;
     QString path_;
@@ -119,6 +133,7 @@ private:
     // aborts pending reads on rollback, and a grid must keep the rows it is showing.
     QSet<SqliteCursor*> openCursors_;
     int running_ = 0;  // statements of this session running now (a routine's inside another's)
+    QHash<QByteArray, KeptStatement> idleStatements_;  // reset and not in use, by translated text
 };
 
 }  // namespace db::sqlite
