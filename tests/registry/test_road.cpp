@@ -6,6 +6,7 @@
 #include "RegistryFixture.h"
 #include "ThrowawayCluster.h"
 #include "db/Query.h"
+#include "db/postgres/PostgresSession.h"
 #include "productdb/RegistrationNumbers.h"
 #include "registry/U_PropriedadeRural.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
@@ -201,6 +202,34 @@ TEST_F(RoadOnServerTest, AServerThatGoesAwayBeforeGravaLeavesNoHalfWrittenProper
     const QString onde = QStringLiteral(" where id_propriedade_rural = %1").arg(chave);
     EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural") + onde), 1);
     EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia") + onde), 1);
+}
+
+// The every-producer list on the server shows its first page while the server still holds the
+// rest: the window's reads for the current row (its block history) run beside the list's cursor
+// instead of reading the list to its end first.
+TEST_F(RoadOnServerTest, EveryProducersListIsShownWhileTheServerHoldsTheRest) {
+    for (int i = 0; i < 1000; ++i)
+        database.exec(
+            QStringLiteral("insert into quaro_pec.propriedade_rural (id_propriedade_rural, id_entidade, "
+                           "inscricao_produtor, descricao, cep, bairro, aliquota_funrural) values "
+                           "(:1, :2, 'ISENTO', :3, '79002-100', 'ZONA RURAL', 1.5)"),
+            {{QStringLiteral("1"), 1000 + i},
+             {QStringLiteral("2"), kIdProdutor},
+             {QStringLiteral("3"), QStringLiteral("FAZENDA %1").arg(i, 4, 10, QLatin1Char('0'))}});
+    // The list's cursor, if open, as the server lists the session's cursors to the session itself.
+    dynamic_cast<db::postgres::PostgresSession&>(database.native())
+        .executeNative(
+            QStringLiteral("CREATE VIEW \"QUARO.CURSORES\" (\"NOME\") AS SELECT name FROM pg_cursors WHERE "
+                           "statement LIKE '%QUARO_PEC.PROPRIEDADE_RURAL\" AS \"P\"%'"));
+    janela = abreJanela();
+    janela->Edit1->setText(QStringLiteral("0"));
+    janela->B_Localiza->click();
+    ASSERT_GT(janela->MainTable->fetchedCount(), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro.cursores")), 1)
+        << "the list was read to its end before it was shown";
+    EXPECT_EQ(janela->MainTable->recordCount(), 1003);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro.cursores")), 0)
+        << "the list read to its end ends it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
