@@ -426,18 +426,12 @@ int DBGrid::shownValuesWidth(int column) const {
     int last = rowAt(viewport()->height() - 1);
     if (last < 0)
         last = model_->rowCount() - 1;
-    if (textWidthsFont_ != font() || textWidths_.size() > 4096) {
-        textWidths_.clear();
-        textWidthsFont_ = font();
-    }
     const QFontMetrics metrics = fontMetrics();
     int width = 0;
     for (int row = first; row <= last; ++row) {
         const QString text = model_->index(row, column).data(Qt::DisplayRole).toString();
-        auto it = textWidths_.constFind(text);
-        if (it == textWidths_.constEnd())
-            it = textWidths_.insert(text, metrics.horizontalAdvance(text));
-        width = std::max(width, *it);
+        width =
+            std::max(width, textWidths_.width(font(), text, [&] { return metrics.horizontalAdvance(text); }));
     }
     return width + 2 * kCellPadding;
 }
@@ -445,17 +439,10 @@ int DBGrid::shownValuesWidth(int column) const {
 // The width the header asks for a column's title, measured once per title and font.
 int DBGrid::titleWidth(int column) const {
     const QHeaderView* header = horizontalHeader();
-    if (titleWidthsFont_ != header->font() || titleWidths_.size() > 1024) {
-        titleWidths_.clear();
-        titleWidthsFont_ = header->font();
-    }
     const bool marked = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
     const QString key =
         model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() + (marked ? u'\1' : u'\0');
-    auto it = titleWidths_.constFind(key);
-    if (it == titleWidths_.constEnd())
-        it = titleWidths_.insert(key, header->sectionSizeHint(column));
-    return *it;
+    return titleWidths_.width(header->font(), key, [&] { return header->sectionSizeHint(column); });
 }
 
 // Qt's view reads more rows only while the first column of the last row is on screen, which never

@@ -130,13 +130,29 @@ private:
     bool fillingViewport_ = false;
     bool fitPending_ = false;  // columns without a width are fitted at the next layout
     bool fitting_ = false;
-    // Widths of texts already measured in the grid's font: the fit measures the values on screen at
-    // every opening, and shaping a text is the dearest part of it.
-    mutable QHash<QString, int> textWidths_;
-    mutable QFont textWidthsFont_;
-    // The same for the titles, in the header's font (with or without the sort mark).
-    mutable QHash<QString, int> titleWidths_;
-    mutable QFont titleWidthsFont_;
+    // Widths already measured, by text, in one font (forgotten when the font changes or they grow
+    // many): the fit measures the titles and the values on screen at every opening, and shaping a
+    // text is the dearest part of it.
+    class MeasuredWidths {
+    public:
+        template <typename Measure>
+        int width(const QFont& font, const QString& key, Measure measure) {
+            if (font_ != font || widths_.size() > 4096) {
+                widths_.clear();
+                font_ = font;
+            }
+            auto it = widths_.constFind(key);
+            if (it == widths_.constEnd())
+                it = widths_.insert(key, measure());
+            return *it;
+        }
+
+    private:
+        QHash<QString, int> widths_;
+        QFont font_;
+    };
+    mutable MeasuredWidths textWidths_;   // values, in the grid's font
+    mutable MeasuredWidths titleWidths_;  // titles (with or without the sort mark), in the header's
     bool userSized_ = false;
     bool focusFromEditor_ = false;  // the focus is coming back from a cell editor  // the user dragged a
                                     // column: widths are theirs from then on

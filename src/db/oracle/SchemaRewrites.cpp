@@ -240,12 +240,11 @@ bool distinctIsRedundant(NodeSpan nodes, const KeyCatalogue& catalogue) {
             return false;
         where = *terms;
     }
+    if (readsRowsTogether(nodes.subspan(2, c.from - 2)))
+        return false;
     // The select list's plain columns.
     std::vector<ColumnRef> selected;
     for (NodeSpan item : splitAtSymbol(nodes.subspan(2, c.from - 2), ",")) {
-        for (const Node& n : item)
-            if (isAggregate(n))
-                return false;
         if (item.size() >= 3)
             if (const auto ref = columnRef(item.subspan(0, 3));
                 ref && (item.size() == 3 || isWord(item[3], "AS") || (item.size() == 4 && isName(item[3]))))

@@ -137,6 +137,11 @@ void PostgresSession::run(const char* command) {
         fail(r.release(), QString::fromUtf8(command));
 }
 
+QString PostgresSession::lostConnectionMessage() const {
+    return QStringLiteral("A conexão com o servidor de banco de dados foi perdida: %1")
+        .arg(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+}
+
 void PostgresSession::fail(pg_result* result, const QString& statement) {
     Result owned(result);
     const QString sqlState = field(result, PG_DIAG_SQLSTATE);
@@ -151,9 +156,7 @@ void PostgresSession::fail(pg_result* result, const QString& statement) {
     if (lost) {
         lost_ = true;
         statements_.clear();
-        throw Error(QStringLiteral("A conexão com o servidor de banco de dados foi perdida: %1")
-                        .arg(QString::fromUtf8(PQerrorMessage(conn_)).trimmed()),
-                    statement);
+        throw Error(lostConnectionMessage(), statement);
     }
     QString primary = field(result, PG_DIAG_MESSAGE_PRIMARY);
     if (primary.isEmpty() && result != nullptr)
@@ -182,9 +185,7 @@ void PostgresSession::ensureConnected() {
         return;
     // A list's cursor ended with the connection: its reader gets the rows it has, then the loss.
     if (streaming_)
-        streaming_->connectionLost(
-            Error(QStringLiteral("A conexão com o servidor de banco de dados foi perdida: %1")
-                      .arg(QString::fromUtf8(PQerrorMessage(conn_)).trimmed())));
+        streaming_->connectionLost(Error(lostConnectionMessage()));
     if (transaction_)
         throw Error(
             QStringLiteral("A conexão com o servidor de banco de dados foi perdida durante uma "
@@ -450,7 +451,7 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
     // grid shows the first page) runs beside it, in the cursor's transaction; anything that may
     // write, or a transaction of the module's, waits until the cursor has read its rows aside.
     const bool query = t.statements.size() == 1 && t.statements.front().returnsRows;
-    if (!query || transaction_)
+    if (!query)
         freeConnection();
     const bool besideCursor = streaming_ != nullptr;
     std::vector<const QVariant*> values(size_t(t.parameters.size()), nullptr);

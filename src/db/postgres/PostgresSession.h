@@ -92,6 +92,8 @@ private:
     void ensureConnected();
     void run(const char* command);
     [[noreturn]] void fail(pg_result* result, const QString& statement);
+    // "A conexão com o servidor de banco de dados foi perdida: <libpq's reason>".
+    QString lostConnectionMessage() const;
     void loadCatalogue();
     // The name of `text` prepared for these parameter types, prepared on first use.
     QByteArray prepared(const QByteArray& text, const std::vector<unsigned int>& types,
