@@ -37,7 +37,7 @@ SchemaCatalogue::~SchemaCatalogue() {
     sqlite3_finalize(versionStatement_);
 }
 
-bool SchemaCatalogue::refresh() const {
+void SchemaCatalogue::refresh() const {
     if (versionStatement_ == nullptr &&
         sqlite3_prepare_v3(db_, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &versionStatement_,
                            nullptr) != SQLITE_OK)
@@ -46,10 +46,9 @@ bool SchemaCatalogue::refresh() const {
         sqlite3_step(versionStatement_) == SQLITE_ROW ? sqlite3_column_int(versionStatement_, 0) : -1;
     sqlite3_reset(versionStatement_);
     if (version == version_)
-        return false;
+        return;
     load();
     version_ = version;
-    return true;
 }
 
 const SchemaCatalogue::Table* SchemaCatalogue::table(const QString& name) const {

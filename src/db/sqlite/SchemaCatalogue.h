@@ -24,8 +24,8 @@ public:
     const Table* table(const QString& name) const override;
     // SQLite's schema version at the last read; -1 before the first.
     int version() const { return version_; }
-    // Rereads when the schema changed; returns true when it did.
-    bool refresh() const;
+    // Reads the schema version, and the schema again when it changed.
+    void refresh() const;
 
 private:
     void load() const;

@@ -172,14 +172,12 @@ bool SqliteSession::hasFunction(const QString& oracleName) const {
 }
 
 void SqliteSession::refreshCatalogue() const {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &stmt, nullptr) != SQLITE_OK)
-        fail(db_, {});
-    const int version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
-    sqlite3_finalize(stmt);
+    schema_->refresh();
+    const int version = schema_->version();
     if (version == catalogueVersion_)
         return;
     tables_.clear();
+    sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type IN ('table','view')", -1, &stmt,
                            nullptr) != SQLITE_OK)
         fail(db_, {});
@@ -211,8 +209,12 @@ struct SqliteSession::Prepared {
 };
 
 const Translation& SqliteSession::translation(const QString& oracleSql) {
-    if (schema_->refresh())
+    // Each translation is rewritten against the schema it runs on.
+    schema_->refresh();
+    if (schema_->version() != translationsVersion_) {
         translations_.clear();
+        translationsVersion_ = schema_->version();
+    }
     auto it = translations_.constFind(oracleSql);
     if (it != translations_.constEnd())
         return (*it)->translation;

@@ -124,7 +124,8 @@ private:
     SessionContext context_;
     QSet<QString> functions_;  // folded Oracle names
     mutable QSet<QString> tables_;
-    mutable int catalogueVersion_ = -1;
+    mutable int catalogueVersion_ = -1;  // schema version tables_ was read at
+    int translationsVersion_ = -1;       // schema version translations_ were made for
     QHash<QString, std::shared_ptr<const Prepared>> translations_;
     // Keys of the file's tables for the rewrites of translated queries; the translations above
     // are dropped when the schema changes, so each is rewritten against the schema it runs on.
