@@ -37,16 +37,20 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
 add_custom_target(quaro_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${QUARO_DOC_DIR})
-# Manual pages, compressed as Debian wants them.
-file(GLOB QUARO_MAN_PAGES ${PROJECT_SOURCE_DIR}/packaging/man/*.1)
+# Manual pages, their synopsis taken from the program's own --help (cmake/ManPage.cmake), compressed
+# as Debian wants them.
+file(GLOB QUARO_MAN_TEMPLATES ${PROJECT_SOURCE_DIR}/packaging/man/*.1.in)
 set(QUARO_MAN_GZ)
-foreach(page ${QUARO_MAN_PAGES})
-  get_filename_component(name ${page} NAME)
-  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/man/${name}.gz
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging/man
-                     COMMAND gzip -9 -n -c ${page} > ${PROJECT_BINARY_DIR}/packaging/man/${name}.gz
-                     DEPENDS ${page} VERBATIM)
-  list(APPEND QUARO_MAN_GZ ${PROJECT_BINARY_DIR}/packaging/man/${name}.gz)
+foreach(template ${QUARO_MAN_TEMPLATES})
+  get_filename_component(page ${template} NAME_WLE)
+  get_filename_component(program ${page} NAME_WLE)
+  set(out ${PROJECT_BINARY_DIR}/packaging/man/${page})
+  add_custom_command(OUTPUT ${out}.gz
+                     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DTEMPLATE=${template}
+                             -DOUTPUT=${out} -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+                     COMMAND gzip -9 -n -f ${out}
+                     DEPENDS ${template} ${program} ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake VERBATIM)
+  list(APPEND QUARO_MAN_GZ ${out}.gz)
 endforeach()
 add_custom_target(quaro_man_pages ALL DEPENDS ${QUARO_MAN_GZ})
 install(FILES ${QUARO_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -56,7 +60,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_CONTACT "Quaro developers <quaro@example.com>")
+# Who answers for the package: the site or distributor that builds it sets its own address.
+set(QUARO_PACKAGE_MAINTAINER "Quaro developers <quaro@example.com>" CACHE STRING
+    "Maintainer field of the Debian package (name <address>)")
+set(CPACK_PACKAGE_CONTACT "${QUARO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rural property registry of the Quaro slaughterhouse system")
 set(CPACK_PACKAGE_DESCRIPTION
     "The rural property module of the Quaro cattle slaughterhouse management\n"

@@ -1,6 +1,7 @@
 // quaro-host: opens (or creates) a product database, hands its session to the rural property
 // module and opens the rural property window, as the product's main program does.
 
+#include "DatabaseChoice.h"
 #include "HandOff.h"
 #include "ModuleLibrary.h"
 #include "db/SqlLexer.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -22,8 +24,12 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral("Module host of the rural property module"));
     parser.addHelpOption();
     const QCommandLineOption dbOption(
-        QStringLiteral("db"), QStringLiteral("Product database file (created with demo data when missing)."),
-        QStringLiteral("file"), QStringLiteral("quaro-demo.db"));
+        QStringLiteral("db"),
+        QStringLiteral(
+            "Product database file (created with demo data when missing). Without --db or --server: "
+            "the installation setting Database/ServerName, else quaro-demo.db in the user's data "
+            "folder."),
+        QStringLiteral("file"));
     const QCommandLineOption userOption(QStringLiteral("user"),
                                         QStringLiteral("Database user of the session."),
                                         QStringLiteral("user"), QStringLiteral("QUARO"));
@@ -57,17 +63,19 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
 
     try {
-        const QString server = parser.value(serverOption);
+        const host::DatabaseChoice database =
+            host::chooseDatabase(parser.value(dbOption), parser.value(serverOption));
+        const QString& server = database.server;
         QString serverName;
         std::unique_ptr<db::NativeSession> session;
         if (!server.isEmpty()) {
-            auto remote = db::postgres::PostgresSession::open(server);
+            auto remote = db::postgres::PostgresSession::open(server, database.password);
             remote->setContext(QStringLiteral("user"), db::foldName(parser.value(userOption)));
             remote->setContext(QStringLiteral("company"), parser.value(companyOption).toDouble());
             serverName = host::withoutPassword(server);
             session = std::move(remote);
         } else {
-            const QString file = parser.value(dbOption);
+            const QString& file = database.file;
             const bool existed = QFileInfo::exists(file);
             auto embedded = productdb::openProductDatabase(file);
             if (!existed) {
@@ -114,7 +122,12 @@ int main(int argc, char** argv) {
         count->fetch(row);
         err << "quaro-host: session still open, " << row.value(0).toLongLong() << " rural properties\n";
     } catch (const std::exception& e) {
-        err << "quaro-host: " << QString::fromUtf8(e.what()) << '\n';
+        const QString reason = QString::fromUtf8(e.what());
+        err << "quaro-host: " << reason << '\n';
+        // Started from a menu nobody reads standard error: the reason shows in a window too,
+        // except in a scripted start, which never waits for a person.
+        if (!parser.isSet(closeOption))
+            QMessageBox::critical(nullptr, QStringLiteral("Quaro"), reason);
         return 1;
     }
     return 0;

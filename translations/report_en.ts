@@ -51,4 +51,11 @@
         <translation>Generating the report: %1 page(s)</translation>
     </message>
 </context>
+<context>
+    <name>report::Report</name>
+    <message>
+        <source>Nenhuma página do relatório está no intervalo escolhido.</source>
+        <translation>No page of the report is in the chosen range.</translation>
+    </message>
+</context>
 </TS>

@@ -51,4 +51,11 @@
         <translation>Generando el informe: %1 página(s)</translation>
     </message>
 </context>
+<context>
+    <name>report::Report</name>
+    <message>
+        <source>Nenhuma página do relatório está no intervalo escolhido.</source>
+        <translation>Ninguna página del informe está en el intervalo elegido.</translation>
+    </message>
+</context>
 </TS>

@@ -17,12 +17,6 @@ QHash<QString, QList<Connection*>>& registry() {
     return connections;
 }
 
-// A server named by a libpq connection string ("host=... dbname=...") or URL ("postgresql://...").
-bool isServerConnection(const QString& server) {
-    return server.startsWith(QLatin1String("postgresql://")) ||
-           server.startsWith(QLatin1String("postgres://")) || server.contains(QLatin1Char('='));
-}
-
 // The connection's own login: SERVER NAME is a database file (SQLite) or a PostgreSQL server. The
 // password of a server comes from PASSWORD (the installation's setting) or libpq's password file;
 // no message repeats it.
@@ -51,6 +45,11 @@ Connection::Login& login() {
 }
 
 }  // namespace
+
+bool isServerConnection(const QString& server) {
+    return server.startsWith(QLatin1String("postgresql://")) ||
+           server.startsWith(QLatin1String("postgres://")) || server.contains(QLatin1Char('='));
+}
 
 Connection::Connection(const QString& alias, QObject* parent) : QObject(parent), alias_(alias) {
     registry()[foldName(alias_)].append(this);

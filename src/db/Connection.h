@@ -16,6 +16,10 @@ namespace db {
 
 class Query;
 
+// Whether a SERVER NAME names a PostgreSQL server (a libpq connection string "host=... dbname=..." or
+// a URL "postgresql://...") rather than the path of an embedded database file.
+bool isServerConnection(const QString& server);
+
 class Connection : public QObject {
     Q_OBJECT
 public:

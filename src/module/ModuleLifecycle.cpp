@@ -10,6 +10,7 @@
 #include "search/C_PesquisaGlobal5Report.h"
 #include "search/FilterDialogRegistration.h"
 #include "ui/ErrorRouting.h"
+#include "ui/LanguageDispatcher.h"
 
 #include <QApplication>
 
@@ -57,10 +58,13 @@ void DBSync(std::uintptr_t nativeHandle) {
             F_Erro->Translate(message);
     });
     DataModule_Library->AdotaSessaoHospedeiro(reinterpret_cast<db::NativeSession*>(nativeHandle));
+    // Qt's own dialogs speak the session's language only through the application's translators.
+    ui::languageDispatcher().installToolkitTranslation(true);
 }
 
 void LibExit() {
     ui::setErrorHandler({});
+    ui::languageDispatcher().installToolkitTranslation(false);
     libera(F_PesquisaGlobal);
     libera(F_PesquisaGlobal2);
     libera(F_PesquisaGlobal5);

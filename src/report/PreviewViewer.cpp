@@ -246,7 +246,9 @@ void PreviewViewer::print() {
     // The printer lays the report out again from its first row: the screen's pages come first.
     ensurePages(std::numeric_limits<int>::max());
     report_->setDeviceType(QStringLiteral("Printer"));
+    report_->setCurrentPage(page_);
     report_->print();
+    report_->setCurrentPage(0);
 }
 
 }  // namespace report

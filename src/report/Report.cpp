@@ -1,9 +1,11 @@
 #include "Report.h"
 
 #include "DeviceSink.h"
+#include "PageSelection.h"
 #include "ProgressIndicator.h"
 #include "db/Errors.h"
 #include "ui/Desktop.h"
+#include "ui/LanguageDispatcher.h"
 
 #include <QFile>
 #include <QPainter>
@@ -116,10 +118,21 @@ int Report::writePdf(const QString& path) {
 int Report::printOn(QPrinter& printer) {
     printer.setFullPage(true);
     printer.setDocName(definition_.title);
+    const PageSelection selection = PageSelection::of(printer, currentPage_);
+    // Collated copies are whole runs one after the other; uncollated ones repeat each page.
+    const int runs = selection.collate ? selection.copies : 1;
+    const int repeat = selection.collate ? 1 : selection.copies;
     DeviceSink sink(printer, printer.resolution());
     int n = 0;
     try {
-        n = withProgress([&] { return produceTo(sink); });
+        n = withProgress([&] {
+            int produced = 0;
+            for (int run = 0; run < runs; ++run) {
+                PageSelectionSink selected(sink, selection, repeat);
+                produced = produceTo(selected);
+            }
+            return produced;
+        });
     } catch (...) {
         // The pages already sent do not go out as if the job were complete, and a job printed to a
         // file leaves no file.
@@ -130,6 +143,8 @@ int Report::printOn(QPrinter& printer) {
         throw;
     }
     sink.finish();
+    if (sink.drawn() == 0 && n > 0)
+        throw db::Error(ui::tr("report::Report", "Nenhuma página do relatório está no intervalo escolhido."));
     return n;
 }
 
@@ -145,6 +160,7 @@ int Report::print() {
             QPrintDialog dialog(&printer);
             dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
             dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+            dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, currentPage_ > 0);
             if (ui::desktop().runModal(dialog) != QDialog::Accepted)
                 return 0;
         }

@@ -44,6 +44,8 @@ public:
     void setFileName(const QString& path) { fileName_ = path; }
     QString fileName() const { return fileName_; }
     void setShowPrintDialog(bool on) { showPrintDialog_ = on; }
+    // The page a viewer shows (1-based), which the print dialog offers as "current page"; 0: none.
+    void setCurrentPage(int page) { currentPage_ = page; }
     bool showPrintDialog() const { return showPrintDialog_; }
     // Fixes the print date and time of system values (tests); invalid: the moment of producing.
     void setPrintTime(const QDateTime& time) { options_.printTime = time; }
@@ -73,7 +75,8 @@ public:
 
     // Writes the report to a PDF file, drawing each page as it is laid out.
     int writePdf(const QString& path);
-    // Prints on `printer` (already set up), each page as it is laid out.
+    // Prints on `printer` (already set up), each page as it is laid out: the pages and copies its
+    // print range and copy count ask for.
     int printOn(QPrinter& printer);
 
 Q_SIGNALS:
@@ -89,6 +92,7 @@ private:
     QString device_ = QStringLiteral("Screen");
     QString fileName_;
     bool showPrintDialog_ = true;
+    int currentPage_ = 0;
     ProduceOptions options_;
     int progressDelay_ = 800;
     PageModel pages_;

@@ -11,7 +11,19 @@ LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {
     load();
 }
 
-LanguageDispatcher::~LanguageDispatcher() = default;
+LanguageDispatcher::~LanguageDispatcher() {
+    installToolkitTranslation(false);
+}
+
+void LanguageDispatcher::installToolkitTranslation(bool on) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (toolkitInstalled_ && app != nullptr)
+        QCoreApplication::removeTranslator(toolkit_.get());
+    toolkitInstalled_ = false;
+    if (on && app != nullptr && toolkitLoaded_)
+        toolkitInstalled_ = QCoreApplication::installTranslator(toolkit_.get());
+    wantToolkitInstalled_ = on;
+}
 
 QString LanguageDispatcher::localeName(int language) {
     switch (language) {
@@ -57,6 +69,9 @@ void LanguageDispatcher::load() {
         }
     }
 
+    // The application must not keep a translator that is about to be destroyed.
+    const bool install = wantToolkitInstalled_;
+    installToolkitTranslation(false);
     toolkit_ = std::make_unique<QTranslator>();
     toolkitLoaded_ = false;
     toolkitFile_.clear();
@@ -70,6 +85,7 @@ void LanguageDispatcher::load() {
             break;
         }
     }
+    installToolkitTranslation(install);
 }
 
 QString LanguageDispatcher::translate(const char* context, const char* sourceText,

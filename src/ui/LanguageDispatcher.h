@@ -10,7 +10,10 @@
 // dispatcher through FormText.h, under the form's class name.
 //
 // It also holds the toolkit's own translation (Qt's qtbase catalogue) for the active language, the
-// source of the standard button texts ("Sim"/"Não" in Portuguese).
+// source of the standard button texts ("Sim"/"Não" in Portuguese). Qt's own dialogs (file chooser,
+// print dialog, calendar, standard buttons) read only the translators installed in the application,
+// so while the module is in use that one catalogue is installed there (installToolkitTranslation);
+// the module's own catalogues never are.
 //
 // A language number outside 1-3 selects Portuguese: the source texts are always complete, while
 // an unknown number has no catalogue at all, and the connection parameter that carries the number
@@ -50,6 +53,9 @@ public:
     QString toolkitText(const char* context, const char* sourceText) const;
     // Whether Qt's catalogue for the active language was found.
     bool hasToolkitTranslation() const { return toolkitLoaded_; }
+    // Installs Qt's catalogue of the active language into the application (and keeps it there
+    // across language changes), or takes it out again; the module takes it out before it unloads.
+    void installToolkitTranslation(bool on);
     QString toolkitTranslationFile() const { return toolkitFile_; }
 
     // Locale name of a language for file names: "pt_BR", "es", "en".
@@ -68,6 +74,8 @@ private:
     std::vector<std::unique_ptr<QTranslator>> modules_;  // the module's texts (none for Portuguese)
     std::unique_ptr<QTranslator> toolkit_;               // Qt's texts
     bool toolkitLoaded_ = false;
+    bool toolkitInstalled_ = false;      // toolkit_ is one of the application's translators
+    bool wantToolkitInstalled_ = false;  // installToolkitTranslation(true) holds
     QString toolkitFile_;
     mutable QStringList missing_;
 };

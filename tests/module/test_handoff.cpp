@@ -9,6 +9,7 @@
 #include "ui/LanguageDispatcher.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 using namespace quaro;
 
@@ -85,6 +86,26 @@ TEST_F(HandOffTest, AFailedReadLeavesTheHostSessionAttachedWithTheOldParameters)
     EXPECT_THROW(DBSync(database.handle()), db::Error);
     EXPECT_TRUE(DataModule_Library->Database1->isAttached());
     EXPECT_EQ(params(), QStringList{QStringLiteral("LANGUAGE=2")});
+}
+
+// Qt's own dialogs (file chooser, print dialog, standard buttons) read the application's
+// translators: from the hand-over until LibExit they speak the session's language, and a language
+// change follows; after LibExit the application keeps nothing of the module.
+TEST_F(HandOffTest, QtsOwnDialogsSpeakTheSessionsLanguageUntilTheModuleExits) {
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    ASSERT_EQ(cancel(), QStringLiteral("Cancel"));
+    row(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 1);
+    DBSync(database.handle());
+    ASSERT_TRUE(ui::languageDispatcher().hasToolkitTranslation()) << "qt6-translations-l10n is a dependency";
+    EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
+    ui::languageDispatcher().setLanguage(3);
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    ui::languageDispatcher().setLanguage(1);
+    EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
+    ui::languageDispatcher().setLanguage(2);
+    LibExit();
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    CarregaModulo();
 }
 
 TEST(LanguageParameter, Conversion) {

@@ -11,6 +11,7 @@
 #include "report/ProgressIndicator.h"
 #include "report/Renderer.h"
 #include "report/Report.h"
+#include "ui/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -436,3 +439,91 @@ TEST_F(ReportEngineTest, PagesRenderToPictures) {
 }
 
 }  // namespace
+
+// The print dialog's choices reach the printer: a range, the page the viewer shows, and copies
+// (collated or not) where the device leaves the copies to the program, as a PDF printer does.
+TEST_F(ReportEngineTest, PrintingHonoursTheChosenPagesAndCopies) {
+    addRows(200);
+    struct Case {
+        const char* name;
+        QPrinter::PrintRange range;
+        int from, to, current, copies;
+        bool collate;
+        QStringList firstKeys;  // the first key printed on each page, in order
+    };
+    const QString p1 = QStringLiteral("1"), p2 = QStringLiteral("53"), p3 = QStringLiteral("105"),
+                  p4 = QStringLiteral("157");
+    const std::vector<Case> cases = {
+        {"all pages", QPrinter::AllPages, 0, 0, 0, 1, true, {p1, p2, p3, p4}},
+        {"pages 2 to 3", QPrinter::PageRange, 2, 3, 0, 1, true, {p2, p3}},
+        {"pages 3 to 4", QPrinter::PageRange, 3, 4, 0, 1, true, {p3, p4}},
+        {"the page the viewer shows", QPrinter::CurrentPage, 0, 0, 2, 1, true, {p2}},
+        {"two collated copies of pages 1 to 2", QPrinter::PageRange, 1, 2, 0, 2, true, {p1, p2, p1, p2}},
+        {"two uncollated copies of pages 1 to 2", QPrinter::PageRange, 1, 2, 0, 2, false, {p1, p1, p2, p2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("impresso.pdf"));
+        Report report;
+        report.definition() = simpleReport(5);
+        report.setQuery(&query);
+        report.setDeviceType(QStringLiteral("Printer"));
+        report.setProgressDelay(-1);
+        report.setCurrentPage(c.current);
+        ui::ScriptedDesktop desktop;
+        ui::ScriptedDesktop::Scope scope(desktop);
+        bool currentPageOffered = false;
+        desktop.queueModal([&](QDialog& window) {
+            auto& dialog = dynamic_cast<QPrintDialog&>(window);
+            currentPageOffered = dialog.testOption(QAbstractPrintDialog::PrintCurrentPage);
+            QPrinter* printer = dialog.printer();
+            printer->setOutputFileName(path);
+            printer->setPrintRange(c.range);
+            if (c.range == QPrinter::PageRange)
+                printer->setFromTo(c.from, c.to);
+            printer->setCopyCount(c.copies);
+            printer->setCollateCopies(c.collate);
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(report.print(), 4);
+        EXPECT_EQ(currentPageOffered, c.current > 0);
+        const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.firstKeys.size()))))
+            << info.toStdString();
+        for (int page = 1; page <= int(c.firstKeys.size()); ++page) {
+            const QString text =
+                runTool(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                         QString::number(page), QStringLiteral("-layout"), path, QStringLiteral("-")});
+            const QStringList words =
+                text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            ASSERT_GE(words.size(), 2) << text.toStdString();
+            EXPECT_EQ(words.at(1), c.firstKeys.at(page - 1)) << "page " << page << ": " << text.toStdString();
+        }
+    }
+}
+
+// A range past the report's last page prints nothing and says so, instead of an empty success.
+TEST_F(ReportEngineTest, ARangeWithNoPageOfTheReportIsAnError) {
+    addRows(20);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nada.pdf"));
+    Report report;
+    report.definition() = simpleReport(5);
+    report.setQuery(&query);
+    report.setDeviceType(QStringLiteral("Printer"));
+    report.setProgressDelay(-1);
+    ui::ScriptedDesktop desktop;
+    ui::ScriptedDesktop::Scope scope(desktop);
+    desktop.queueModal([&](QDialog& window) {
+        QPrinter* printer = dynamic_cast<QPrintDialog&>(window).printer();
+        printer->setOutputFileName(path);
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(5, 6);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_THROW(report.print(), db::Error);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
