@@ -1,5 +1,5 @@
 # The two commands a person needs: `make run` and `make test`.
-.PHONY: all deps configure build check test bench run test-asan clean format package fuzz
+.PHONY: all deps configure build check test bench run test-asan clean format package fuzz references
 
 all: build
 
@@ -22,6 +22,11 @@ check: configure
 test: build check
 	ctest --preset default
 	scripts/fuzz regress
+
+# Rewrites the reference pages of the reports (tests/<area>/reference-pages) from what the reports
+# lay out now: after an intended change to a report, then review the diff before committing.
+references: build
+	QUARO_REWRITE_REFERENCES=1 ctest --preset default -R ReferencePages
 
 bench: build
 	./build/bin/quaro-bench

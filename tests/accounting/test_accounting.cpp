@@ -3,6 +3,7 @@
 // instead of showing the error, and clears them afterwards in every case.
 
 #include "ModuleFixture.h"
+#include "ReferencePages.h"
 #include "accounting/U_ProcessarContabilizacaoInconsistencia.h"
 #include "db/Errors.h"
 #include "db/Query.h"
@@ -172,6 +173,22 @@ TEST_F(AccountingTest, TheReportPrintsTheFullDescriptionsUnderItsHeader) {
     });
     window.B_ImprimeClick();
     EXPECT_EQ(desktop.modalRuns.size(), 1u);
+}
+
+// The inconsistency report's pages, element by element, against its reference.
+TEST_F(AccountingTest, ReferencePagesOfTheInconsistencyReport) {
+    database.exec(
+        QStringLiteral(
+            "insert into quaro_fis.inconsistencia_contabilizacao "
+            "(id_inconsistencia, codigo_empresa, data, chave, especie, documento, descricao_erro) values "
+            "(1, 7, '2024-02-01 00:00:00', 123, 'NF-E', 'DOC 1', '%1'), "
+            "(2, 7, '2024-02-02 00:00:00', 124, 'CT-E', 'DOC 2', 'curta')")
+            .arg(QString(300, QLatin1Char('y')) + QStringLiteral(" final")));
+    TF_ProcessarContabilizacaoInconsistencia window;
+    window.ppReport1->setPrintTime(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    testing_support::expectReferencePages(
+        window.ppReport1->producePages(),
+        QStringLiteral("accounting/reference-pages/inconsistency-report.pages"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The report parameter template and its exports: guarded preview, PDF files, spreadsheet files
 // read back, the export window's path rules.
 
+#include "ReferencePages.h"
 #include "ReportingFixture.h"
 #include "XlsxReader.h"
 #include "db/Errors.h"
@@ -242,6 +243,16 @@ TEST_F(ExportTest, ExportWindowPathRules) {
         window.b_arquivo->click();
         EXPECT_EQ(window.caminho->text(), c.shown) << c.chosen.toStdString();
     }
+}
+
+// The pages an export to PDF writes, element by element, against their reference (laid out once
+// more as the export laid them out: the PDF writer draws and drops them).
+TEST_F(ExportTest, ReferencePagesOfAnExportedListing) {
+    form.exportar_pdf(&listing, path(QStringLiteral("listagem.pdf")));
+    EXPECT_EQ(texts(), std::vector<QString>{kSucesso});
+    testing_support::expectReferencePages(listing.producePages(),
+                                          QStringLiteral("forms/reference-pages/exported-listing.pages"),
+                                          {report::frame_names::issueValue});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // omitted columns, alignments and hidden columns per grid form, empty data per generation, and
 // the logo loaded once.
 
+#include "ReferencePages.h"
 #include "ReportingFixture.h"
 #include "forms/U_Listagem.h"
 #include "forms/U_Listagem5.h"
@@ -215,6 +216,17 @@ TEST_F(ListingTest, TheLogoIsFetchedOncePerReportAndAMissingOnePrintsNothing) {
         EXPECT_TRUE(model.page(0).named(report::frame_names::logo).empty());
         EXPECT_EQ(model.pageCount(), pages);
     }
+}
+
+// An automatic listing's pages, element by element, against its reference.
+TEST_F(ListingTest, ReferencePagesOfAnAutomaticListing) {
+    columns({50, 80, 60});
+    TF_Listagem5 listing;
+    listing.CriaRelatorio(&grid);
+    listing.setTitle(QStringLiteral("Listagem de Referência"));
+    testing_support::expectReferencePages(listing.producePages(),
+                                          QStringLiteral("forms/reference-pages/automatic-listing.pages"),
+                                          {report::frame_names::issueValue});
 }
 
 }  // namespace

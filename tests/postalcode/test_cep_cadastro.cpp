@@ -4,11 +4,13 @@
 
 #include "CapturedErrors.h"
 #include "ModuleFixture.h"
+#include "ReferencePages.h"
 #include "db/Query.h"
 #include "forms/U_Listagem.h"
 #include "postalcode/U_CepCadastro.h"
 #include "postalcode/U_CepCadastroDetalhe.h"
 #include "postalcode/U_Relatorio_Cep.h"
+#include "report/Listing.h"
 #include "search/C_PesquisaGlobal2.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -209,6 +211,23 @@ TEST_F(CepCadastroTest, PrintingShowsTheGridListingAndThenThePostalCodeListingOf
     EXPECT_EQ(nomes, (QStringList{QString(), QStringLiteral("CAMPO GRANDE"), QStringLiteral("BELEM")}));
     EXPECT_EQ(lista->findChild<TF_Relatorio_Cep*>(), nullptr) << "freed when its preview closed";
     EXPECT_TRUE(errors->isEmpty()) << errors->join(u'\n').toStdString();
+}
+
+// The postal code listing's pages, element by element, against its reference.
+TEST_F(CepCadastroTest, ReferencePagesOfThePostalCodeListing) {
+    desktop.queueModal([](QDialog&) { return int(QDialog::Rejected); });
+    desktop.queueModal([&](QDialog&) {
+        auto* relatorio = lista->findChild<TF_Relatorio_Cep*>();
+        EXPECT_NE(relatorio, nullptr);
+        if (relatorio != nullptr)
+            testing_support::expectReferencePages(
+                relatorio->producePages(),
+                QStringLiteral("postalcode/reference-pages/postal-code-listing.pages"),
+                {report::frame_names::issueValue});
+        return int(QDialog::Rejected);
+    });
+    lista->B_Print->click();
+    EXPECT_EQ(desktop.modalRuns.size(), 2u);
 }
 
 }  // namespace

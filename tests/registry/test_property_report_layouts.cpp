@@ -4,6 +4,7 @@
 // layout read back with pdftotext.
 
 #include "PropertyReportFixture.h"
+#include "ReferencePages.h"
 #include "ui/LanguageDispatcher.h"
 
 namespace registry_test {
@@ -326,6 +327,18 @@ TEST_F(PropertyReportTest, ReadsInTheClerksLanguageCaptionsAndTheValuesItsStatem
     EXPECT_EQ(texto(n::valor(QStringLiteral("TIPO_ESTABELECIMENTO"))), QStringLiteral("Cría"));
     EXPECT_EQ(texto(n::valor(QStringLiteral("Nome_Propriedade"))), QStringLiteral("ESTANCIA SEM ENDERECO"))
         << "data stays as it is";
+}
+
+// Each layout's pages, element by element, against its reference: a band that moves or a column
+// that runs into its neighbour shows in the diff.
+TEST_F(PropertyReportTest, ReferencePagesOfTheThreeLayouts) {
+    for (int layout = 1; layout <= 3; ++layout) {
+        SCOPED_TRACE(layout);
+        testing_support::expectReferencePages(
+            visualiza(0, 0, layout),
+            QStringLiteral("registry/reference-pages/property-report-layout-%1.pages").arg(layout),
+            {n::emissao});
+    }
 }
 
 }  // namespace
