@@ -9,11 +9,15 @@
 #include "db/sqlite/SqliteSession.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QDateTime>
 #include <QSet>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 using db::Query;
@@ -181,9 +185,46 @@ TEST_F(ConcurrentChangeTest, AnOpenListDoesNotKeepTheSessionFromWritingAfterAnot
     EXPECT_EQ(q.recordCount(), 2000) << "the list still has all its rows";
 }
 
+// Stands in for the session's busy time-out while a test watches the wait: SQLite calls it each
+// time the lock is found taken, which SQLite does only for a wait it can end well (never for a
+// read lock that asks to become a write lock: that fails at once). It tells the watcher the writer
+// is waiting, then waits as the time-out would, 1 ms at a time up to ten seconds.
+struct BusyWatch {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool waiting = false;
+
+    static int onBusy(void* self, int tries) {
+        auto* watch = static_cast<BusyWatch*>(self);
+        {
+            std::lock_guard lock(watch->mutex);
+            watch->waiting = true;
+        }
+        watch->changed.notify_all();
+        if (tries >= 10000)
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 1;
+    }
+    // Until the writer waits for the lock, or ten seconds have passed; whether it waited.
+    bool awaitWaiting() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10), [&] { return waiting; });
+    }
+};
+
+int busyTimeoutOf(db::sqlite::SqliteSession& s) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(s.handle(), "PRAGMA busy_timeout", -1, &stmt, nullptr);
+    const int ms = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    return ms;
+}
+
 // A session waits for the other's write transaction (the busy time-out) instead of failing with
 // "database is locked", both to start its own and to take a sequence's next value.
 TEST_F(ConcurrentChangeTest, AWriterWaitsForTheOtherSessionsTransaction) {
+    EXPECT_EQ(busyTimeoutOf(*mine), 10000) << "a session waits up to ten seconds for another's lock";
     const struct {
         const char* what;
         std::function<QVariant()> write;
@@ -207,13 +248,23 @@ TEST_F(ConcurrentChangeTest, AWriterWaitsForTheOtherSessionsTransaction) {
         SCOPED_TRACE(c.what);
         other->beginTransaction();
         other->execute(QStringLiteral("update quaro_pec.item set extra = 'DELE' where id = 2"), {});
+        BusyWatch watch;
+        sqlite3_busy_handler(mine->handle(), &BusyWatch::onBusy, &watch);
+        std::atomic<bool> committed = false;
+        bool waited = false;
+        // The other session ends its transaction once this one waits for it (or gives up on that).
         std::thread later([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            waited = watch.awaitWaiting();
+            committed = true;
             other->commit();
         });
         QVariant result;
         EXPECT_NO_THROW(result = c.write());
+        const bool writtenAfterTheCommit = committed;
         later.join();
+        sqlite3_busy_timeout(mine->handle(), 10000);
+        EXPECT_TRUE(waited) << "the writer never waited for the other's lock";
+        EXPECT_TRUE(writtenAfterTheCommit);
         EXPECT_TRUE(result.isValid());
     }
     // Keys handed to both sessions, in turns, are all distinct.

@@ -76,9 +76,7 @@ const QString kListing = QStringLiteral(
 class OracleBuiltIns : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override {
-        QString reason;
-        if (!engineAvailable(GetParam(), &reason))
-            GTEST_SKIP() << reason.toStdString();
+        QUARO_REQUIRE_ENGINE(GetParam());
         session = openEngine(GetParam());
         s = session.get();
     }
@@ -291,13 +289,24 @@ TEST_F(OracleDialectSession, ListingKeepsRowsWithoutPostalCodeCityOrProducerRow)
 }
 
 TEST_F(OracleDialectSession, ListingProducerFilterByDecode) {
+    // The properties listed, in the list's order: every producer's for 0, one producer's otherwise.
+    const QList<int> every{3, 4, 2, 1}, ana{3, 4}, ze{2, 1};
     struct Case {
         QVariant entidade;
-        qsizetype rows;
-    } cases[] = {{0, 4}, {0.0, 4}, {QVariant(), 0}, {1, 2}, {2.0, 2}, {QStringLiteral("0"), 4}, {99, 0}};
+        QList<int> properties;
+    } cases[] = {{0, every},
+                 {0.0, every},
+                 {QVariant(), {}},
+                 {1, ze},
+                 {2.0, ana},
+                 {QStringLiteral("0"), every},
+                 {QStringLiteral("2"), ana},
+                 {99, {}}};
     for (const Case& c : cases) {
         const Result r = run(*s, kListing, {{QStringLiteral("entidade"), c.entidade}});
-        EXPECT_EQ(qsizetype(r.rows.size()), c.rows) << c.entidade.toString().toStdString();
+        QList<int> ids;
+        for (const auto& row : r.rows) ids.append(row[1].toInt());
+        EXPECT_EQ(ids, c.properties) << c.entidade.toString().toStdString();
     }
 }
 
@@ -321,7 +330,15 @@ TEST_F(OracleDialectSession, PostalCodeListKeepsCodesWithoutCity) {
                                             "  WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE (+)\n)"));
     EXPECT_EQ(r.names, (QStringList{QStringLiteral("CEP"), QStringLiteral("LOGRADOURO"),
                                     QStringLiteral("CODIGO_CIDADE"), QStringLiteral("CIDADE")}));
-    ASSERT_EQ(r.rows.size(), 2u);
+    QStringList rows;
+    for (const auto& row : r.rows) {
+        QStringList values;
+        for (const QVariant& v : row) values << (v.isNull() ? QStringLiteral("null") : v.toString());
+        rows << values.join(QStringLiteral(" | "));
+    }
+    rows.sort();  // the statement gives no order
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("79000-000 | RUA A | 10 | CAMPO GRANDE"),
+                                 QStringLiteral("79999-999 | RUA SEM CIDADE | 99 | null")}));
 }
 
 TEST_F(OracleDialectSession, ResultNamesFollowOracle) {

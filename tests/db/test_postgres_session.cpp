@@ -29,9 +29,7 @@ namespace {
 class PostgresSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QString reason;
-        if (!ThrowawayCluster::available(&reason))
-            GTEST_SKIP() << reason.toStdString();
+        QUARO_REQUIRE_ENGINE(Engine::PostgreSQL);
         conninfo = ThrowawayCluster::shared().createDatabase();
         s = PostgresSession::open(conninfo);
         installOracleFunctions(*s);
@@ -257,19 +255,23 @@ TEST_F(PostgresSessionTest, AListWhoseConnectionEndsGivesItsRowsThenTheLoss) {
     auto cursor = s->execute(QStringLiteral("select n from quaro.lista order by n"), {});
     QVector<QVariant> row;
     ASSERT_TRUE(cursor->fetch(row));
+    ASSERT_EQ(row[0].toInt(), 1);
     auto watcher = PostgresSession::open(conninfo);
     watcher->executeNative(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(s->backendPid()));
     EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) from quaro.lista")).toInt(), 1000);
+    // The rows that had arrived come in their order, with nothing missing between them.
     int rows = 1;
+    bool inOrder = true;
     try {
-        while (cursor->fetch(row)) ++rows;
+        while (cursor->fetch(row)) inOrder = inOrder && row[0].toInt() == ++rows;
         ADD_FAILURE() << "the list ended without saying the connection was lost";
     } catch (const db::Error& e) {
         EXPECT_TRUE(
             e.message().startsWith(QStringLiteral("A conexão com o servidor de banco de dados foi perdida")))
             << e.message().toStdString();
     }
-    EXPECT_EQ(rows, 128);
+    EXPECT_TRUE(inOrder);
+    EXPECT_LT(rows, 1000) << "rows the server never sent";
 }
 
 // Two workstations saving new properties at once: each save draws its key from the sequence and
@@ -286,7 +288,8 @@ TEST_F(PostgresSessionTest, TwoProcessesInsertingAtOnceGetDistinctKeys) {
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=Workstation.InsertsProperties")});
+                 {QStringLiteral("--gtest_also_run_disabled_tests"),
+                  QStringLiteral("--gtest_filter=Workstation.DISABLED_InsertsProperties")});
         workers.push_back(std::move(p));
     }
     for (auto& p : workers) {
@@ -300,11 +303,10 @@ TEST_F(PostgresSessionTest, TwoProcessesInsertingAtOnceGetDistinctKeys) {
               2 * perProcess);
 }
 
-// The worker of the test above; it does nothing unless that test started it.
-TEST(Workstation, InsertsProperties) {
+// The worker of the test above, which starts it by name; disabled so that no other run picks it.
+TEST(Workstation, DISABLED_InsertsProperties) {
     const QString server = qEnvironmentVariable("QUARO_TEST_WORKER_SERVER");
-    if (server.isEmpty())
-        GTEST_SKIP() << "started by TwoProcessesInsertingAtOnceGetDistinctKeys only";
+    ASSERT_FALSE(server.isEmpty()) << "started by TwoProcessesInsertingAtOnceGetDistinctKeys only";
     auto session = PostgresSession::open(server);
     Connection connection(QStringLiteral("Data_Base"));
     connection.attach(session.get());

@@ -101,22 +101,42 @@ void loadFixture(db::NativeSession& s) {
             (1, 1, 'FAZENDA', '79000-000', NULL), (2, 1, 'FAZENDA', '79001-000', NULL),
             (3, 2, 'SITIO', '79999-999', 7), (4, 3, NULL, NULL, 8), (5, 3, NULL, '01000-000', NULL);
         INSERT INTO "QUARO_PEC.HISTORICO" VALUES (1, 1, 'B'), (2, 1, 'D'), (3, 1, 'B'), (4, 3, 'B');
-        INSERT INTO "QUARO_PEC.DISTANCIA" VALUES (1, 1, 10), (1, 2, 10), (2, 1, 5);)"));
+        INSERT INTO "QUARO_PEC.DISTANCIA" VALUES (1, 1, 10), (1, 2, 10), (2, 1, 5);
+        INSERT INTO "QUARO_FIN.CIDADE" VALUES (5, 'CINCO');
+        INSERT INTO "QUARO_FIN.CEP" VALUES ('5', 5), ('05', 5), ('5.0', 5), (' 5', 5), ('5e0', 5);)"));
+}
+
+// Every row of a statement run through the session with its parameters, or its error.
+QStringList rowsThroughSession(db::NativeSession& s, const QString& sql, const db::ParamValues& params) {
+    QStringList rows;
+    try {
+        const auto cursor = s.execute(sql, params);
+        QVector<QVariant> row;
+        while (cursor->fetch(row)) {
+            QStringList values;
+            for (const QVariant& v : row) values << (v.isNull() ? QStringLiteral("null") : v.toString());
+            rows << values.join(QStringLiteral(" | "));
+        }
+    } catch (const db::Error& e) {
+        rows = QStringList{QStringLiteral("error: ") + e.message()};
+    }
+    return rows;
 }
 
 struct RewriteCase {
     const char* name;
     const char* sql;
     bool dropsDistinct;
+    // A text column compared with a number: SQLite reads the text as a number, as Oracle does; the
+    // server refuses the comparison (it converts neither side by itself), so it runs only there.
+    bool acrossKinds = false;
 };
 
 // The rules on every engine, on the statement each engine's translation writes, over the fixture.
 class RewriteOnEngine : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override {
-        QString reason;
-        if (!testing_support::engineAvailable(GetParam(), &reason))
-            GTEST_SKIP() << reason.toStdString();
+        QUARO_REQUIRE_ENGINE(GetParam());
         s = testing_support::openEngine(GetParam());
         loadFixture(*s);
     }
@@ -200,8 +220,18 @@ TEST_P(RewriteOnEngine, DistinctIsDroppedOnlyOverAKeyOfTheDrivingTable) {
          "p.id_entidade "
          "order by 1",
          false},
+        {"a text key compared with a number ('5', '05', '5.0', ' 5' and '5e0' all read as 5)",
+         "select distinct c.id_cidade, c.descricao from quaro_fin.cidade c, quaro_fin.cep cep "
+         "where cep.cep = c.id_cidade order by 1",
+         false, true},
+        {"a number key compared with a text",
+         "select distinct cep.cep, c.descricao from quaro_fin.cep cep, quaro_fin.cidade c "
+         "where c.id_cidade = cep.cep order by 1",
+         false, true},
     };
     for (const RewriteCase& c : cases) {
+        if (c.acrossKinds && GetParam() != Engine::SQLite)
+            continue;
         const auto [untouched, rewritten] = translationsOf(*s, QString::fromUtf8(c.sql));
         EXPECT_EQ(!rewritten.contains("SELECT DISTINCT"), c.dropsDistinct) << c.name << "\n"
                                                                            << rewritten.constData();
@@ -251,6 +281,81 @@ TEST_P(RewriteOnEngine, ASubSelectsOrderIsDroppedOnlyUnderAnOrderThatDecidesAlon
         const QStringList expected = rowsOf(*s, untouched);
         EXPECT_FALSE(expected.isEmpty()) << c.name;
         EXPECT_EQ(rowsOf(*s, rewritten), expected) << c.name;
+    }
+}
+
+// Rewrites may remove a parameter's only use (the filter's form for 0, a dropped inner ORDER BY):
+// the statement still takes every parameter, each with its own value, wherever it stands.
+TEST_P(RewriteOnEngine, EveryParameterStaysBindableWithItsOwnValue) {
+    const QString afterTheFilter = QStringLiteral(
+        "select p.id_propriedade_rural from quaro_pec.propriedade_rural p "
+        "where p.id_entidade = decode(:k, 0, p.id_entidade, :k) and p.id_propriedade_rural < :lim order by "
+        "1");
+    const QString beforeTheFilter = QStringLiteral(
+        "select p.id_propriedade_rural from quaro_pec.propriedade_rural p "
+        "where p.id_propriedade_rural > :min and decode(:k, 0, p.id_entidade, :k) = p.id_entidade order by "
+        "1");
+    const QString twoFilters = QStringLiteral(
+        "select p.id_propriedade_rural from quaro_pec.propriedade_rural p "
+        "where p.id_propriedade_rural >= :min and p.id_entidade = decode(:e, 0, p.id_entidade, :e) "
+        "and p.id_propriedade_rural = decode(:p, 0, p.id_propriedade_rural, :p) "
+        "and p.id_propriedade_rural <= :max order by 1");
+    const QString innerOrder = QStringLiteral(
+        "select * from (select p.id_propriedade_rural id, p.descricao from quaro_pec.propriedade_rural p "
+        "order by decode(:ord, 1, p.descricao, p.cep)) x where x.id <> :skip order by 1");
+    const QString filterUnderInnerOrder = QStringLiteral(
+        "select * from (select p.id_propriedade_rural id from quaro_pec.propriedade_rural p "
+        "where p.id_entidade = decode(:k, 0, p.id_entidade, :k) and p.id_propriedade_rural <> :skip "
+        "order by decode(:ord, 1, p.descricao, p.cep)) order by 1");
+    const auto v = [](const char* name, const QVariant& value) {
+        return db::ParamValue{QString::fromLatin1(name), value};
+    };
+    const struct {
+        const char* name;
+        QString sql;
+        db::ParamValues params;
+        QStringList rows;
+    } cases[] = {
+        {"every producer, below a limit", afterTheFilter, {v("K", 0), v("LIM", 4)}, {"1", "2", "3"}},
+        {"one producer, below a limit", afterTheFilter, {v("K", 3), v("LIM", 5)}, {"4"}},
+        {"another producer, a lower limit", afterTheFilter, {v("K", 1.0), v("LIM", 2)}, {"1"}},
+        {"above a floor, every producer", beforeTheFilter, {v("MIN", 3), v("K", 0)}, {"4", "5"}},
+        {"above a floor, one producer", beforeTheFilter, {v("MIN", 4), v("K", 3)}, {"5"}},
+        {"no key fixed",
+         twoFilters,
+         {v("MIN", 1), v("E", 0), v("P", 0), v("MAX", 5)},
+         {"1", "2", "3", "4", "5"}},
+        {"the first key fixed", twoFilters, {v("MIN", 2), v("E", 1), v("P", 0), v("MAX", 5)}, {"2"}},
+        {"the second key fixed", twoFilters, {v("MIN", 1), v("E", 0), v("P", 4), v("MAX", 5)}, {"4"}},
+        {"keys that exclude each other", twoFilters, {v("MIN", 1), v("E", 3), v("P", 2), v("MAX", 5)}, {}},
+        {"no key fixed, a ceiling",
+         twoFilters,
+         {v("MIN", 1), v("E", 0), v("P", 0), v("MAX", 3)},
+         {"1", "2", "3"}},
+        {"an order parameter the outer order replaces",
+         innerOrder,
+         {v("ORD", 1), v("SKIP", 3)},
+         {"1 | FAZENDA", "2 | FAZENDA", "4 | null", "5 | null"}},
+        {"the same, other values",
+         innerOrder,
+         {v("ORD", 2), v("SKIP", 1)},
+         {"2 | FAZENDA", "3 | SITIO", "4 | null", "5 | null"}},
+        {"a filter and an order parameter, every producer",
+         filterUnderInnerOrder,
+         {v("K", 0), v("SKIP", 2), v("ORD", 1)},
+         {"1", "3", "4", "5"}},
+        {"a filter and an order parameter, one producer",
+         filterUnderInnerOrder,
+         {v("K", 1), v("SKIP", 2), v("ORD", 1)},
+         {"1"}},
+    };
+    for (const auto& c : cases) {
+        const auto [untouched, rewritten] = translationsOf(*s, c.sql);
+        const bool filterRewritten = formsForBoundNumber(rewritten).parameter != 0;
+        const bool orderDropped = rewritten.count("ORDER BY") < untouched.count("ORDER BY");
+        // The statement meets a rule on this engine (the server folds DECODE itself).
+        EXPECT_TRUE(orderDropped || filterRewritten || GetParam() == Engine::PostgreSQL) << c.name;
+        EXPECT_EQ(rowsThroughSession(*s, c.sql, c.params), c.rows) << c.name << "\n" << rewritten.constData();
     }
 }
 

@@ -14,9 +14,7 @@ using namespace testing_support;
 namespace {
 
 TEST(ServerDatabase, HoldsTheEmbeddedDemoRowsAndGoesOnFromThem) {
-    QString reason;
-    if (!engineAvailable(Engine::PostgreSQL, &reason))
-        GTEST_SKIP() << reason.toStdString();
+    QUARO_REQUIRE_ENGINE(Engine::PostgreSQL);
     auto server =
         db::postgres::PostgresSession::open(testsupport::ThrowawayCluster::shared().createDatabase());
     productdb::server::createServerDatabase(*server, 60, 7);

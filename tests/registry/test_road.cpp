@@ -73,13 +73,11 @@ void preencheNovaPropriedade(TF_PropriedadeRuralDetalhe& d, const Modo& modo) {
     digitaNaCelula(*d.DBGrid2, 3, QStringLiteral("8"));   // dirt road
 }
 
-// The registry on one engine: skipped, saying why, when that engine is not installed.
+// The registry on one engine; where that engine is not installed, see QUARO_REQUIRE_ENGINE.
 class RegistryOnEngine : public RegistryTest {
 protected:
     void setUpOn(testing_support::Engine engine) {
-        QString reason;
-        if (!testing_support::engineAvailable(engine, &reason))
-            GTEST_SKIP() << reason.toStdString();
+        QUARO_REQUIRE_ENGINE(engine);
         database.reopen(engine);
         RegistryTest::SetUp();
     }

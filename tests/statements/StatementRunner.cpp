@@ -23,7 +23,6 @@ namespace statements {
 namespace {
 
 using testing_support::Engine;
-using testing_support::engineAvailable;
 using testing_support::engineName;
 using testing_support::executeNative;
 using testing_support::openProductEngine;
@@ -78,9 +77,7 @@ protected:
     void TearDown() override { connection.detach(); }
 
     void open(Engine engine) {
-        QString reason;
-        if (!engineAvailable(engine, &reason))
-            GTEST_SKIP() << reason.toStdString();
+        QUARO_REQUIRE_ENGINE(engine);
         session = openProductEngine(engine, QString::fromUtf8(kSharedFixture));
         setSessionContext(*session, QStringLiteral("company"), 1);
         setSessionContext(*session, QStringLiteral("db_name"), QStringLiteral("quarodb"));

@@ -10,11 +10,34 @@
 #include "productdb/server/ServerScripts.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace testing_support {
 
 bool engineAvailable(Engine engine, QString* reason) {
     return engine == Engine::SQLite || testsupport::ThrowawayCluster::available(reason);
+}
+
+bool skipAsked(const QString& what) {
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    const QStringList asked = qEnvironmentVariable("QUARO_TEST_SKIP").split(separators, Qt::SkipEmptyParts);
+    return asked.contains(what, Qt::CaseInsensitive);
+}
+
+std::optional<MissingEngine> missingEngine(Engine engine) {
+    QString reason;
+    if (engineAvailable(engine, &reason))
+        return std::nullopt;
+    const QString name = QString::fromLatin1(engineName(engine)).toLower();
+    const bool skip = skipAsked(name);
+    const QString message =
+        skip ? QStringLiteral("%1 is missing (%2); skipped as QUARO_TEST_SKIP=%3 asks")
+                   .arg(QString::fromLatin1(engineName(engine)), reason, name)
+             : QStringLiteral(
+                   "%1 is missing: %2. The tests that need it fail without it; to skip them "
+                   "instead, set QUARO_TEST_SKIP=%3")
+                   .arg(QString::fromLatin1(engineName(engine)), reason, name);
+    return MissingEngine{message.toStdString(), skip};
 }
 
 std::unique_ptr<db::NativeSession> openEngine(Engine engine) {

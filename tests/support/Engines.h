@@ -1,15 +1,19 @@
 #pragma once
 // The database engines a test runs its cases on with the same expectations: an in-memory SQLite
 // session, or a fresh database in the program's throw-away PostgreSQL cluster with the Oracle
-// built-ins installed. A PostgreSQL case is skipped, with the reason, where PostgreSQL is not
-// installed.
+// built-ins installed. Where PostgreSQL is not installed a PostgreSQL case fails, naming what is
+// missing, unless the developer asked for that skip by name (QUARO_REQUIRE_ENGINE below).
 
 #include "db/Driver.h"
+
+#include <gtest/gtest.h>
 
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace testing_support {
 
@@ -22,8 +26,32 @@ inline void PrintTo(Engine e, std::ostream* os) {
     *os << engineName(e);
 }
 
-// Whether the engine can run here; otherwise `reason` says why (for GTEST_SKIP).
+// Whether the engine can run here; otherwise `reason` says why.
 bool engineAvailable(Engine engine, QString* reason);
+
+// Whether the developer asked to skip the tests that need `what` ("postgresql") where it is
+// missing: QUARO_TEST_SKIP holds it in a list separated by commas or blanks, any letter case.
+bool skipAsked(const QString& what);
+
+// Why a test cannot run on the engine here, and whether that is to be a skip (asked for by name)
+// or a failure; nothing when it can run.
+struct MissingEngine {
+    std::string message;
+    bool skip = false;
+};
+std::optional<MissingEngine> missingEngine(Engine engine);
+
+// At the start of a test (or of its SetUp, or a helper SetUp calls): goes on when the engine runs
+// here. Otherwise the test fails naming what is missing, since a quiet skip would report coverage
+// that never ran; or it is skipped, which CTest lists as not run, when QUARO_TEST_SKIP names it.
+#define QUARO_REQUIRE_ENGINE(engine)                                                \
+    if (const auto quaroMissingEngine = ::testing_support::missingEngine(engine)) { \
+        if (quaroMissingEngine->skip)                                               \
+            GTEST_SKIP() << quaroMissingEngine->message;                            \
+        else                                                                        \
+            GTEST_FAIL() << quaroMissingEngine->message;                            \
+    } else                                                                          \
+        static_cast<void>(0)
 
 // A new empty session on the engine.
 std::unique_ptr<db::NativeSession> openEngine(Engine engine);

@@ -16,7 +16,10 @@
 // key its row values fix; a LEFT JOIN adds exactly one), and rows of different driving rows differ
 // in the driving key, which is never NULL: the rows are already distinct. Keys and comparisons use
 // only columns whose equality is that of their stored values (SQLite's BINARY collation, a
-// deterministic one on the server), so "equal" means the same to the key and to the join.
+// deterministic one on the server), and each `=` of (b) only columns of one value kind (numbers
+// with numbers, texts with texts): across kinds the engine converts one side, and a text key
+// compared with a number matches every text that reads as that number ('5', '05', '5.0'), so
+// "equal" means the same to the key and to the join.
 //
 // Besides the work the de-duplication does itself, a DISTINCT sub-select is never merged into the
 // query around it, so an ORDER BY there (a grid's title click) could not use an index.
@@ -260,6 +263,16 @@ bool distinctIsRedundant(NodeSpan nodes, const KeyCatalogue& catalogue) {
         const Source* s = find(r.table);
         return s != nullptr && s->table->binary.contains(r.column);
     };
+    // Both sides of `=` compared as stored, without converting either.
+    const auto sameKind = [&](const ColumnRef& a, const ColumnRef& b) {
+        const Source* sa = find(a.table);
+        const Source* sb = find(b.table);
+        if (sa == nullptr || sb == nullptr)
+            return false;
+        const auto ka = sa->table->kinds.constFind(a.column);
+        const auto kb = sb->table->kinds.constFind(b.column);
+        return ka != sa->table->kinds.constEnd() && kb != sb->table->kinds.constEnd() && *ka == *kb;
+    };
     for (const Source& driving : *from) {
         if (driving.leftJoin)
             continue;
@@ -288,7 +301,8 @@ bool distinctIsRedundant(NodeSpan nodes, const KeyCatalogue& catalogue) {
                             continue;
                         for (const auto& [mine, other] : {*eq, std::make_pair(eq->second, eq->first)})
                             if (mine == ColumnRef{s.alias, col} && other.table != s.alias &&
-                                reached.contains(other.table) && binaryColumn(mine) && binaryColumn(other))
+                                reached.contains(other.table) && binaryColumn(mine) && binaryColumn(other) &&
+                                sameKind(mine, other))
                                 return true;
                     }
                     return false;

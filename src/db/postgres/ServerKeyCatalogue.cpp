@@ -11,12 +11,16 @@
 namespace db::postgres {
 namespace {
 
-// Columns of the schema's tables: table, column, NOT NULL, and whether its equality is that of its
-// stored values (no collation, or a deterministic one).
+// Columns of the schema's tables: table, column, NOT NULL, whether its equality is that of its
+// stored values (no collation, or a deterministic one), and its type's category (N numbers,
+// S strings; of a domain, its base type's).
 constexpr char kColumns[] =
     "SELECT c.relname, a.attname, a.attnotnull, "
     "       a.attcollation = 0 OR coalesce((SELECT l.collisdeterministic FROM pg_collation l "
-    "                                       WHERE l.oid = a.attcollation), false) "
+    "                                       WHERE l.oid = a.attcollation), false), "
+    "       (SELECT t.typcategory FROM pg_type t "
+    "         WHERE t.oid = (SELECT CASE WHEN d.typtype = 'd' THEN d.typbasetype ELSE d.oid END "
+    "                          FROM pg_type d WHERE d.oid = a.atttypid)) "
     "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
     "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind IN ('r', 'p') "
     "  AND a.attnum > 0 AND NOT a.attisdropped";
@@ -68,6 +72,10 @@ ServerKeyCatalogue::ServerKeyCatalogue(pg_conn* conn) {
             table.notNull.insert(column);
         if (isTrue(columns.get(), row, 3))
             table.binary.insert(column);
+        const QString category = text(columns.get(), row, 4);
+        table.kinds.insert(column, category == QLatin1String("N")   ? ValueKind::Number
+                                   : category == QLatin1String("S") ? ValueKind::Text
+                                                                    : ValueKind::Other);
     }
     const Result keys = query(conn, kUniqueKeys);
     const int n = PQntuples(keys.get());

@@ -27,6 +27,22 @@ std::vector<QStringList> rows(sqlite3* db, const char* sql, const QString& param
     return out;
 }
 
+// The affinity SQLite gives a column of that declared type (its documented rules, in their order):
+// a number compared with a text column converts the text; two columns of one affinity compare
+// their values as stored.
+oracle::KeyCatalogue::ValueKind valueKind(const QString& declared) {
+    using Kind = oracle::KeyCatalogue::ValueKind;
+    const QString type = declared.toUpper();
+    if (type.contains(QLatin1String("INT")))
+        return Kind::Number;
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
+        type.contains(QLatin1String("TEXT")))
+        return Kind::Text;
+    if (type.isEmpty() || type.contains(QLatin1String("BLOB")))
+        return Kind::Other;
+    return Kind::Number;  // REAL, FLOA, DOUB, and NUMERIC for every other name
+}
+
 bool isBinary(const QString& collation) {
     return collation.isEmpty() || collation.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) == 0;
 }
@@ -79,6 +95,7 @@ void SchemaCatalogue::load() const {
                                           &collation, nullptr, nullptr, nullptr);
             if (isBinary(QString::fromUtf8(collation ? collation : "")))
                 table.binary.insert(column);
+            table.kinds.insert(column, valueKind(c.value(2)));
             if (c.value(3) == QLatin1String("1"))
                 table.notNull.insert(column);
             if (c.value(5).toInt() > 0) {

@@ -300,7 +300,11 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
         const int count = sqlite3_bind_parameter_count(stmt);
         for (int i = 1; i <= count; ++i) {
             const char* name = sqlite3_bind_parameter_name(stmt, i);
-            const int index = name ? QByteArray(name + 1).toInt() : 0;
+            // A number below the highest that the text no longer names (a rewrite dropped the
+            // parameter's only use) leaves a slot without a name: nothing reads it.
+            if (name == nullptr)
+                continue;
+            const int index = QByteArray(name + 1).toInt();
             if (index < 1 || index > int(values.size())) {
                 keepStatement(text, prepared);
                 throw Error(QStringLiteral("Parâmetro inválido na tradução do comando"), sql);
