@@ -24,5 +24,9 @@
         <source>Erro desconhecido.</source>
         <translation>Unknown error.</translation>
     </message>
+    <message>
+        <source>Data inválida! Informe a data no formato dd/mm/aaaa.</source>
+        <translation>Invalid date! Enter the date as dd/mm/yyyy.</translation>
+    </message>
 </context>
 </TS>

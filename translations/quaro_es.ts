@@ -24,5 +24,9 @@
         <source>Erro desconhecido.</source>
         <translation>Error desconocido.</translation>
     </message>
+    <message>
+        <source>Data inválida! Informe a data no formato dd/mm/aaaa.</source>
+        <translation>¡Fecha inválida! Informe la fecha en el formato dd/mm/aaaa.</translation>
+    </message>
 </context>
 </TS>

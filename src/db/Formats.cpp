@@ -1,6 +1,7 @@
 #include "Formats.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -77,6 +78,21 @@ std::optional<double> parseNumber(const QString& input) {
 
 QString formatDate(const QDate& date) {
     return date.toString(moduleFormats().shortDateFormat);
+}
+
+std::optional<QDate> parseTypedDate(const QString& text) {
+    static const QRegularExpression separated(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    static const QRegularExpression digits(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
+    const QString typed = text.trimmed();
+    QRegularExpressionMatch m = separated.match(typed);
+    if (!m.hasMatch())
+        m = digits.match(typed);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
 }
 
 QString formatDateTime(const QDateTime& value) {

@@ -28,6 +28,10 @@ QString formatNumber(double value);
 std::optional<double> parseNumber(const QString& text);
 
 QString formatDate(const QDate& date);
+// A date as a clerk types it: day, month and four-digit year separated by "/" ("31/12/2026",
+// "1/2/2026") or the eight digits without separators ("31122026"). Blanks around it are ignored;
+// anything else, or a day the calendar does not have, gives nothing.
+std::optional<QDate> parseTypedDate(const QString& text);
 // Short date, then the time unless it is midnight.
 QString formatDateTime(const QDateTime& value);
 // Reads "dd/mm/yyyy" with an optional " hh:mm[:ss]".

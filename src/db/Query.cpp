@@ -125,6 +125,13 @@ void Query::open() {
     eof_ = rows_.empty();
     setState(DataSetState::Browse);
     Q_EMIT opened();
+    QVector<QVariant> paramValues;
+    for (const ParamValue& p : values) paramValues.push_back(p.value);
+    if (const int kept = rowOfKeptRecord(paramValues); kept > 0) {
+        current_ = kept;
+        bof_ = false;
+        Q_EMIT currentChanged(kept);
+    }
     fire(afterOpen);
     fire(afterScroll);
 }
@@ -133,6 +140,7 @@ void Query::close() {
     if (!isActive())
         return;
     fire(beforeClose);
+    keepCurrentRecord();
     cursor_.reset();
     rows_.clear();
     deleted_.clear();
@@ -149,6 +157,63 @@ void Query::execSql() {
     for (const Param& p : params_) values.push_back(ParamValue{p.name, p.value});
     std::unique_ptr<Cursor> cursor = connection().session().execute(sqlText(), values);
     rowsAffected_ = cursor->rowsAffected();
+}
+
+// --- the current record across a re-read ----------------------------------------------------
+
+QStringList Query::keyFields() const {
+    if (!keyFields_.isEmpty() || !updateSql_)
+        return keyFields_;
+    return keyFieldsOf(*updateSql_);
+}
+
+void Query::keepCurrentRecord() {
+    kept_.reset();
+    if (!std::exchange(keepOnReread_, false) || current_ < 0 || current_ >= int(rows_.size()))
+        return;
+    KeptRow kept;
+    kept.statement = sqlText();
+    for (const Param& p : params_) kept.params.push_back(p.value);
+    kept.keyFields = keyFields();
+    for (const QString& name : kept.keyFields) {
+        const Field* f = findField(name);
+        if (f == nullptr)
+            return;
+        kept.keyValues.push_back(rows_[size_t(current_)].value(f->index()));
+    }
+    if (kept.keyFields.isEmpty())
+        return;
+    keptRowsRead_ = int(rows_.size());
+    kept_ = std::move(kept);
+}
+
+// The kept record's row in the list read again, -1 when it is another list or the record is
+// gone. The search reads no further than the list had been read when it closed, and a margin for
+// rows other workstations added before it meanwhile: a record gone from a long list does not make
+// the re-read fetch the whole list.
+int Query::rowOfKeptRecord(const QVector<QVariant>& params) {
+    const std::optional<KeptRow> kept = std::exchange(kept_, std::nullopt);
+    if (!kept || !kept->sameList(sqlText(), params))
+        return -1;
+    std::vector<int> columns;
+    for (const QString& name : kept->keyFields) {
+        const Field* f = findField(name);
+        if (f == nullptr)
+            return -1;
+        columns.push_back(f->index());
+    }
+    constexpr int kMargin = 1024;
+    const int limit = keptRowsRead_ + kMargin;
+    QVector<QVariant> values(qsizetype(columns.size()));
+    for (int row = 0; row < limit; ++row) {
+        fetchUpTo(row);
+        if (row >= int(rows_.size()))
+            return -1;
+        for (size_t i = 0; i < columns.size(); ++i) values[qsizetype(i)] = rows_[size_t(row)].value(columns[i]);
+        if (kept->sameRecord(values))
+            return row;
+    }
+    return -1;
 }
 
 // --- rows ------------------------------------------------------------------------------------
@@ -406,6 +471,7 @@ void Query::startNewRow(int position) {
     setState(DataSetState::Insert);
     fire(onNewRecord);
     fire(afterInsert);
+    newRecordValues_ = buffer_.values;
     fire(afterScroll);  // the new row is the current one
 }
 
@@ -471,6 +537,14 @@ bool sameValues(const QVector<QVariant>& a, const QVector<QVariant>& b) {
 }
 
 }  // namespace
+
+bool Query::isModified() const {
+    if (state_ == DataSetState::Edit)
+        return !sameValues(buffer_.values, editStart_);
+    if (state_ == DataSetState::Insert)
+        return !sameValues(buffer_.values, newRecordValues_);
+    return false;
+}
 
 void Query::post() {
     Q_EMIT aboutToPost();

@@ -6,6 +6,7 @@
 
 #include "Driver.h"
 #include "Field.h"
+#include "KeptRow.h"
 #include "UpdateSql.h"
 
 #include <QObject>
@@ -93,6 +94,9 @@ public:
     void post();
     void cancel();
     void deleteRecord();
+    // Whether the row being edited holds values other than those it started with (a new row: the
+    // values its new-record handlers gave it).
+    bool isModified() const;
     bool canModify() const { return cachedUpdates_ || updateSql_.has_value(); }
 
     bool cachedUpdates() const { return cachedUpdates_; }
@@ -109,6 +113,16 @@ public:
     void applyCurrentRow();
     void commitUpdates();  // forgets the written changes
     void cancelUpdates();  // discards the cache, restoring the rows as fetched
+
+    // --- the current record across a re-read (KeptRow.h) ---------------------------------------
+    // The next time the list closes and opens again with the same statement and parameter values,
+    // the record current when it closed is the current row again, found by its key. A record
+    // window calls it when it closes on the list's row.
+    void keepRecordOnReread() { keepOnReread_ = true; }
+    // The fields that tell the list's records apart: those named here, else the key of the update
+    // statements (keyFieldsOf). Without any, a re-read starts on the first row.
+    void setKeyFields(const QStringList& fields) { keyFields_ = fields; }
+    QStringList keyFields() const;
 
     // --- events (plain callbacks; the handler that throws cancels the operation) ---------------
     Event beforeOpen, afterOpen, beforeClose, afterClose;
@@ -170,6 +184,9 @@ private:
     ParamValues rowValues(const QString& statement, const Row& row);
     void reparseParams();
     void typeFieldsFromCursor();
+    // What close() keeps of the current record for the next open(), and where open() finds it.
+    void keepCurrentRecord();
+    int rowOfKeptRecord(const QVector<QVariant>& params);
     void fire(const Event& event) {
         if (event)
             event(*this);
@@ -186,6 +203,7 @@ private:
     std::vector<DeletedRow> deleted_;
     Row buffer_;                   // the row being edited or inserted
     QVector<QVariant> editStart_;  // values when the edit began
+    QVector<QVariant> newRecordValues_;  // a new row's values once its new-record handlers ran
     int current_ = -1;
     int insertPosition_ = -1;
     bool bof_ = true, eof_ = true;
@@ -194,6 +212,10 @@ private:
     bool cachedUpdates_ = false;
     std::optional<UpdateSql> updateSql_;
     qint64 rowsAffected_ = 0;
+    QStringList keyFields_;
+    bool keepOnReread_ = false;
+    std::optional<KeptRow> kept_;
+    int keptRowsRead_ = 0;  // rows read when the kept record's list closed
 };
 
 // Closes a query when the scope ends, however it ends (a close failing then has nothing left to

@@ -7,6 +7,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "ui/ControlHelpers.h"
+#include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
@@ -154,6 +155,9 @@ void TF_DetailGrid5::MostraEditando() {
         ~CancelaNoFim() {
             if (editando(janela.MainTable))
                 janela.MainTable->cancel();
+            // The list the window edited stays on this record when its owner reads it again.
+            if (janela.MainTable != nullptr)
+                janela.MainTable->keepRecordOnReread();
         }
     } fim{*this};
     showModal();
@@ -189,6 +193,8 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query* MTable) {
         TF_DetailGrid5& j;
         bool grava, novo;
         ~Restaura() {
+            if (j.MainTable != nullptr)
+                j.MainTable->keepRecordOnReread();
             const bool g2 = j.geracao_ == Geracao::G2;
             j.B_Grava->setEnabled(g2 || grava);
             j.Grava1->setEnabled(g2 || grava);
@@ -243,9 +249,11 @@ void TF_DetailGrid5::Grava() {
     if (geracao_ == Geracao::G2)
         ExecutaOnExit();
     try {
-        // A caller's open transaction is joined and left for the caller to end.
-        db::JoinedTransaction transacao(MainTable->connection());
+        // The checks before posting may ask the user (message boxes): they run before the write
+        // transaction starts, so no other workstation waits on a box left open here. A caller's
+        // open transaction is joined and left for the caller to end.
         MainTable->post();
+        db::JoinedTransaction transacao(MainTable->connection());
         MainTable->applyUpdates();
         OnCommit(false);
         transacao.commit();
@@ -260,7 +268,8 @@ void TF_DetailGrid5::Grava() {
 void TF_DetailGrid5::ExecutaOnExit() {
     QWidget* foco = focusWidget();
     auto* caixa = qobject_cast<ui::DBEdit*>(foco);
-    if (caixa == nullptr && geracao_ == Geracao::G2)
+    auto* data = qobject_cast<ui::DBDateEdit*>(foco);
+    if (caixa == nullptr && data == nullptr && geracao_ == Geracao::G2)
         return;
     TExitHandler guardado;
     if (caixa != nullptr) {
@@ -281,6 +290,9 @@ void TF_DetailGrid5::ExecutaOnExit() {
     } restaura{*this, foco, caixa, guardado};
     if (caixa != nullptr)
         caixa->updateRecord();
+    // A date typed but not a date stops the save here with its message.
+    if (data != nullptr)
+        data->updateRecord();
     tiraFoco(this);
     if (guardado)
         guardado(caixa);

@@ -1,6 +1,7 @@
 #include "FiltroValores.h"
 
 #include "SearchSql.h"
+#include "db/Formats.h"
 
 #include <QRegularExpression>
 
@@ -16,14 +17,7 @@ bool ehNumero(const QString& texto) {
 }  // namespace
 
 std::optional<QDate> leData(const QString& texto) {
-    static const QRegularExpression data(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
-    const QRegularExpressionMatch m = data.match(texto);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    if (!d.isValid())
-        return std::nullopt;
-    return d;
+    return db::parseTypedDate(texto);
 }
 
 std::optional<QString> formataValor(db::FieldType tipo, const QString& valor) {

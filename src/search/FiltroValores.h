@@ -14,7 +14,7 @@
 
 namespace quaro::search {
 
-// A date typed as day/month/four-digit year (separated by slashes), or nothing.
+// A date typed as day/month/four-digit year, with or without the slashes, or nothing.
 std::optional<QDate> leData(const QString& texto);
 
 // The value formatted for a column of `tipo`; nothing when a date column gets text that is not a

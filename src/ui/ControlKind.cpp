@@ -34,6 +34,8 @@ ControlKind controlKind(const QWidget* widget) {
         return ControlKind(declared.toInt());
     if (qobject_cast<const DBEdit*>(widget) != nullptr)
         return ControlKind::PlainEdit;
+    if (qobject_cast<const DBDateEdit*>(widget) != nullptr)
+        return ControlKind::DateEdit;
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
         return edit->inputMask().isEmpty() ? ControlKind::PlainEdit : ControlKind::OtherEdit;
     if (qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||

@@ -506,6 +506,11 @@ void DBGrid::keyPressEvent(QKeyEvent* event) {
         action->trigger();
         return;
     }
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && onLastRowOfEditableList()) {
+        event->accept();
+        appendFromLastRow();
+        return;
+    }
     // Ctrl+Home and Ctrl+End go to the first and last row in the current column, as a data grid
     // does (Qt's table goes to the first or last cell of the row).
     const bool control = event->modifiers() == Qt::ControlModifier;
@@ -519,6 +524,21 @@ void DBGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool DBGrid::onLastRowOfEditableList() const {
+    return !readOnly_ && query_ && query_->isActive() && query_->canModify() && model_ &&
+           currentIndex().isValid() && currentIndex().row() == model_->rowCount() - 1 &&
+           !model_->canFetchMore({});
+}
+
+// Down from the last row starts a new row, as a data grid does: the row being typed is posted
+// first (a refused post keeps it), and a new row nothing was typed into stays the only one.
+void DBGrid::appendFromLastRow() {
+    commitOpenEditor();
+    if (query_->state() == db::DataSetState::Insert && !query_->isModified())
+        return;
+    query_->append();
 }
 
 void DBGrid::focusInEvent(QFocusEvent* event) {

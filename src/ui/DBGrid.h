@@ -7,7 +7,8 @@
 // A click on a title emits titleClicked with the column's field name (title sorting is the
 // window's). The grid's current row and the query's current row follow each other. Rows can be
 // coloured per row. Read-only by default; editable, a cell edit puts the query into edit state
-// and writes the field, and leaving the row posts it (as moving the query does).
+// and writes the field, and leaving the row posts it (as moving the query does); Down on the last
+// row starts a new one.
 // The keys of actions added to the grid (its popup menu's items) belong to the grid while it has
 // the focus, even where the window's menu uses the same key.
 
@@ -109,6 +110,8 @@ private:
     void applyBands();
     void followQuery();
     void commitOpenEditor();
+    bool onLastRowOfEditableList() const;
+    void appendFromLastRow();
     std::vector<int> stopColumns() const;
     int neighbourColumn(bool forward) const;
     void stepColumn(bool forward);

@@ -9,9 +9,11 @@ Answer ScriptedDesktop::message(const QString& text, MessageKind kind, Buttons b
                                 const QString& title) {
     messages.push_back(Message{text, kind, buttons, title});
     if (!answers_.empty()) {
-        const Answer answer = answers_.front();
+        const ScriptedAnswer scripted = std::move(answers_.front());
         answers_.pop_front();
-        return answer;
+        if (scripted.whileShown)
+            scripted.whileShown();
+        return scripted.answer;
     }
     if (buttons == Buttons::Ok)
         return Answer::Ok;

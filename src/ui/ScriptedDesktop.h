@@ -42,7 +42,12 @@ public:
     };
 
     // --- scripting ---
-    void queueAnswer(Answer answer) { answers_.push_back(answer); }
+    void queueAnswer(Answer answer) { answers_.push_back(ScriptedAnswer{answer, {}}); }
+    // The answer to the next message box, given after `whileShown` ran with the box still shown
+    // (what another workstation does while this clerk reads the box, for instance).
+    void queueAnswer(Answer answer, std::function<void()> whileShown) {
+        answers_.push_back(ScriptedAnswer{answer, std::move(whileShown)});
+    }
     void queueInput(const std::optional<QString>& text) {
         inputs_.push_back(Reply{text.has_value(), text.value_or(QString())});
     }
@@ -94,7 +99,11 @@ private:
     static std::optional<QString> take(std::deque<Reply>& queue);
     std::optional<QString> nextFile(const QString& caption);
 
-    std::deque<Answer> answers_;
+    struct ScriptedAnswer {
+        Answer answer;
+        std::function<void()> whileShown;
+    };
+    std::deque<ScriptedAnswer> answers_;
     std::deque<Reply> inputs_;
     std::deque<Reply> files_;
     std::deque<ModalScript> modals_;

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Formats.h"
+#include "db/KeptRow.h"
 #include "db/PackedRow.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using db::Query;
@@ -503,3 +505,103 @@ TEST(PackedRow, GivesBackEveryValueWithItsType) {
     EXPECT_TRUE(std::signbit(back[7].toDouble()));
     EXPECT_FALSE(row.value(int(values.size())).isValid());
 }
+
+namespace {
+
+// A list read again after the window that edited its row closed stays on that record, found by
+// the key of its update statements, so the row shown selected is the one a delete then takes. A
+// different list (statement or parameter values), a record gone, or a re-read nobody asked to
+// keep start on the first row.
+TEST_F(QueryTest, AReReadKeepsTheCurrentRecordByKeyOnlyForTheSameList) {
+    const struct {
+        const char* name;
+        std::function<void(Query&)> between;  // what happens between the close and the open
+        bool keep;                            // keepRecordOnReread() before the close
+        double expected;                      // ID of the current row after the open
+    } cases[] = {
+        {"SameList", [](Query&) {}, true, 3},
+        {"NotAsked", [](Query&) {}, false, 1},
+        {"OtherWorkstationAddedRowsBeforeIt",
+         [this](Query&) {
+             session->executeNative(QStringLiteral("INSERT INTO \"QUARO_PEC.ITEM\" VALUES (0,'ZERO',0)"));
+         },
+         true, 3},
+        {"RecordGone",
+         [this](Query&) { session->executeNative(QStringLiteral("DELETE FROM \"QUARO_PEC.ITEM\" WHERE ID = 3")); },
+         true, 1},
+        {"OtherParameterValue", [](Query& q) { q.setParam(QStringLiteral("minimo"), 1.0); }, true, 1},
+        {"OtherStatement",
+         [](Query& q) {
+             QStringList sql = q.sql();
+             sql.last() = QStringLiteral(" order by nome");
+             q.setSql(sql);
+         },
+         true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        session->executeNative(QStringLiteral("DELETE FROM \"QUARO_PEC.ITEM\";"
+                                              "INSERT INTO \"QUARO_PEC.ITEM\" VALUES (1,'UM',10),(2,'DOIS',20),"
+                                              "(3,'TRES',30);"));
+        Query q;
+        q.setSql(QStringList{QStringLiteral("select ID, NOME, VALOR from quaro_pec.item"),
+                             QStringLiteral(" where id >= :minimo"), QStringLiteral(" order by id")});
+        q.setParam(QStringLiteral("minimo"), 0.0);
+        q.setCachedUpdates(true);
+        q.setUpdateSql(db::UpdateSql{{}, {}, {QStringLiteral("delete quaro_pec.item where ID = :OLD_ID")}});
+        db::QueryModel model(&q);
+        q.open();
+        q.moveTo(2);
+        ASSERT_EQ(q.field(0).asFloat(), 3);
+        if (c.keep)
+            q.keepRecordOnReread();
+        q.close();
+        c.between(q);
+        std::vector<int> moves;
+        QObject::connect(&q, &Query::currentChanged, [&](int row) { moves.push_back(row); });
+        q.open();
+        EXPECT_EQ(q.field(0).asFloat(), c.expected);
+        EXPECT_EQ(model.currentModelRow(), q.recNo()) << "the grid's model follows";
+        EXPECT_EQ(moves.empty(), q.recNo() == 0) << "a grid hears of the move";
+        // The wish is used up by the re-read: the next one starts on the first row.
+        q.close();
+        q.open();
+        EXPECT_EQ(q.recNo(), 0);
+    }
+}
+
+// The key a list is told apart by comes from its update statements: the "OLD_" parameters of the
+// delete statement, else those of the modify statement's WHERE clause.
+TEST(KeptRow, TheKeyFieldsAreThoseTheUpdateStatementsFindTheirRowBy) {
+    EXPECT_EQ(db::keyFieldsOf(db::UpdateSql{
+                  {}, {QStringLiteral("update t set A = :A where X = :OLD_X")},
+                  {QStringLiteral("delete t where ID = :OLD_ID and SEQ = :OLD_SEQ")}}),
+              (QStringList{QStringLiteral("ID"), QStringLiteral("SEQ")}));
+    EXPECT_EQ(db::keyFieldsOf(db::UpdateSql{
+                  {}, {QStringLiteral("update t set A = :A, B = (select :OLD_B from dual) where X = :OLD_X")}, {}}),
+              QStringList{QStringLiteral("X")});
+    EXPECT_TRUE(db::keyFieldsOf(db::UpdateSql{{}, {QStringLiteral("/* inserido para permitir alterar */")},
+                                              {QStringLiteral("/* inserido para permitir excluir */")}})
+                    .isEmpty());
+}
+
+TEST(Formats, ATypedDateIsReadWithOrWithoutItsSeparators) {
+    const struct {
+        const char* typed;
+        QDate expected;  // invalid: not a date
+    } cases[] = {
+        {"31/12/2026", QDate(2026, 12, 31)}, {"31122026", QDate(2026, 12, 31)}, {" 1/2/2026 ", QDate(2026, 2, 1)},
+        {"29/02/2024", QDate(2024, 2, 29)},  {"29022025", QDate()},             {"31/04/2026", QDate()},
+        {"3112202", QDate()},                {"311220261", QDate()},            {"31122026xy", QDate()},
+        {"31/12/26", QDate()},               {"", QDate()},                     {"00/00/0000", QDate()},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QDate> read = db::parseTypedDate(QString::fromLatin1(c.typed));
+        EXPECT_EQ(read.has_value(), c.expected.isValid()) << c.typed;
+        if (read) {
+            EXPECT_EQ(*read, c.expected) << c.typed;
+        }
+    }
+}
+
+}  // namespace

@@ -275,6 +275,46 @@ TEST_F(TemplatesTest, AFailedSaveRollsBackAndLeavesTheRowInEditWithTheChangeCach
     EXPECT_FALSE(w.MainTable->updatesPending());
 }
 
+// The checks before posting may ask the clerk (message boxes), so they run before the save's write
+// transaction starts: no other workstation waits on a box left open.
+TEST_F(TemplatesTest, TheChecksBeforePostingRunBeforeTheSaveTransactionStarts) {
+    animais(1);
+    TF_ListaAnimais w;
+    w.show();
+    exemplo::TF_AnimalDetalhe& d = *w.Detalhe;
+    bool emTransacao = true;
+    const db::Query::Event verificacoes = w.MainTable->beforePost;
+    w.MainTable->beforePost = [&](db::Query& q) {
+        emTransacao = connection.inTransaction();
+        if (verificacoes)
+            verificacoes(q);
+    };
+    desktop.queueModal([&](QDialog&) {
+        d.MainTable->fieldByName(QStringLiteral("PESO")).setValue(7.0);
+        d.B_Grava->click();
+        return d.result();
+    });
+    w.B_Altera->click();
+    EXPECT_FALSE(emTransacao);
+    EXPECT_EQ(database.scalar(QStringLiteral("select peso from quaro.teste_animal where id = 1")).toDouble(),
+              7.0);
+}
+
+// A list its window reads again after the record window closed stays on the record that was shown.
+TEST_F(TemplatesTest, AListReadAgainAfterTheRecordWindowClosedStaysOnItsRecord) {
+    animais(3);
+    TF_ListaAnimais w;
+    w.show();
+    w.MainTable->moveTo(2);
+    const QVariant id = w.MainTable->fieldByName(QStringLiteral("ID")).value();
+    desktop.queueModal([](QDialog&) { return int(QDialog::Rejected); });
+    w.B_Altera->click();
+    w.MainTable->close();
+    w.MainTable->open();
+    EXPECT_EQ(w.MainTable->fieldByName(QStringLiteral("ID")).value(), id);
+    EXPECT_EQ(w.MainTable->recNo(), 2);
+}
+
 TEST_F(TemplatesTest, AFailedDeleteRollsBackAndEmptiesTheCache) {
     database.exec(QStringLiteral("insert into quaro.teste_animal (id, nome) values (99, 'PROTEGIDO')"));
     TF_ListaAnimais w;

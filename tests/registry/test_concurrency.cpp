@@ -126,6 +126,42 @@ TEST_F(ConcurrencyTest, WithoutAConcurrentChangeTheWindowSavesTwiceInARow) {
     EXPECT_FALSE(janela->MainTable->updatesPending());
 }
 
+// A save check's message box waits for the clerk before the save's write transaction starts: while
+// the box is open, another workstation saves on the same file at once (it waits no longer than a
+// fifth of a second here, where the window's transaction would keep it out).
+TEST_F(ConcurrencyTest, WhileASaveChecksBoxIsOpenAnotherWorkstationSaves) {
+    outra->executeNative(QStringLiteral("PRAGMA busy_timeout = 200"));
+    bool emTransacao = true;
+    QString falhaDaOutra = QStringLiteral("<não tentou>");
+    noDetalheDaPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query& q) {
+        d.DBEdit8->setFocus();
+        d.DBEdit8->selectAll();
+        QTest::keyClick(d.DBEdit8, Qt::Key_Delete);  // the district is required
+        desk.queueAnswer(ui::Answer::Ok, [&] {
+            emTransacao = q.connection().inTransaction();
+            try {
+                outra->executeNative(
+                    QStringLiteral("BEGIN IMMEDIATE; UPDATE \"QUARO_PEC.PROPRIEDADE_RURAL\" SET TELEFONE = "
+                                   "'67 3333-1111' WHERE ID_PROPRIEDADE_RURAL = 501; COMMIT;"));
+                falhaDaOutra.clear();
+            } catch (const std::exception& e) {
+                falhaDaOutra = QString::fromUtf8(e.what());
+                outra->rollback();  // none when it never began
+            }
+        });
+        d.B_Grava->click();
+        EXPECT_TRUE(ultimaMensagem().startsWith(QStringLiteral("É necessário informar o bairro")))
+            << ultimaMensagem().toStdString();
+        EXPECT_TRUE(d.isVisible()) << "the refused save keeps the window open";
+        EXPECT_EQ(q.state(), db::DataSetState::Edit);
+    });
+    EXPECT_FALSE(emTransacao) << "the box was shown inside the save's transaction";
+    EXPECT_TRUE(falhaDaOutra.isEmpty()) << falhaDaOutra.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select telefone from quaro_pec.propriedade_rural "
+                                    "where id_propriedade_rural = 501")),
+              QVariant(QStringLiteral("67 3333-1111")));
+}
+
 // Each process saves its properties (and a distance each) through the record window's statements;
 // the keys come from the sequences, as the window takes them.
 TEST_F(ConcurrencyTest, TwoProcessesSavingAtTheSameTimeGetDistinctKeysAndNoError) {

@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 using namespace quaro;
 
@@ -161,6 +162,69 @@ TEST_F(DistancesTest, ARefusedDeleteIsRolledBack) {
     });
     janela->B_Altera->click();
     EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_distancia")), 0);
+}
+
+// A clerk adding two distances to a new property by keyboard, starting the second row with Insert,
+// the "+" button or Down: each typed row reaches the database, none overwrites the other.
+TEST_F(DistancesTest, ANewPropertyTakesEveryDistanceRowTypedByKeyboard) {
+    const struct {
+        const char* nome;
+        std::function<void(TF_PropriedadeRuralDetalhe&)> novaLinha;
+    } casos[] = {
+        {"Insert", [](TF_PropriedadeRuralDetalhe&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert); }},
+        {"Mais", [](TF_PropriedadeRuralDetalhe& d) { d.SpeedButton5->click(); }},
+        {"Baixo", [](TF_PropriedadeRuralDetalhe&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); }},
+    };
+    const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    const auto digita = [](const QString& texto) { QTest::keyClicks(QApplication::focusWidget(), texto); };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        double chave = 0;
+        naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha) {
+            chave = linha.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
+            for (const auto& [campo, texto] :
+                 {std::pair{d.DBEdit8, "Zona Rural"}, std::pair{d.DBEdit1, "ISENTO"}, std::pair{d.DBEdit4, "2"}}) {
+                campo->setFocus();
+                QTest::keyClicks(campo, QString::fromLatin1(texto));
+            }
+            d.PageControl1->setCurrentWidget(d.TabSheet1);
+            d.DBEdit2->setFocus();
+            digita(QStringLiteral("Fazenda ") + QString::fromLatin1(caso.nome));
+            tecla(Qt::Key_I, Qt::AltModifier);
+            ASSERT_EQ(d.PageControl1->currentWidget(), d.TabSheet9);
+            ASSERT_TRUE(d.DBGrid2->hasFocus());
+            digita(QStringLiteral("1"));
+            tecla(Qt::Key_Return);
+            digita(QStringLiteral("100"));
+            tecla(Qt::Key_Return);
+            digita(QStringLiteral("20"));
+            tecla(Qt::Key_Return);
+            caso.novaLinha(d);
+            EXPECT_EQ(d.DBGrid2->model()->rowCount(), 2) << "a second row was started";
+            digita(QStringLiteral("2"));
+            tecla(Qt::Key_Return);
+            digita(QStringLiteral("200"));
+            tecla(Qt::Key_Return);
+            digita(QStringLiteral("30"));
+            tecla(Qt::Key_S, Qt::ControlModifier);
+            EXPECT_FALSE(d.isVisible()) << "saved and closed";
+        });
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().text.toStdString();
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural "
+                                       "where id_propriedade_rural = %1")
+                            .arg(chave)),
+                  1);
+        QStringList distancias;
+        for (int empresa : {1, 2})
+            distancias << scalar(QStringLiteral("select codigo_empresa || ':' || distancia_asfalto || ':' || "
+                                                "distancia_terra from quaro_pec.propriedade_rural_distancia "
+                                                "where id_propriedade_rural = :1 and codigo_empresa = :2"),
+                                 {{QStringLiteral("1"), chave}, {QStringLiteral("2"), empresa}})
+                                  .toString();
+        EXPECT_EQ(distancias, (QStringList{QStringLiteral("1:100:20"), QStringLiteral("2:200:30")}));
+    }
 }
 
 // Looking at the distance tab does not enter its grid (which would put a distance in edit);

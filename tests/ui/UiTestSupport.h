@@ -23,6 +23,8 @@ public:
     //   2 BOA VISTA   no CEP         VALOR 0       FLAG 0  SITUACAO 'B'
     //   3 AGUA LIMPA  CEP 70000-000  VALOR -2.005  FLAG null SITUACAO null
     std::unique_ptr<db::Query> farms();
+    // The farms' expiry dates, open, with cached edits: SANTA RITA 30/06/2025, the others none.
+    std::unique_ptr<db::Query> farmDates();
     // Open over the numbers 1..total (column N) and a date column that fails to convert from the
     // row `failingRow` on: the statement runs fine until its cursor reaches that row.
     std::unique_ptr<db::Query> numbersFailingAt(int total, int failingRow);

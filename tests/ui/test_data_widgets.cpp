@@ -1,5 +1,6 @@
 #include "CapturedErrors.h"
 #include "UiTestSupport.h"
+#include "db/Errors.h"
 #include "db/Field.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBComboBox.h"
@@ -13,6 +14,9 @@
 #include "ui/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -200,6 +204,107 @@ TEST_F(DataWidgets, ComboShowsCaptionsAndStoresTheirValues) {
     QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(combo->currentText(), QStringLiteral("Blocked"));
     EXPECT_EQ(farms->fieldByName(QStringLiteral("SITUACAO")).asString(), QStringLiteral("B"));
+}
+
+// A date edit between two other controls, bound to the farms' expiry dates, as a clerk reaches it:
+// with Tab from the control before it.
+class DateEdits : public DataWidgets {
+protected:
+    void SetUp() override {
+        DataWidgets::SetUp();
+        antes = new QLineEdit(&form);
+        form.layout()->addWidget(antes);
+        data = new ui::DBDateEdit(&form);
+        form.layout()->addWidget(data);
+        data->setDataSource(datas.get());
+        data->setDataField(QStringLiteral("VALIDADE"));
+        depois = new QLineEdit(&form);
+        form.layout()->addWidget(depois);
+        ASSERT_TRUE(uitest::showActive(form));
+    }
+    void entra(int linha) {
+        datas->moveTo(linha);
+        antes->setFocus();
+        QTest::keyClick(antes, Qt::Key_Tab);
+        ASSERT_TRUE(data->hasFocus());
+    }
+    QDate validade() { return datas->fieldByName(QStringLiteral("VALIDADE")).asDateTime().date(); }
+
+    std::unique_ptr<db::Query> datas = database.farmDates();
+    QLineEdit* antes = nullptr;
+    ui::DBDateEdit* data = nullptr;
+    QLineEdit* depois = nullptr;
+};
+
+TEST_F(DateEdits, TakeADateTypedWithOrWithoutSeparatorsOverADateOrIntoTheEmptyEdit) {
+    const struct {
+        int row;  // 0 holds 30/06/2025, 1 is empty
+        const char* typed;
+        QDate expected;
+    } cases[] = {
+        {0, "31/12/2026", QDate(2026, 12, 31)}, {0, "31122026", QDate(2026, 12, 31)},
+        {1, "31/12/2026", QDate(2026, 12, 31)}, {1, "31122026", QDate(2026, 12, 31)},
+        {1, "1/2/2026", QDate(2026, 2, 1)},     {0, "", QDate()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        datas->cancelUpdates();
+        entra(c.row);
+        EXPECT_EQ(data->selectedText(), data->text()) << "Tab selects the whole date: typing replaces it";
+        if (*c.typed == 0)
+            QTest::keyClick(data, Qt::Key_Backspace);
+        QTest::keyClicks(data, QString::fromLatin1(c.typed));
+        QTest::keyClick(data, Qt::Key_Tab);
+        EXPECT_TRUE(depois->hasFocus()) << "Tab leaves the edit";
+        EXPECT_EQ(datas->state(), db::DataSetState::Edit);
+        EXPECT_EQ(datas->fieldByName(QStringLiteral("VALIDADE")).isNull(), !c.expected.isValid());
+        if (c.expected.isValid()) {
+            EXPECT_EQ(validade(), c.expected);
+        }
+        EXPECT_EQ(data->text(), c.expected.isValid() ? c.expected.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    }
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(DateEdits, RefuseWhatIsNotADateWithAMessageAndKeepTheClerkInTheEdit) {
+    entra(0);
+    QTest::keyClicks(data, QStringLiteral("31122026xy"));
+    EXPECT_EQ(data->text(), QStringLiteral("31122026")) << "letters are not taken";
+    EXPECT_GT(desktop.beeps, 0);
+    for (const char* typed : {"31/02/2026", "3112", "31/12/26"}) {
+        SCOPED_TRACE(typed);
+        desktop.messages.clear();
+        data->selectAll();
+        QTest::keyClicks(data, QString::fromLatin1(typed));
+        QTest::keyClick(data, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages.front().text, ui::DBDateEdit::invalidDateMessage());
+        EXPECT_EQ(desktop.messages.front().text,
+                  QStringLiteral("Data inválida! Informe a data no formato dd/mm/aaaa."));
+        EXPECT_TRUE(data->hasFocus()) << "the clerk stays to correct it";
+        EXPECT_EQ(validade(), QDate(2026, 12, 31)) << "the field keeps the last date typed";
+    }
+    EXPECT_THROW(data->updateRecord(), db::Abort) << "a save stops on the text that is not a date";
+}
+
+TEST_F(DateEdits, TheCalendarOpensOnTheFieldsDateOrTodayAndAPickedDayIsWritten) {
+    for (const int row : {0, 1}) {
+        entra(row);
+        QTest::keyClick(data, Qt::Key_Down, Qt::AltModifier);
+        QCalendarWidget* calendario = data->openCalendar();
+        ASSERT_NE(calendario, nullptr);
+        const QDate inicio = row == 0 ? QDate(2025, 6, 30) : QDate::currentDate();
+        EXPECT_EQ(calendario->selectedDate(), inicio);
+        EXPECT_EQ(calendario->yearShown(), inicio.year());
+        EXPECT_EQ(calendario->monthShown(), inicio.month());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(data->openCalendar(), nullptr);
+        EXPECT_TRUE(data->hasFocus());
+        EXPECT_EQ(validade(), inicio.addDays(1));
+        EXPECT_EQ(data->text(), inicio.addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+    }
 }
 
 TEST_F(DataWidgets, DateEditHasAnEmptyState) {

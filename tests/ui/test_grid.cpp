@@ -233,6 +233,35 @@ TEST_F(Grid, ControlEndAndControlHomeGoToTheLastAndFirstRow) {
     EXPECT_EQ(grid.currentIndex().column(), grid.shownColumns()[1]);
 }
 
+// Down from the last row of an editable grid starts a new row, posting the row being typed first;
+// on a new row nothing was typed into it does nothing, and a read-only grid never starts one.
+TEST_F(Grid, DownFromTheLastRowStartsANewRowAfterPostingTheOneBeingTyped) {
+    ASSERT_TRUE(uitest::showActive(grid));
+    const int id = farms->fieldByName(QStringLiteral("ID")).index();
+    grid.setCurrentIndex(grid.model()->index(2, id));
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(farms->state(), db::DataSetState::Browse) << "read-only";
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+
+    grid.setReadOnly(false);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    ASSERT_EQ(farms->state(), db::DataSetState::Insert);
+    EXPECT_EQ(grid.model()->rowCount(), 4);
+    EXPECT_EQ(grid.currentIndex().row(), 3);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.model()->rowCount(), 4) << "nothing typed: no second new row";
+
+    QTest::keyClicks(&grid, QStringLiteral("7"));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, &grid);
+    QTest::keyClicks(editor, QStringLiteral("1"));
+    QTest::keyClick(editor, Qt::Key_Down);  // with the cell editor still open
+    EXPECT_EQ(farms->state(), db::DataSetState::Insert);
+    EXPECT_EQ(grid.model()->rowCount(), 5);
+    EXPECT_EQ(farms->value(3, id).toInt(), 71) << "the typed row was posted";
+    EXPECT_EQ(grid.currentIndex().row(), 4);
+}
+
 // A row posted while a cell editor is still open (Ctrl+S, a tool bar key) is posted with what the
 // editor holds: the checks before posting and the written row see the typed value.
 TEST_F(Grid, PostingTheRowFirstWritesTheOpenCellEditor) {
