@@ -3,29 +3,14 @@
 #include "U_NicePlanetAPI.h"
 
 #include "base/InstallationSettings.h"
+#include "base/ServiceCalls.h"
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Query.h"
+#include "ui/LanguageDispatcher.h"
 
 namespace quaro {
 namespace {
-
-// Installation settings of the monitoring client: the extra CA file of private deployments and
-// the transport limits. Verification itself has no setting.
-net::HttpOptions opcoesHttp() {
-    net::HttpOptions options;
-    const auto number = [](const char* key, qint64 fallback) {
-        const auto text = installationSetting(QString::fromLatin1(key));
-        bool ok = false;
-        const qint64 value = text ? text->trimmed().toLongLong(&ok) : 0;
-        return ok && value > 0 ? value : fallback;
-    };
-    options.connectTimeoutMs = long(number("Monitoring/ConnectTimeoutMs", options.connectTimeoutMs));
-    options.totalTimeoutMs = long(number("Monitoring/TimeoutMs", options.totalTimeoutMs));
-    options.maxResponseBytes = number("Monitoring/MaxResponseBytes", options.maxResponseBytes);
-    options.extraCaFile = installationSetting(QStringLiteral("Monitoring/CaFile")).value_or(QString());
-    return options;
-}
 
 // A credential of an API row: the installation setting "Integracao/<id>/<name>" wins over the
 // row's column, so sites keep their secrets out of the database.
@@ -42,7 +27,11 @@ QString credencial(const QString& idApi, const char* name, const QString& column
 tNicePlanetAPI::tNicePlanetAPI(db::Connection& dataBase)
     : FDataBase(dataBase),
       DMBravennaAPI(std::make_unique<TDMBravennaAPI>(dataBase.alias())),
-      FOpcoesHttp(opcoesHttp()) {
+      // The transport limits and the CA file of private deployments are installation settings
+      // ("Monitoring/..."); verification itself has none.
+      FOpcoesHttp(
+          serviceHttpOptions(QStringLiteral("Monitoring"), ServiceLimits{},
+                             ui::tr(kContexto, "Aguardando o serviço de monitoramento NicePlanet."))) {
     carregarConfiguracao(0);
     SQLBuscaRecurso = QStringLiteral(
         "SELECT R.ID_INTEGRACAO_RECURSO,        A.ID_INTEGRACAO_API,        R.NOME_RECURSO,        "
@@ -136,6 +125,14 @@ QString tNicePlanetAPI::mensagemDe(const std::exception& failure) const {
     else
         text = QString::fromUtf8(failure.what());
     return semSegredos(text);
+}
+
+}  // namespace quaro
+
+namespace quaro {
+
+void tNicePlanetAPI::aguardando(const char* texto) {
+    FOpcoesHttp.waitingFor = ui::tr(kContexto, texto);
 }
 
 }  // namespace quaro

@@ -14,6 +14,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <stdexcept>
 
@@ -82,13 +83,22 @@ public:
                                           const QString& id_propriedade_rural);
 
     // Files a new monitoring request (idSolicitacao empty) or consults one. Never raises, except
-    // when the log statement fails.
+    // when the log statement fails. A wait the user gave up ends as a failure with `cancelado` set
+    // and no message box.
     TMonitoramento obterMonitoramento(const QString& car, const QString& unidade_origem,
                                       const QString& id_ordem_compra_gado, const QString& idSolicitacao,
                                       bool exibirMensagem, const QString& prioridade,
                                       const QString& observacao, const QString& id_propriedade_rural);
 
+    // The keys of the monitoring requests the service holds for the property, newest first: how a
+    // request whose answer never arrived is found again. Raises FalhaNicePlanet on a failure and
+    // ServiceCallCancelled when the user gives the wait up.
+    QStringList solicitacoesDaPropriedade(const QString& car, const QString& id_ordem_compra_gado,
+                                          const QString& id_propriedade_rural);
+
 private:
+    static constexpr const char* kContexto = "tNicePlanetAPI";  // translation context of its texts
+
     enum class Regra { A, B, C, D };
     enum class Troca { JsonPost, JsonPut, Arquivo };
     struct Cadastro;
@@ -97,9 +107,14 @@ private:
     };
 
     void carregarConfiguracao(int idIntegracaoApi);
+    // What the wait window says while the next exchanges run (a source text of kContexto).
+    void aguardando(const char* texto);
     bool buscarRecurso(const QString& nomeRecurso);
     QString executarRequisicao(const QString& url, const QString& body, const QString& token, tMetodo metodo);
     QString executarRequisicaoArquivo(const QString& url, const QString& body, const QString& token);
+    // The body of a successful exchange, otherwise empty with the failure kept; a wait the user
+    // gave up raises ServiceCallCancelled.
+    QString respostaDe(const net::HttpResponse& response);
     void gravarLog(const QString& chave, const QString& identificador, const TResultado& resultado,
                    double idIntegracaoRecurso);
 
@@ -136,7 +151,10 @@ private:
 
     net::HttpOptions FOpcoesHttp;
     QString FFalhaUltimaTroca;  // transport failure of the last exchange, empty when it succeeded
-    QSet<QString> FSegredos;    // passwords loaded and tokens received during this client's life
+    // The last exchange's request went out but its answer was lost (cancelled, cut off, timed out):
+    // the service may have acted on it.
+    bool FRespostaPerdida = false;
+    QSet<QString> FSegredos;  // passwords loaded and tokens received during this client's life
 };
 
 }  // namespace quaro

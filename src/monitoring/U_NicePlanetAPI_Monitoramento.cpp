@@ -4,11 +4,15 @@
 
 #include "U_NicePlanetAPI.h"
 
+#include "base/ServiceCalls.h"
 #include "base/SharedHelpers.h"
 #include "db/Formats.h"
 #include "net/Json.h"
 #include "net/TextHelpers.h"
 #include "ui/Desktop.h"
+
+#include <QUrl>
+#include <algorithm>
 
 namespace quaro {
 
@@ -74,6 +78,8 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
                                                   const QString& id_propriedade_rural) {
     TMonitoramento monitoramento;
     TResultado entrada;
+    aguardando(idSolicitacao.isEmpty() ? "Enviando a solicitação de monitoramento ao serviço NicePlanet."
+                                       : "Consultando a solicitação de monitoramento no serviço NicePlanet.");
     try {
         if (car.isEmpty()) {
             monitoramento.status_servico =
@@ -107,14 +113,17 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
             ui::desktop().message(kSucesso, ui::MessageKind::Information, ui::Buttons::Ok);
     } catch (const std::exception& failure) {
         const QString mensagem = mensagemDe(failure);
+        monitoramento.cancelado = dynamic_cast<const ServiceCallCancelled*>(&failure) != nullptr;
         monitoramento.status_servico = mensagem;
         monitoramento.smessage = mensagem;
         monitoramento.status_monitoramento = QStringLiteral("0");
-        if (idSolicitacao.isEmpty())
+        // A request that may have reached the service is not a refused one: its state is unknown.
+        if (idSolicitacao.isEmpty() && !monitoramento.semResposta)
             monitoramento.status_solicitacao = QStringLiteral("3");
         entrada.situacaoIntegracao = QStringLiteral("Falha");
         entrada.mensagemRetorno = mensagem;
-        if (exibirMensagem)
+        // The user who gave the wait up needs no message about it.
+        if (exibirMensagem && !monitoramento.cancelado)
             ui::desktop().message(mensagem, ui::MessageKind::Warning, ui::Buttons::Ok);
     }
 
@@ -148,9 +157,16 @@ void tNicePlanetAPI::novaSolicitacao(TMonitoramento& monitoramento, TResultado& 
                                .addString(QStringLiteral("prioridade"), prioridade)
                                .addString(QStringLiteral("observacoes"), observacao)
                                .text();
-    const QString resposta = executarRequisicao(FServicoHost, pedido, token, tMetodo::POST);
     // The log keeps what was exchanged even when reading the answer fails below.
     entrada.jsonEnvio = pedido;
+    QString resposta;
+    try {
+        resposta = executarRequisicao(FServicoHost, pedido, token, tMetodo::POST);
+    } catch (const ServiceCallCancelled&) {
+        monitoramento.semResposta = FRespostaPerdida;
+        throw;
+    }
+    monitoramento.semResposta = FRespostaPerdida;
     entrada.jsonRetorno = resposta;
     const json::Value objeto = lerObjeto(resposta);
     if (json::booleanMember(objeto, QStringLiteral("error"))) {
@@ -162,6 +178,62 @@ void tNicePlanetAPI::novaSolicitacao(TMonitoramento& monitoramento, TResultado& 
     lerDataServico(objeto, "data_solicitacao", monitoramento.data_solicitacao);
     lerDataServico(objeto, "data_conclusao", monitoramento.data_conclusao);
     monitoramento.status_servico = json::stringMember(objeto, QStringLiteral("status"));
+}
+
+QStringList tNicePlanetAPI::solicitacoesDaPropriedade(const QString& car, const QString& id_ordem_compra_gado,
+                                                      const QString& id_propriedade_rural) {
+    aguardando("Procurando no serviço NicePlanet a solicitação de monitoramento sem resposta.");
+    if (car.isEmpty())
+        throw FalhaNicePlanet(QStringLiteral("Monitoramento Propriedade Rural - CAR não Informado"));
+    const TAutenticacao autenticado = autenticacao(id_ordem_compra_gado, QStringLiteral("OC"));
+    if (autenticado.token.isEmpty())
+        throw FalhaNicePlanet(autenticado.smessage);
+    const TPropriedade propriedade = listarPropriedadeOffline(id_ordem_compra_gado, id_propriedade_rural);
+    if (propriedade.idPropriedade.isEmpty())
+        throw FalhaNicePlanet(propriedade.status);
+
+    // The requests resource read with GET lists the property's requests.
+    buscarRecurso(QStringLiteral("solicitacao"));
+    const QString url = FServicoHost + QStringLiteral("?propriedade=") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(propriedade.idPropriedade));
+    TResultado entrada;
+    entrada.jsonEnvio = QStringLiteral("propriedade: ") + propriedade.idPropriedade;
+    const auto registra = [&] {
+        if (FServicoIdRecurso != 0)
+            gravarLog(QStringLiteral("OC ") + id_ordem_compra_gado,
+                      QStringLiteral("Ordem Compra Gado - ") + id_ordem_compra_gado, entrada,
+                      FServicoIdRecurso);
+    };
+    QStringList chaves;
+    try {
+        const QString resposta = executarRequisicao(url, QString(), autenticado.token, tMetodo::GET);
+        entrada.jsonRetorno = resposta;
+        const json::Value lista = lerLista(resposta);
+        std::vector<std::pair<qint64, QString>> numeradas;
+        for (std::size_t i = 0; const json::Value* item = json::element(lista, i); ++i) {
+            const QString chave = textoDe(*item, "id").trimmed();
+            if (chave.isEmpty())
+                continue;
+            bool numero = false;
+            const qint64 n = chave.toLongLong(&numero);
+            numeradas.emplace_back(numero ? n : -1, chave);
+        }
+        // The service numbers its requests in the order it takes them.
+        std::stable_sort(numeradas.begin(), numeradas.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [n, chave] : numeradas) chaves << chave;
+        entrada.mensagemRetorno = kSucesso;
+        entrada.situacaoIntegracao = QStringLiteral("Executada");
+    } catch (const ServiceCallCancelled&) {
+        throw;
+    } catch (const std::exception& failure) {
+        entrada.mensagemRetorno = mensagemDe(failure);
+        entrada.situacaoIntegracao = QStringLiteral("Falha");
+        registra();
+        throw FalhaNicePlanet(entrada.mensagemRetorno);
+    }
+    registra();
+    return chaves;
 }
 
 void tNicePlanetAPI::consultarSolicitacao(TMonitoramento& monitoramento, TResultado& entrada,

@@ -97,6 +97,11 @@ struct TMonitoramento {
     QString analise_cartografica_complemento;
     QString analise_cartografica_parecer;
     QString pdf;
+    // Beside the service's members: the user gave the wait up, and whether a new request went out
+    // without its answer arriving (cancelled or cut off), so the service may hold it under a number
+    // the registry does not know yet.
+    bool cancelado = false;
+    bool semResposta = false;
 };
 
 }  // namespace quaro

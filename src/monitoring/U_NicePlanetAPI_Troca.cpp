@@ -3,6 +3,7 @@
 
 #include "U_NicePlanetAPI.h"
 
+#include "base/ServiceCalls.h"
 #include "net/Json.h"
 
 #include <QFile>
@@ -33,8 +34,7 @@ QString tNicePlanetAPI::executarRequisicao(const QString& url, const QString& bo
             break;
     }
     const net::HttpResponse response = net::perform(request, FOpcoesHttp);
-    FFalhaUltimaTroca = response.ok ? QString() : semSegredos(response.error);
-    return response.ok ? QString::fromUtf8(response.body) : QString();
+    return respostaDe(response);
 }
 
 QString tNicePlanetAPI::executarRequisicaoArquivo(const QString& url, const QString& body,
@@ -72,6 +72,16 @@ QString tNicePlanetAPI::executarRequisicaoArquivo(const QString& url, const QStr
     if (!token.isEmpty())
         headers.emplace_back("X-Token", token.toUtf8());
     const net::HttpResponse response = net::postMultipart(url, headers, parts, FOpcoesHttp);
+    return respostaDe(response);
+}
+
+QString tNicePlanetAPI::respostaDe(const net::HttpResponse& response) {
+    // Without a status, or with a success whose body was cut, the service may have acted on what
+    // went out.
+    const bool sucessoOuNada = response.status == 0 || (response.status >= 200 && response.status <= 299);
+    FRespostaPerdida = !response.ok && response.requestSent && sucessoOuNada;
+    if (response.cancelled)
+        throw ServiceCallCancelled();
     FFalhaUltimaTroca = response.ok ? QString() : semSegredos(response.error);
     return response.ok ? QString::fromUtf8(response.body) : QString();
 }
@@ -122,6 +132,8 @@ TAutenticacao tNicePlanetAPI::autenticacao(const QString& chave, const QString& 
         }
         gravarLog(prefixo + QLatin1Char(' ') + chave, prefixo + QStringLiteral(" - ") + chave, entrada,
                   FServicoIdRecurso);
+    } catch (const ServiceCallCancelled&) {
+        throw;  // given up, not failed
     } catch (const std::exception& failure) {
         throw FalhaNicePlanet(QStringLiteral("Autenticação SMGEO - ") + mensagemDe(failure));
     }

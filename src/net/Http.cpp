@@ -1,5 +1,7 @@
 #include "Http.h"
 
+#include "Transfer.h"
+
 #include <curl/curl.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -39,19 +41,25 @@ struct Exchange {
     bool caFileUnreadable = false;
 };
 
-size_t receive(char* data, size_t size, size_t count, void* user) {
+// Runs on the transfer's thread; nothing may leave it by exception.
+size_t receive(char* data, size_t size, size_t count, void* user) noexcept {
     auto* exchange = static_cast<Exchange*>(user);
     const size_t bytes = size * count;
     if (exchange->body.size() + qint64(bytes) > exchange->options->maxResponseBytes) {
         exchange->oversized = true;
         return 0;  // makes curl end the transfer with a write error
     }
-    exchange->body.append(data, qsizetype(bytes));
+    try {
+        exchange->body.append(data, qsizetype(bytes));
+    } catch (...) {
+        exchange->oversized = true;
+        return 0;
+    }
     return bytes;
 }
 
 // Adds the extra CA file's certificates to the store curl already filled from the system's.
-CURLcode addExtraCertificates(CURL*, void* sslContext, void* user) {
+CURLcode addExtraCertificates(CURL*, void* sslContext, void* user) noexcept {
     auto* exchange = static_cast<Exchange*>(user);
     const QByteArray path = exchange->options->extraCaFile.toLocal8Bit();
     std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.constData(), "r"), &BIO_free);
@@ -119,9 +127,19 @@ HeaderList headerList(const HttpHeaders& headers) {
     return HeaderList(list);
 }
 
-HttpResponse finish(CURL* handle, CURLcode code, Exchange& exchange, const char* errorBuffer) {
+HttpResponse finish(CURL* handle, const TransferOutcome& outcome, Exchange& exchange,
+                    const char* errorBuffer) {
+    const CURLcode code = outcome.code;
     HttpResponse response;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
+    long requestBytes = 0;
+    curl_easy_getinfo(handle, CURLINFO_REQUEST_SIZE, &requestBytes);
+    response.requestSent = requestBytes > 0 || response.status != 0;
+    if (outcome.cancelled) {
+        response.cancelled = true;
+        response.error = QStringLiteral("Falha na comunicação: operação cancelada pelo usuário");
+        return response;
+    }
     if (exchange.oversized || code == CURLE_FILESIZE_EXCEEDED) {
         response.error = QStringLiteral("Falha na comunicação: a resposta excede o limite de %1 bytes")
                              .arg(exchange.options->maxResponseBytes);
@@ -182,8 +200,7 @@ HttpResponse perform(const HttpRequest& request, const HttpOptions& options) {
     }
     const HeaderList headers = headerList(request.headers);
     set(h, CURLOPT_HTTPHEADER, headers.get());
-    const CURLcode code = curl_easy_perform(h);
-    return finish(h, code, exchange, errorBuffer);
+    return finish(h, runTransfer(h, options), exchange, errorBuffer);
 }
 
 HttpResponse postMultipart(const QString& url, const HttpHeaders& headers, const std::vector<FormPart>& parts,
@@ -210,8 +227,7 @@ HttpResponse postMultipart(const QString& url, const HttpHeaders& headers, const
     set(h, CURLOPT_MIMEPOST, mime.get());
     const HeaderList headerLines = headerList(headers);
     set(h, CURLOPT_HTTPHEADER, headerLines.get());
-    const CURLcode code = curl_easy_perform(h);
-    return finish(h, code, exchange, errorBuffer);
+    return finish(h, runTransfer(h, options), exchange, errorBuffer);
 }
 
 QByteArray contentTypeForFile(const QString& fileName) {

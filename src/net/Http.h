@@ -3,13 +3,15 @@
 // nothing afterwards. The server's certificate is always verified (the system's trust store plus,
 // for private deployments, one extra CA file); there is deliberately no switch to turn that off.
 // Time-outs are finite, redirections are never followed and the answer's size is capped, so a
-// stalled or runaway server costs the caller at most the total time-out.
+// stalled or runaway server costs the caller at most the total time-out, and a caller that gives
+// a presenter (TransferWait.h) keeps its windows painting and can give the wait up at once.
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
 #include <utility>
 #include <vector>
+#include "TransferWait.h"
 
 namespace net {
 
@@ -18,6 +20,10 @@ struct HttpOptions {
     long totalTimeoutMs = 60'000;  // the whole exchange, connecting included
     qint64 maxResponseBytes = 16 << 20;
     QString extraCaFile;  // PEM file with CA certificates trusted besides the system's
+    // What the user waits for, in the user's words ("Consultando o CEP no serviço de CEP").
+    QString waitingFor;
+    // Shows the wait and offers to give it up; empty: the calling thread simply blocks.
+    WaitPresenterFactory presenter;
 };
 
 enum class HttpMethod { Post, Get, Put };
@@ -40,10 +46,14 @@ struct FormPart {
 };
 
 struct HttpResponse {
-    bool ok = false;  // a 2xx answer arrived whole
-    long status = 0;  // HTTP status, 0 when none arrived
-    QByteArray body;  // set only when ok
-    QString error;    // why the exchange failed; never contains request headers or bodies
+    bool ok = false;         // a 2xx answer arrived whole
+    long status = 0;         // HTTP status, 0 when none arrived
+    QByteArray body;         // set only when ok
+    QString error;           // why the exchange failed; never contains request headers or bodies
+    bool cancelled = false;  // the user gave the wait up
+    // The request went out, in part or whole: without an answer the server may still have acted on
+    // it. False when no connection was made, so the server cannot have seen the request.
+    bool requestSent = false;
 };
 
 HttpResponse perform(const HttpRequest& request, const HttpOptions& options);

@@ -2,6 +2,7 @@
 
 #include "U_CEP_Resultados.h"
 #include "WS_CEP.h"
+#include "base/ServiceCalls.h"
 #include "base/SharedHelpers.h"
 #include "db/Errors.h"
 #include "db/Query.h"
@@ -169,7 +170,8 @@ int TF_CEP::Consulta(const QString& pCEP) {
     try {
         ui::WaitCursor espera;
         Inicializa();
-        const std::unique_ptr<IKVRCep> servico = ObtemServicoCep();
+        const std::unique_ptr<IKVRCep> servico =
+            ObtemServicoCep(ui::tr(kContexto, "Consultando o CEP %1 no serviço de CEP.").arg(pCEP));
         const QString info = InformacaoSessao();
         const QString hash = HashAutenticacaoCep();
         const CepStructArray resposta = servico->ConsultaCep(hash, cep, info);
@@ -184,6 +186,8 @@ int TF_CEP::Consulta(const QString& pCEP) {
         Dados.Bairro = primeiro.bairro;
         SincronizaTabelas();
         return kEncontrado;
+    } catch (const ServiceCallCancelled&) {
+        return kCancelado;  // the clerk gave up before the answer: nothing was written
     } catch (...) {
         // The caller turns every failure into its own message; nothing here may escape.
         return kFalha;
@@ -266,15 +270,18 @@ void TF_CEP::DBGrid1DblClick() {
 
 void TF_CEP::B_LocalizaClick() {
     CepStructArray resposta;
-    {
+    try {
         ui::WaitCursor espera;
-        const std::unique_ptr<IKVRCep> servico = ObtemServicoCep();
+        const std::unique_ptr<IKVRCep> servico =
+            ObtemServicoCep(ui::tr(kContexto, "Pesquisando endereços no serviço de CEP."));
         spnLimite->interpretText();  // a number typed but not yet committed counts
         const int limite = spnLimite->value();
         const QString info = InformacaoSessao();
         const QString hash = HashAutenticacaoCep();
         resposta = servico->ConsultaEndereco(hash, edtEnd->text(), edtBairro->text(), edtMunic->text(),
                                              edtUf->text(), limite, info);
+    } catch (const ServiceCallCancelled&) {
+        return;  // given up: the list keeps what it showed
     }
     std::vector<LinhaCep> linhas;
     linhas.reserve(resposta.size());

@@ -53,8 +53,9 @@ public:
     ~TF_CEP() override;
 
     // Looks a code up at the service: 0 found (Dados filled, local tables synchronised), -1 unknown
-    // to the service, 9 any failure (Dados keeps what was filled before it; inserts done before it
-    // stay). Never raises. "99999-999" is sent as its eight digits, any other text unchanged.
+    // to the service, -2 when the clerk gave the wait up (nothing written), 9 any failure (Dados
+    // keeps what was filled before it; inserts done before it stay). Never raises. "99999-999" is sent as its
+    // eight digits, any other text unchanged.
     int Consulta(const QString& pCEP);
     // Shows the search window modally: -2 when it was cancelled, otherwise Consulta of the chosen
     // row's code (of an empty text when the list is empty).

@@ -4,8 +4,10 @@
 
 #include "WS_CEP_Soap.h"
 #include "base/InstallationSettings.h"
+#include "base/ServiceCalls.h"
 #include "db/Errors.h"
 #include "db/Query.h"
+#include "ui/LanguageDispatcher.h"
 
 #include <QCryptographicHash>
 #include <QUrl>
@@ -13,25 +15,9 @@
 namespace quaro {
 namespace {
 
-constexpr long kTempoConexaoMs = 10'000;
-constexpr long kTempoTotalMs = 30'000;
-constexpr qint64 kRespostaMaximaBytes = 4 << 20;
-
-qint64 numeroConfigurado(const char* chave, qint64 padrao) {
-    const auto texto = installationSetting(QString::fromLatin1(chave));
-    bool ok = false;
-    const qint64 valor = texto ? texto->trimmed().toLongLong(&ok) : 0;
-    return ok && valor > 0 ? valor : padrao;
-}
-
-net::HttpOptions opcoesHttp() {
-    net::HttpOptions opcoes;
-    opcoes.connectTimeoutMs = long(numeroConfigurado("PostalCode/ConnectTimeoutMs", kTempoConexaoMs));
-    opcoes.totalTimeoutMs = long(numeroConfigurado("PostalCode/TimeoutMs", kTempoTotalMs));
-    opcoes.maxResponseBytes = numeroConfigurado("PostalCode/MaxResponseBytes", kRespostaMaximaBytes);
-    opcoes.extraCaFile = installationSetting(QStringLiteral("PostalCode/CaFile")).value_or(QString());
-    return opcoes;
-}
+// The service answers one postal code or one short list: a smaller cap and a shorter limit than
+// the monitoring service's.
+constexpr ServiceLimits kLimitesCep{10'000, 30'000, 4 << 20};
 
 // Scheme and host come from the settings; the path is the service's. A setting that already ends
 // with the service's path is taken as the whole address.
@@ -119,13 +105,20 @@ CepStructArray IKVRCep::chama(const QString& operacao, const std::vector<Argumen
                       {"SOAPAction", '"' + QByteArray(kCepServicoNamespace) + '#' + operacao.toUtf8() + '"'}};
     pedido.body = soapcep::envelopeChamada(operacao, soap);
     const net::HttpResponse resposta = net::perform(pedido, opcoes_);
+    if (resposta.cancelled)
+        throw ServiceCallCancelled();
     if (!resposta.ok)
         throw db::Error(QStringLiteral("Serviço de CEP: ") + resposta.error);
     return soapcep::leRespostaCep(resposta.body, operacao);
 }
 
 std::unique_ptr<IKVRCep> ObtemServicoCep() {
-    return std::make_unique<IKVRCep>(enderecoServico(), opcoesHttp());
+    return ObtemServicoCep(ui::tr("IKVRCep", "Aguardando o serviço de CEP."));
+}
+
+std::unique_ptr<IKVRCep> ObtemServicoCep(const QString& aguardando) {
+    return std::make_unique<IKVRCep>(
+        enderecoServico(), serviceHttpOptions(QStringLiteral("PostalCode"), kLimitesCep, aguardando));
 }
 
 QString IdentificacaoBanco() {

@@ -65,8 +65,10 @@ private:
 };
 
 // A new binding of the service at the address of the installation settings. Throws db::Error when
-// the address is missing or is not an http(s) address.
+// the address is missing or is not an http(s) address. A call the user gives up in the wait window
+// (which says `aguardando`) throws ServiceCallCancelled.
 std::unique_ptr<IKVRCep> ObtemServicoCep();
+std::unique_ptr<IKVRCep> ObtemServicoCep(const QString& aguardando);
 
 // The caller's identification at the service: the session's database name in upper case followed
 // by the digits of the current company's CNPJ; empty when the company is not found.

@@ -360,9 +360,10 @@ void TF_PropriedadeRuralDetalhe::DBEdit6Exit() {
         preencheEndereco(false);
         return;
     }
+    // A lookup the clerk gave up needs no message; the code stays unchecked either way.
     if (resultado == -1)
         mensagem("CEP não encontrado!", ui::MessageKind::Warning);
-    else
+    else if (resultado != -2)
         mensagem("Falha na Comunicação!", ui::MessageKind::Error);
     voltaAoCep();
     throw db::Abort();  // a save that left the edit stops here too

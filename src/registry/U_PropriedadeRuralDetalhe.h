@@ -26,6 +26,7 @@ class TF_CEP;
 class TF_PropriedadeRuralDetalheDocumentos;
 class TF_OrdemCompraDetalhePrioridadeMonitoramento;
 class tNicePlanetAPI;
+struct TMonitoramento;
 
 class TF_PropriedadeRuralDetalhe : public TCF_PropriedadeRuralDetalhe {
     Q_OBJECT
@@ -120,6 +121,11 @@ private:
     // `propriedade` is this property's key as the service's client takes it.
     void consultaMonitoramento(tNicePlanetAPI& cliente, const QString& car, const QString& unidade,
                                const QString& propriedade);
+    // A request without the service's key (its answer was lost): its key is looked up at the
+    // service and kept; false when the consult cannot go on.
+    bool localizaSolicitacaoSemResposta(tNicePlanetAPI& cliente, const QString& car,
+                                        const QString& propriedade);
+    void completaSolicitacao(const TMonitoramento& r);
     void solicitaMonitoramento(tNicePlanetAPI& cliente, const QString& car, const QString& unidade,
                                const QString& propriedade);
     double idPropriedade() const;

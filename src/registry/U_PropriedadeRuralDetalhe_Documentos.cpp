@@ -5,6 +5,7 @@
 
 #include "DocumentosSql.h"
 #include "GravacaoImediata.h"
+#include "ServiceLinkSchemes.h"
 #include "U_PropriedadeRural.h"
 #include "U_PropriedadeRuralDetalhe.h"
 #include "U_PropriedadeRuralDetalheDocumentos.h"
@@ -38,7 +39,8 @@ void TF_PropriedadeRuralDetalhe::configuraDocumentos() {
     Q_Documentos->afterPost = [this](db::Query&) { Q_DocumentosAfterPost(); };
 
     grdDocumentos->setAlternatingRowColors(true);
-    ui::setLinkColumn(*grdDocumentos, QStringLiteral("URL_RETORNO_NICEPLANET"));
+    ui::setLinkColumn(*grdDocumentos, QStringLiteral("URL_RETORNO_NICEPLANET"),
+                      &registry::serviceLinkSchemes);
     connect(grdDocumentos, &QAbstractItemView::doubleClicked, this,
             ui::guardedSlot([this] { btnAlterarDocumentosClick(); }));
     ui::onClick(btnInserirDocumento, this, &TF_PropriedadeRuralDetalhe::btnInserirDocumentoClick);

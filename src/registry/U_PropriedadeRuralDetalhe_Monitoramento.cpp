@@ -3,11 +3,19 @@
 // orders), newest first, and one button that consults the newest request while it is open or under
 // analysis and otherwise files a new one. Each row is written the moment it is posted; the list is
 // read again after every click, however the click ends.
+//
+// A new request is written before it goes to the service, in no state and with no key, and
+// completed with the service's answer. So a request the service took is never unknown here: when
+// its answer is lost (the clerk gave the wait up, the connection dropped, the completing write
+// failed), the row stays without a key, and the next click, which consults it, asks the service for
+// the property's requests and takes the newest one the registry does not hold yet.
 
 #include "GravacaoImediata.h"
+#include "ServiceLinkSchemes.h"
 #include "U_PropriedadeRural.h"
 #include "U_PropriedadeRuralDetalhe.h"
 #include "base/ModuleObjects.h"
+#include "base/ServiceCalls.h"
 #include "base/SharedHelpers.h"
 #include "base/U_Datamodule_Library.h"
 #include "db/Errors.h"
@@ -49,6 +57,26 @@ void grava(db::Query& m, const char* campo, const QVariant& valor) {
     m.fieldByName(QString::fromLatin1(campo)).setValue(valor);
 }
 
+// The row's own remarks are stored as the service's messages are, in Portuguese, whatever the
+// language of the window that wrote them.
+const QString kAguardandoResposta = QStringLiteral("Solicitação enviada ao serviço; aguardando a resposta.");
+const QString kRespostaPerdida =
+    QStringLiteral("A resposta do serviço não chegou; a próxima consulta procura a solicitação no serviço.");
+const QString kNaoRecebida =
+    QStringLiteral("A solicitação não chegou ao serviço de monitoramento; solicite novamente.");
+
+// Whether the registry already holds a request under this key of the service.
+bool solicitacaoRegistrada(const QString& idSolicitacao) {
+    db::Query q;
+    q.setSql({QStringLiteral("select /*PRG#3398*/ count(*) quantidade"),
+              QStringLiteral("  from quaro_pec.ordem_compra_monitoramento"),
+              QStringLiteral(" where id_solicitacao = :id_solicitacao")});
+    q.setParam(QStringLiteral("id_solicitacao"), idSolicitacao);
+    const db::ClosesAtEnd fecha(q);
+    q.open();
+    return q.fieldByName(QStringLiteral("QUANTIDADE")).asInteger() > 0;
+}
+
 // The members of the service's monitoring a request row keeps, from the biome to the result file.
 void copiaMonitoramento(db::Query& m, const TMonitoramento& r) {
     grava(m, "BIOMA", texto(r.bioma));
@@ -85,7 +113,7 @@ void TF_PropriedadeRuralDetalhe::configuraMonitoramento() {
         {{ui::tr(kContexto, "Solicitação"), 4}, {ui::tr(kContexto, "Monitoramento"), 22}, {QString(), 1}});
     for (const char* longo : {"PARECER", "ANOTACOES", "ANALISE_CARTOGRAFICA_COMPL", "MENSAGEM"})
         ui::setMemoColumn(*grdMonitoramento, QString::fromLatin1(longo));
-    ui::setLinkColumn(*grdMonitoramento, QStringLiteral("LINK_PDF_RESULTADO"));
+    ui::setLinkColumn(*grdMonitoramento, QStringLiteral("LINK_PDF_RESULTADO"), &registry::serviceLinkSchemes);
     ui::onClick(btnIntegracaoNicePlanet, this, &TF_PropriedadeRuralDetalhe::btnIntegracaoNicePlanetClick);
 }
 
@@ -156,6 +184,9 @@ void TF_PropriedadeRuralDetalhe::btnIntegracaoNicePlanetClick() {
 void TF_PropriedadeRuralDetalhe::consultaMonitoramento(tNicePlanetAPI& cliente, const QString& car,
                                                        const QString& unidade, const QString& propriedade) {
     db::Query& m = *Q_Monitoramento;
+    if (m.fieldByName(QStringLiteral("ID_SOLICITACAO")).isNull() &&
+        !localizaSolicitacaoSemResposta(cliente, car, propriedade))
+        return;
     // The newest request is open or under analysis: ask the service how it stands.
     TMonitoramento r;
     {
@@ -164,8 +195,8 @@ void TF_PropriedadeRuralDetalhe::consultaMonitoramento(tNicePlanetAPI& cliente, 
                                        m.fieldByName(QStringLiteral("ID_SOLICITACAO")).asString(), true,
                                        QStringLiteral("0"), QStringLiteral(" "), propriedade);
     }
-    if (r.idSolicitacao.isEmpty())
-        return;  // the request was not reached: nothing to store
+    if (r.idSolicitacao.isEmpty() || r.cancelado)
+        return;  // the request was not reached, or the clerk gave up: nothing to store
     m.edit();
     grava(m, "SITUACAO_SOLICITACAO", numero(r.status_solicitacao));
     grava(m, "DESCRICAO_SOLICITACAO", texto(r.status_solicitacao_descricao));
@@ -193,24 +224,80 @@ void TF_PropriedadeRuralDetalhe::solicitaMonitoramento(tNicePlanetAPI& cliente, 
         return;
     // Even a refused request is kept: its row must not refer to a property never stored.
     preparaPropriedadeParaDependente();
+    // Written before the service hears of it (no state, no key): from here on the registry knows the
+    // request, whatever happens to its answer.
+    m.insert();  // key, property and user by Q_MonitoramentoAfterInsert
+    grava(m, "DATA_SOLICITACAO", DataHoraServidor());
+    grava(m, "MENSAGEM", kAguardandoResposta);
+    m.post();  // written at once
     TMonitoramento r;
     {
         const ui::WaitCursor espera;
         r = cliente.obterMonitoramento(car, unidade, QStringLiteral("0"), QString(), true,
                                        prioridade.Prioridade(), prioridade.Observacao(), propriedade);
     }
-    // A request the service took with key 0 is none; a refused one (state 3, no key) is kept with
-    // its reason.
-    if (r.status_solicitacao.isEmpty() || r.idSolicitacao == QLatin1String("0"))
+    if (r.semResposta) {
+        // The service may hold it: the next click asks for it.
+        m.edit();
+        grava(m, "MENSAGEM", kRespostaPerdida);
+        m.post();
         return;
-    m.insert();  // key, property and user by Q_MonitoramentoAfterInsert
+    }
+    // Given up before it went out, or taken with key 0: there is no request to keep.
+    if (r.cancelado || r.status_solicitacao.isEmpty() || r.idSolicitacao == QLatin1String("0")) {
+        m.deleteRecord();
+        registry::gravaImediatamente(m);
+        return;
+    }
+    // Taken, or refused (state 3, no key) and kept with its reason.
+    completaSolicitacao(r);
+}
+
+void TF_PropriedadeRuralDetalhe::completaSolicitacao(const TMonitoramento& r) {
+    db::Query& m = *Q_Monitoramento;
+    m.edit();
     grava(m, "ID_SOLICITACAO", texto(r.idSolicitacao));
     grava(m, "DESCRICAO_SOLICITACAO", texto(r.status_solicitacao_descricao));
     grava(m, "SITUACAO_SOLICITACAO", numero(r.status_solicitacao));
-    grava(m, "DATA_SOLICITACAO", DataHoraServidor());
     grava(m, "MENSAGEM", texto(r.smessage));
     copiaMonitoramento(m, r);
     m.post();  // written at once
+}
+
+bool TF_PropriedadeRuralDetalhe::localizaSolicitacaoSemResposta(tNicePlanetAPI& cliente, const QString& car,
+                                                                const QString& propriedade) {
+    db::Query& m = *Q_Monitoramento;
+    QStringList chaves;
+    try {
+        const ui::WaitCursor espera;
+        chaves = cliente.solicitacoesDaPropriedade(car, QStringLiteral("0"), propriedade);
+    } catch (const ServiceCallCancelled&) {
+        return false;  // given up: the row waits for the next click
+    } catch (const FalhaNicePlanet& falha) {
+        ui::desktop().message(falha.message(), ui::MessageKind::Warning, ui::Buttons::Ok);
+        return false;
+    }
+    // The newest request the registry does not hold yet is the one whose answer was lost; requests
+    // are filed one at a time from here, since a row without a key is consulted before any other.
+    for (const QString& chave : chaves) {
+        if (solicitacaoRegistrada(chave))
+            continue;
+        m.edit();
+        grava(m, "ID_SOLICITACAO", chave);
+        grava(m, "SITUACAO_SOLICITACAO", 0.0);
+        grava(m, "MENSAGEM", QVariant());
+        m.post();  // the key is kept before anything else can go wrong
+        return true;
+    }
+    // The service never took it: the row says so and the next click files a new request.
+    m.edit();
+    grava(m, "SITUACAO_SOLICITACAO", 3.0);
+    grava(m, "MENSAGEM", kNaoRecebida);
+    m.post();
+    ui::desktop().message(
+        ui::tr(kContexto, "A solicitação sem resposta não chegou ao serviço de monitoramento."),
+        ui::MessageKind::Information, ui::Buttons::Ok);
+    return false;
 }
 
 }  // namespace quaro

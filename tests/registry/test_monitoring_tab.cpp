@@ -4,8 +4,7 @@
 // however the click ends.
 
 #include "CapturedErrors.h"
-#include "MonitoringStandIn.h"
-#include "RegistryFixture.h"
+#include "MonitoringTabFixture.h"
 #include "db/Query.h"
 #include "monitoring/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "registry/U_PropriedadeRural.h"
@@ -31,116 +30,6 @@ namespace {
 QString q(const char* text) {
     return QString::fromUtf8(text);
 }
-
-// One request row as the table holds it.
-struct Linha {
-    double id = 0;
-    QVariant idSolicitacao, situacao, usuario, dataSolicitacao, mensagem, idMonitoramento,
-        situacaoMonitoramento, bioma, dataConclusao, dataMonitoramento, dataPartida, link, propriedade;
-};
-
-class MonitoringTabTest : public RegistryTest {
-protected:
-    void SetUp() override {
-        RegistryTest::SetUp();
-        servico = std::make_unique<testing_support::MonitoringStandIn>(database);
-        servico->configure(servico->url());
-        // Property A is known at the service through its producer and its farm code.
-        database.exec(q("update quaro_pec.pecuarista set id_integracao = 'PEC-10' where id_entidade = 10"));
-        database.exec(
-            q("update quaro_pec.propriedade_rural set numero_car = 'MS-5002704-AAAA', "
-              "codigo_fazenda_integracao = 'FAZ-500' where id_propriedade_rural = 500"));
-    }
-    void TearDown() override {
-        RegistryTest::TearDown();
-        servico.reset();
-    }
-
-    // Runs `passos` in the detail window of property A, on the monitoring tab.
-    void naAba(const PassosNoDetalhe& passos) {
-        naPaginaDaPropriedadeA(&TF_PropriedadeRuralDetalhe::tabHistoricoMonitoramento,
-                               &TF_PropriedadeRuralDetalhe::Q_Monitoramento, passos);
-    }
-
-    // The next showing of the priority window: the priority and remark chosen, then `confirma`
-    // leaves it with "&Solicitar" (else with "&Cancelar").
-    void respondePrioridade(bool confirma, int prioridade = 0, const QString& observacao = {}) {
-        desk.queueModal([=](QDialog& w) {
-            auto& p = static_cast<TF_OrdemCompraDetalhePrioridadeMonitoramento&>(w);
-            EXPECT_EQ(p.rdgPrioridade->itemIndex(), 0) << "the first item at each showing";
-            EXPECT_TRUE(p.edtObservacao->toPlainText().isEmpty());
-            p.rdgPrioridade->setItemIndex(prioridade);
-            p.edtObservacao->insertPlainText(observacao);
-            (confirma ? p.btnSolicitar : p.B_Sair)->click();
-            return p.result();
-        });
-    }
-
-    void insereLinha(double id, const QVariant& ordem, const QVariant& propriedade,
-                     const QString& solicitacao, const QVariant& situacao,
-                     const QVariant& idMonitoramento = {}) {
-        database.exec(q("insert into quaro_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento, "
-                        "id_ordem_compra_gado, id_propriedade_rural, id_solicitacao, situacao_solicitacao, "
-                        "id_monitoramento, usuario_solicitacao) values (:1, :2, :3, :4, :5, :6, 'OUTRO')"),
-                      {{q("1"), id},
-                       {q("2"), ordem},
-                       {q("3"), propriedade},
-                       {q("4"), solicitacao},
-                       {q("5"), situacao},
-                       {q("6"), idMonitoramento}});
-        // New keys come after the rows a test puts in.
-        database.exec(q("update ora_sequences set last_value = :1 where name = "
-                        "'QUARO_PEC.SQ_ORDEM_COMPRA_MONITORAMENTO' and last_value < :1"),
-                      {{q("1"), id}});
-    }
-
-    std::vector<Linha> linhas() {
-        db::Query t(nullptr, QStringLiteral("Data_Base"));
-        t.setSql(
-            q("select id_ordem_compra_monitoramento, id_solicitacao, situacao_solicitacao, "
-              "usuario_solicitacao, data_solicitacao, mensagem, id_monitoramento, situacao_monitoramento, "
-              "bioma, data_conclusao, data_monitoramento, data_cadastro_partida, link_pdf_resultado, "
-              "id_propriedade_rural from quaro_pec.ordem_compra_monitoramento "
-              "order by id_ordem_compra_monitoramento desc"));
-        t.open();
-        std::vector<Linha> r;
-        for (; !t.eof(); t.next()) {
-            Linha l;
-            l.id = t.field(0).asFloat();
-            QVariant* campos[] = {&l.idSolicitacao,
-                                  &l.situacao,
-                                  &l.usuario,
-                                  &l.dataSolicitacao,
-                                  &l.mensagem,
-                                  &l.idMonitoramento,
-                                  &l.situacaoMonitoramento,
-                                  &l.bioma,
-                                  &l.dataConclusao,
-                                  &l.dataMonitoramento,
-                                  &l.dataPartida,
-                                  &l.link,
-                                  &l.propriedade};
-            for (int i = 0; i < 13; ++i)
-                *campos[i] = t.field(i + 1).isNull() ? QVariant() : t.field(i + 1).value();
-            r.push_back(l);
-        }
-        return r;
-    }
-
-    static QList<QString> listados(db::Query& m) {
-        QList<QString> ids;
-        for (m.first(); !m.eof(); m.next())
-            ids << m.fieldByName(q("ID_ORDEM_COMPRA_MONITORAMENTO")).asString();
-        m.first();
-        return ids;
-    }
-
-    static QString dica(TF_PropriedadeRuralDetalhe& d) { return d.btnIntegracaoNicePlanet->toolTip(); }
-
-    QString usuarioBanco() { return scalar(q("select user from dual")).toString(); }
-
-    std::unique_ptr<testing_support::MonitoringStandIn> servico;
-};
 
 TEST_F(MonitoringTabTest, WithoutRowsTheClickFilesARequestAndListsIt) {
     servico->service().setNextRequestId(4321);
@@ -364,14 +253,16 @@ TEST_F(MonitoringTabTest, AStalledOrUnreachableServiceEndsWithTheClientsMessage)
     struct Caso {
         const char* nome;
         bool consulta;
+        bool respostaPerdida;  // the request went out and its answer never came
         std::function<void(testing_support::MonitoringStandIn&)> prepara;
     };
     const std::vector<Caso> casos = {
-        {"new request, stalled", false, [](auto& s) { s.service().setFault("solicitacao", Fault::Stall); }},
-        {"new request, unreachable", false, [](auto& s) { s.configure(q("https://127.0.0.1:1")); }},
-        {"consult, stalled", true,
+        {"new request, stalled", false, true,
+         [](auto& s) { s.service().setFault("solicitacao", Fault::Stall); }},
+        {"new request, unreachable", false, false, [](auto& s) { s.configure(q("https://127.0.0.1:1")); }},
+        {"consult, stalled", true, false,
          [](auto& s) { s.service().setFault("solicitacao_consulta", Fault::Stall); }},
-        {"consult, unreachable", true, [](auto& s) { s.configure(q("https://127.0.0.1:1")); }},
+        {"consult, unreachable", true, false, [](auto& s) { s.configure(q("https://127.0.0.1:1")); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -397,6 +288,13 @@ TEST_F(MonitoringTabTest, AStalledOrUnreachableServiceEndsWithTheClientsMessage)
                 EXPECT_EQ(r[0].idSolicitacao.toString(), q("3050"));
                 EXPECT_EQ(r[0].situacao.toInt(), 1);
                 EXPECT_FALSE(r[0].mensagem.isValid());
+            } else if (c.respostaPerdida) {
+                // The service may hold it: kept without state or key, for the next click to find.
+                EXPECT_FALSE(r[0].idSolicitacao.isValid());
+                EXPECT_FALSE(r[0].situacao.isValid());
+                EXPECT_EQ(r[0].mensagem.toString(), q("A resposta do serviço não chegou; a próxima consulta "
+                                                      "procura a solicitação no serviço."));
+                EXPECT_EQ(r[0].usuario.toString(), usuarioBanco());
             } else {
                 // A request that was not filed is kept whole, as refused, with the client's message.
                 EXPECT_FALSE(r[0].idSolicitacao.isValid());

@@ -179,6 +179,17 @@ struct MonitoringService::State {
                         {"id", std::to_string(n++)}, {"propriedade", property}, {"pecuarista", producer}});
             return json(list);
         }
+        if (resource == "solicitacao" && req.method == "GET") {
+            const auto asked = req.query.find("propriedade");
+            Json list = Json::array();
+            for (const auto& [key, r] : requestsById)
+                if (asked != req.query.end() && r.propriedade == asked->second)
+                    list.push_back(Json{{"id", r.id},
+                                        {"propriedade", r.propriedade},
+                                        {"status_solicitacao", statusOf(r)},
+                                        {"data_solicitacao", serviceDate(r.createdWall)}});
+            return json(list);
+        }
         if (resource == "solicitacao") {
             if (member("pecuarista").empty() || member("propriedade").empty())
                 return json(Json{{"error", true}, {"message", "Pecuarista e propriedade são obrigatórios"}});
@@ -332,6 +343,9 @@ struct MonitoringService::State {
                 return {200, "[]"};
             case Fault::AnswerFalse:
                 return {200, "False"};
+            case Fault::TakeThenStall:
+                normal(req, parts);
+                [[fallthrough]];
             case Fault::Stall:
                 stopping.wait_for(lock, std::chrono::minutes(5), [this] { return stopRequested; });
                 return {503, ""};
@@ -345,6 +359,7 @@ struct MonitoringService::State {
         RecordedRequest rec;
         rec.method = request.method;
         rec.path = request.path;
+        for (const auto& [name, value] : request.params) rec.query.emplace(name, value);
         for (const auto& [name, value] : request.headers) {
             std::string lower = name;
             for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));

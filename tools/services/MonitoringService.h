@@ -6,8 +6,9 @@
 // stall, an oversized body...).
 //
 // Resources are found by the path's segments: "/api/<resource>[/<id>]" (extra slashes ignored),
-// so any configured prefix works. Every resource but "autenticacao" requires a token the service
-// issued, in the X-Token header.
+// so any configured prefix works. GET on "solicitacao" with "?propriedade=<id>" lists that
+// property's requests (how a client finds a request whose answer it lost). Every resource but
+// "autenticacao" requires a token the service issued, in the X-Token header.
 
 #include "Certificate.h"
 
@@ -43,12 +44,14 @@ enum class Fault {
     EmptyList,       // []
     AnswerFalse,     // False (the service's "not found")
     Stall,           // answers nothing until the service stops
+    TakeThenStall,   // takes the request in as usual, then never answers (a lost answer)
     Oversized,       // a body of several megabytes
 };
 
 struct RecordedRequest {
     std::string method;
-    std::string path;  // as received, slashes unchanged
+    std::string path;                               // as received, slashes unchanged, without the query
+    std::multimap<std::string, std::string> query;  // the URL's query parameters
     std::string resource;
     std::multimap<std::string, std::string> headers;  // names lower-case
     std::string body;

@@ -2,6 +2,7 @@
 //
 //   quaro-monitoring-service [--port 8443] [--dir FOLDER] [--step-seconds 30]
 //                            [--user EMAIL] [--domain DOMAIN] [--adopt-request ID ...]
+//                            [--stall RESOURCE ...] [--take-then-stall RESOURCE ...]
 //
 // It generates a certificate for 127.0.0.1, writes FOLDER/ca.pem and FOLDER/client.env (mode
 // 0600) and serves https://127.0.0.1:<port> until it is interrupted. client.env holds the
@@ -9,6 +10,9 @@
 // the configuration rows 1 and 2); source it in the shell that starts the host. The password is
 // random for each start, or taken from QUARO_MONITORING_SERVICE_PASSWORD. --adopt-request (repeated)
 // takes in the requests a product database already lists as filed, so that consulting them answers.
+// --stall (repeated) makes a resource ("autenticacao", "solicitacao", "solicitacao_consulta", ...)
+// accept the connection and never answer; --take-then-stall files the request first, so its answer
+// is what gets lost. They try the module's wait window and its "Cancelar".
 
 #include "MonitoringService.h"
 
@@ -57,6 +61,11 @@ int main(int argc, char** argv) {
     int step = 30;
     services::Credentials credentials{"demo@quaro.local", "", "quaro-demo"};
     std::vector<int> adopted;
+    std::vector<std::pair<std::string, services::Fault>> faults;
+    const char* usage =
+        "usage: quaro-monitoring-service [--port N] [--dir FOLDER] [--step-seconds N] "
+        "[--user EMAIL] [--domain DOMAIN] [--adopt-request ID ...] [--stall RESOURCE ...] "
+        "[--take-then-stall RESOURCE ...]\n";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -72,13 +81,15 @@ int main(int argc, char** argv) {
             credentials.dominio = argv[++i];
         else if (arg == "--adopt-request" && hasValue)
             adopted.push_back(std::atoi(argv[++i]));
+        else if (arg == "--stall" && hasValue)
+            faults.emplace_back(argv[++i], services::Fault::Stall);
+        else if (arg == "--take-then-stall" && hasValue)
+            faults.emplace_back(argv[++i], services::Fault::TakeThenStall);
         else if (arg == "--help" || arg == "-h") {
-            std::cout << "usage: quaro-monitoring-service [--port N] [--dir FOLDER] [--step-seconds N] "
-                         "[--user EMAIL] [--domain DOMAIN] [--adopt-request ID ...]\n";
+            std::cout << usage;
             return 0;
         } else {
-            std::cerr << "usage: quaro-monitoring-service [--port N] [--dir FOLDER] [--step-seconds N] "
-                         "[--user EMAIL] [--domain DOMAIN] [--adopt-request ID ...]\n";
+            std::cerr << usage;
             return 2;
         }
     }
@@ -96,6 +107,7 @@ int main(int argc, char** argv) {
         for (const int request : adopted)
             if (request > 0)
                 service.adoptRequest(request);
+        for (const auto& [resource, fault] : faults) service.setFault(resource, fault);
         service.start(port);
 
         std::string env = "export QUARO_MONITORING_CAFILE='" + caFile + "'\n";
