@@ -42,13 +42,6 @@ struct ResultDeleter {
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
-Result query(pg_conn* conn, const char* sql) {
-    Result r(PQexec(conn, sql));
-    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-        throw Error(QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed(), QStringLiteral("catálogo"));
-    return r;
-}
-
 QString text(const PGresult* r, int row, int column) {
     return QString::fromUtf8(PQgetvalue(r, row, column));
 }
@@ -59,8 +52,8 @@ bool isTrue(const PGresult* r, int row, int column) {
 
 }  // namespace
 
-ServerKeyCatalogue::ServerKeyCatalogue(pg_conn* conn) {
-    const Result columns = query(conn, kColumns);
+ServerKeyCatalogue::ServerKeyCatalogue(const Rows& rows) {
+    const Result columns(rows(kColumns));
     for (int row = 0; row < PQntuples(columns.get()); ++row) {
         Table& table = tables_[serverName(text(columns.get(), row, 0))];
         const QString column = foldName(text(columns.get(), row, 1));
@@ -69,7 +62,7 @@ ServerKeyCatalogue::ServerKeyCatalogue(pg_conn* conn) {
         if (isTrue(columns.get(), row, 3))
             table.binary.insert(column);
     }
-    const Result keys = query(conn, kUniqueKeys);
+    const Result keys(rows(kUniqueKeys));
     const int n = PQntuples(keys.get());
     for (int row = 0; row < n;) {
         const QString table = serverName(text(keys.get(), row, 0));
