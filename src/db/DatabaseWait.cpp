@@ -1,6 +1,8 @@
 #include "DatabaseWait.h"
 
 #include "SqlLexer.h"
+#include "postgres/PostgresSession.h"
+#include "sqlite/SqliteSession.h"
 
 namespace db {
 namespace {
@@ -11,6 +13,13 @@ WaitObserver*& observer() {
 }
 
 }  // namespace
+
+void setWaitLimits(NativeSession& session, const WaitLimits& limits) {
+    if (auto* server = dynamic_cast<postgres::PostgresSession*>(&session))
+        server->setWaitLimits(limits);
+    else if (auto* file = dynamic_cast<sqlite::SqliteSession*>(&session))
+        file->setWaitLimits(limits);
+}
 
 WaitObserver* waitObserver() {
     return observer();

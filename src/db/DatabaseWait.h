@@ -9,6 +9,8 @@
 
 namespace db {
 
+class NativeSession;
+
 // The bounds of every wait for the database, from the installation's settings. Zero: no bound.
 struct WaitLimits {
     int lockSeconds = 10;        // a row or table another session holds (as on the embedded file)
@@ -27,6 +29,10 @@ public:
     virtual bool cancelRequested() = 0;
     virtual void waitEnded() = 0;
 };
+
+// Bounds every wait of `session` (a lock another session holds, a statement, connecting again) by
+// `limits`, whichever engine it runs on.
+void setWaitLimits(NativeSession& session, const WaitLimits& limits);
 
 // The observer the user interface installed, or nullptr. Not owned.
 WaitObserver* waitObserver();

@@ -3,7 +3,6 @@
 // its "native handle": an open session with its own user, company and transaction state. The
 // query layer never owns a session it was handed; it only runs statements on it.
 
-#include "DatabaseWait.h"
 #include "PackedRow.h"
 
 #include <QString>
@@ -72,10 +71,6 @@ public:
     // The largest text or binary value (in bytes) the engine stores in one column, so a caller
     // can refuse a file that is too large before reading it.
     virtual qint64 maxValueBytes() const = 0;
-
-    // Bounds every wait of the session (a lock another session holds, a statement, connecting
-    // again) by the installation's settings.
-    virtual void setWaitLimits(const WaitLimits& limits) = 0;
 };
 
 // Value lookup shared by the drivers: the value bound to `name`, or an invalid QVariant.

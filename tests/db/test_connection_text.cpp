@@ -30,6 +30,7 @@ TEST(ConnectionText, EveryFormLosesItsPasswordAndKeepsTheRest) {
          "postgresql://clerk@db/quaro?connect_timeout=5&sslmode=require"},
         {"postgres://clerk:S3cr3t@[127.0.0.1:55439/quaro", "postgres://clerk@[127.0.0.1:55439/quaro"},
         {"postgresql://db:5432/quaro", "postgresql://db:5432/quaro"},
+        {"postgresql://clerk:S3/cr3t@db/quaro", "postgresql://clerk@db/quaro"},
     };
     for (const Form& f : forms) {
         const QString written = withoutPassword(QString::fromUtf8(f.text));

@@ -12,8 +12,8 @@ bool isUrl(const QString& text) {
 }
 
 // The password of a URL's user part ("scheme://user:secret@..."), where there is one. The user
-// part ends at the last '@' before the path or query; a malformed host ("[127.0.0.1:5432/x")
-// does not move it.
+// part ends at the last '@' before the query (a password may hold a '/' libpq takes as it is); a
+// malformed host ("[127.0.0.1:5432/x") does not move it.
 struct UserPart {
     qsizetype passwordStart = -1;  // after the ':'
     qsizetype at = -1;             // the '@'
@@ -22,12 +22,8 @@ struct UserPart {
 UserPart userPart(const QString& url) {
     UserPart part;
     const qsizetype start = url.indexOf(QLatin1String("://")) + 3;
-    qsizetype end = url.size();
-    for (const QChar stop : {u'/', u'?'}) {
-        const qsizetype i = url.indexOf(stop, start);
-        if (i >= 0 && i < end)
-            end = i;
-    }
+    const qsizetype query = url.indexOf(u'?', start);
+    const qsizetype end = query < 0 ? url.size() : query;
     part.at = url.lastIndexOf(u'@', end - 1);
     if (part.at < start)
         return {};

@@ -167,10 +167,13 @@ void PostgresSession::setWaitLimits(const WaitLimits& limits) {
     address_->limits = limits;
     ensureConnected();
     setUp(*writer_);
-    if (reader_ && reader_->usable() && !streaming_)
-        setUp(*reader_);
-    else
-        reader_.reset();  // set up with the new limits when the next list connects
+    // (A list streaming there keeps the old bounds until its connection is made again.)
+    if (reader_ && !streaming_) {
+        if (reader_->usable())
+            setUp(*reader_);
+        else
+            reader_.reset();  // set up with the new limits when the next list connects
+    }
 }
 
 void PostgresSession::run(const QByteArray& command) {

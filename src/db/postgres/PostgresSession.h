@@ -70,7 +70,7 @@ public:
     static constexpr std::size_t kTranslations = 512;
 
     // Bounds of a lock wait, of a statement and of connecting, for this session's connections.
-    void setWaitLimits(const WaitLimits& limits) override;
+    void setWaitLimits(const WaitLimits& limits);
 
     // Sets a value of the session context: "user", "company", "db_name", "server_host", "host",
     // "os_user", "terminal", "clock_offset" (seconds). A null value clears it.

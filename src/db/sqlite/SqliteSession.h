@@ -4,6 +4,7 @@
 // state (database user, current company, host names, a server clock offset for tests), the
 // functions registered under their Oracle names, and the translations of the statements it ran.
 
+#include "db/DatabaseWait.h"
 #include "db/Driver.h"
 #include "db/LruCache.h"
 
@@ -102,7 +103,7 @@ public:
     // SQLite's length limit of the connection (SQLITE_LIMIT_LENGTH), which a row also must fit.
     qint64 maxValueBytes() const override;
     // A lock another session holds is waited for at most `limits.lockSeconds` (10 s at first).
-    void setWaitLimits(const WaitLimits& limits) override;
+    void setWaitLimits(const WaitLimits& limits);
 
 private:
     friend class SqliteCursor;
