@@ -4,12 +4,26 @@
 #include "postgres/PostgresSession.h"
 #include "sqlite/SqliteSession.h"
 
+#include <QCoreApplication>
+#include <QVariant>
+
 namespace db {
 namespace {
 
-WaitObserver*& observer() {
-    static WaitObserver* installed = nullptr;
+// The observer is kept on the application object: the session a host hands over runs the database
+// layer's code as linked into the host, while the module that installs the observer has a copy of
+// its own; the one application object is what both see.
+constexpr char kObserverProperty[] = "quaroDatabaseWaitObserver";
+
+WaitObserver*& fallbackObserver() {
+    static WaitObserver* installed = nullptr;  // without an application object
     return installed;
+}
+
+WaitObserver* observer() {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        return static_cast<WaitObserver*>(app->property(kObserverProperty).value<void*>());
+    return fallbackObserver();
 }
 
 }  // namespace
@@ -26,7 +40,9 @@ WaitObserver* waitObserver() {
 }
 
 void setWaitObserver(WaitObserver* o) {
-    observer() = o;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(kObserverProperty, QVariant::fromValue(static_cast<void*>(o)));
+    fallbackObserver() = o;
 }
 
 ObservedWait::ObservedWait(QString what, bool isStatement) : what_(std::move(what)), isStatement_(isStatement) {}

@@ -34,6 +34,7 @@ void DatabaseWaitDialog::waitStarted(const QString& what) {
         dialog_->setObjectName(QStringLiteral("DatabaseWait"));
         dialog_->setWindowTitle(QStringLiteral("Aguardando o banco de dados"));
         dialog_->setWindowModality(Qt::ApplicationModal);
+        dialog_->setMinimumWidth(380);
         auto* layout = new QVBoxLayout(dialog_);
         label_ = new QLabel(dialog_);
         label_->setWordWrap(true);
