@@ -38,6 +38,7 @@ bench: build
 	./build/bin/quaro-bench-postalcode
 	./build/bin/quaro-bench-save
 	./build/bin/quaro-bench-postgres
+	./build/bin/quaro-bench-save-open-list
 
 DEMO_DB ?= build/demo.db
 POSTALCODE_PORT ?= 8089

@@ -1,8 +1,7 @@
 #include "HandOff.h"
 
 #include "db/Driver.h"
-
-#include <QRegularExpression>
+#include "db/postgres/ConnectionText.h"
 
 namespace host {
 
@@ -19,15 +18,7 @@ void writeConnectionParameters(db::NativeSession& session, const QStringList& li
 }
 
 QString withoutPassword(const QString& conninfo) {
-    static const QRegularExpression keyword(
-        QStringLiteral("\\bpassword\\s*=\\s*('([^'\\\\]|\\\\.)*'|\\S+)\\s*"));
-    static const QRegularExpression url(QStringLiteral("^(postgres(ql)?://[^:/@?]*):[^@/?]*@"));
-    static const QRegularExpression query(QStringLiteral("([?&])password=[^&]*&?"));
-    QString out = conninfo;
-    out.remove(keyword);
-    out.replace(url, QStringLiteral("\\1@"));
-    out.replace(query, QStringLiteral("\\1"));
-    return out.trimmed();
+    return db::postgres::withoutPassword(conninfo);
 }
 
 }  // namespace host

@@ -24,4 +24,18 @@ std::optional<QString> installationSetting(const QString& key) {
     return value.toString();
 }
 
+db::WaitLimits databaseWaitLimits() {
+    db::WaitLimits limits;
+    const auto read = [](const QString& key, int& seconds) {
+        bool ok = false;
+        const int value = installationSetting(key).value_or(QString()).trimmed().toInt(&ok);
+        if (ok && value >= 0)
+            seconds = value;
+    };
+    read(QStringLiteral("Database/LockTimeout"), limits.lockSeconds);
+    read(QStringLiteral("Database/StatementTimeout"), limits.statementSeconds);
+    read(QStringLiteral("Database/ConnectTimeout"), limits.connectSeconds);
+    return limits;
+}
+
 }  // namespace quaro

@@ -98,8 +98,12 @@ double ProximoSequencial(const QString& sequencia) {
         return singleRow({QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")},
                          {},
                          [](db::Query& q) { return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat(); });
-    } catch (const std::exception&) {
-        throw db::Error(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+    } catch (const db::Error& e) {
+        // Only a sequence the database does not have is named as missing; any other failure (a
+        // lost connection, a lock) is reported as what it is.
+        if (e.message().contains(QLatin1String("ORA-02289")))
+            throw db::Error(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+        throw;
     }
 }
 

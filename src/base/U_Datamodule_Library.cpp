@@ -79,6 +79,8 @@ void TDataModule_Library::AdotaSessaoHospedeiro(db::NativeSession* handle) {
         linhas.removeLast();
     Database1->setParams(linhas);
     Database1->attach(handle);
+    // The host's session waits no longer than the installation allows while the module uses it.
+    db::setWaitLimits(*handle, databaseWaitLimits());
     siLangDispatcher_Main.setLanguage(idiomaDoParametro(Database1->param(QStringLiteral("LANGUAGE"))));
 }
 
@@ -90,6 +92,7 @@ void TDataModule_Library::SetEmpresa(double empresa) {
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Connection& sender) {
+    db::setWaitLimits(sender.session(), databaseWaitLimits());
     db::Query q(nullptr, sender.alias());
     const QString senha = installationSetting(QStringLiteral("Database/RolePassword")).value_or(QString());
     // Written as a quoted name, so no character of the password can read as SQL or a parameter.

@@ -9,6 +9,7 @@
 #include "search/C_PesquisaGlobal5.h"
 #include "search/C_PesquisaGlobal5Report.h"
 #include "search/FilterDialogRegistration.h"
+#include "ui/DatabaseWaitDialog.h"
 #include "ui/ErrorRouting.h"
 #include "ui/LanguageDispatcher.h"
 
@@ -47,6 +48,7 @@ void CarregaModulo() {
     F_Erro = new TF_Erro(&owner);
     DataModule_Library = new TDataModule_Library(&owner);
     db::moduleFormats().shortDateFormat = QStringLiteral("dd/MM/yyyy");
+    ui::DatabaseWaitDialog::install();
     carregado() = true;
 }
 
@@ -65,6 +67,7 @@ void DBSync(std::uintptr_t nativeHandle) {
 void LibExit() {
     ui::setErrorHandler({});
     ui::languageDispatcher().installToolkitTranslation(false);
+    ui::DatabaseWaitDialog::uninstall();
     libera(F_PesquisaGlobal);
     libera(F_PesquisaGlobal2);
     libera(F_PesquisaGlobal5);

@@ -101,11 +101,13 @@ TEST_F(PostgresSessionTest, FirstRowsArriveWhileTheServerStillSends) {
                                    QStringLiteral("CREATE TABLE \"QUARO.GRANDE\" (N numeric, T text);"
                                                   "INSERT INTO \"QUARO.GRANDE\" SELECT g, repeat('x', 200) "
                                                   "FROM generate_series(1, 200000) g"));
-    const qint64 pid = s->backendPid();
     auto cursor = s->execute(QStringLiteral("select n, t from quaro.grande order by n"), {});
     QVector<QVariant> row;
     ASSERT_TRUE(cursor->fetch(row));
     EXPECT_EQ(row[0].toInt(), 1);
+    // The list reads on the session's list connection.
+    const qint64 pid = s->listBackendPid();
+    ASSERT_NE(pid, 0);
     // Seen from another session, the statement's cursor is still open: the rest was not read first.
     auto watcher = PostgresSession::open(conninfo);
     watcher->executeNative(QStringLiteral(
@@ -116,12 +118,12 @@ TEST_F(PostgresSessionTest, FirstRowsArriveWhileTheServerStillSends) {
     };
     EXPECT_EQ(state(), QVariant(QStringLiteral("idle in transaction")));
     // Another query on the same session runs beside the open cursor, a failing one too; a write
-    // first reads the rest aside and ends the cursor's transaction. No row is lost.
+    // neither waits for the list nor reads it aside, and the list keeps the rows it began with.
     EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) from quaro.grande")).toLongLong(), 200000);
     EXPECT_THROW(s->execute(QStringLiteral("select 1 / 0 from dual"), {}), db::Error);
     EXPECT_EQ(state(), QVariant(QStringLiteral("idle in transaction")));
     s->execute(QStringLiteral("insert into quaro.grande (n) values (0)"), {});
-    EXPECT_EQ(state(), QVariant(QStringLiteral("idle")));
+    EXPECT_EQ(state(), QVariant(QStringLiteral("idle in transaction")));
     EXPECT_EQ(scalar(*watcher, QStringLiteral("select count(*) from quaro.grande where n = 0")).toInt(), 1);
     int rows = 1;
     while (cursor->fetch(row)) ++rows;
@@ -246,8 +248,8 @@ TEST_F(PostgresSessionTest, ALostServerIsReportedAndTheNextActionConnectsAgain) 
         << "the session context is set again after connecting again";
 }
 
-// A list whose server connection ends while it shows its first page: the next action connects
-// again and runs; the list gives the rows it had, then says the connection was lost.
+// A list whose server connection (the session's list connection) ends while it shows its first
+// page: the next action runs; the list gives the rows it had, then says the connection was lost.
 TEST_F(PostgresSessionTest, AListWhoseConnectionEndsGivesItsRowsThenTheLoss) {
     testing_support::executeNative(*s, QStringLiteral("CREATE TABLE \"QUARO.LISTA\" (N numeric);"
                                                       "INSERT INTO \"QUARO.LISTA\" SELECT g FROM "
@@ -257,7 +259,7 @@ TEST_F(PostgresSessionTest, AListWhoseConnectionEndsGivesItsRowsThenTheLoss) {
     ASSERT_TRUE(cursor->fetch(row));
     ASSERT_EQ(row[0].toInt(), 1);
     auto watcher = PostgresSession::open(conninfo);
-    watcher->executeNative(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(s->backendPid()));
+    watcher->executeNative(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(s->listBackendPid()));
     EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) from quaro.lista")).toInt(), 1000);
     // The rows that had arrived come in their order, with nothing missing between them.
     int rows = 1;

@@ -1,6 +1,7 @@
 // The shared data helpers on a real product database.
 
 #include "ModuleFixture.h"
+#include "ThrowawayCluster.h"
 #include "base/SharedHelpers.h"
 #include "db/Errors.h"
 #include "db/Query.h"
@@ -62,6 +63,34 @@ TEST_F(HelpersTest, SequencesAreTrimmedAndAnUnknownOneHasItsOwnMessage) {
     try {
         ProximoSequencial(QStringLiteral(" QUARO_PEC.SQ_NAO_EXISTE "));
         FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Sequence QUARO_PEC.SQ_NAO_EXISTE não existe!"));
+    }
+}
+
+// Only a sequence the database lacks is named as missing: a server that went away is reported as
+// such, not as "Sequence ... não existe!".
+TEST_F(HelpersTest, ASequenceOnALostServerIsNotAMissingSequence) {
+    QString reason;
+    if (!testing_support::engineAvailable(testing_support::Engine::PostgreSQL, &reason))
+        GTEST_SKIP() << reason.toStdString();
+    database.reopen(testing_support::Engine::PostgreSQL);
+    DBSync(database.handle());
+    EXPECT_GT(ProximoSequencial(QStringLiteral("QUARO_PEC.SQ_PROPRIEDADE_RURAL")), 0);
+    testsupport::ThrowawayCluster& cluster = testsupport::ThrowawayCluster::shared();
+    cluster.stop();
+    QString message;
+    try {
+        ProximoSequencial(QStringLiteral("QUARO_PEC.SQ_PROPRIEDADE_RURAL"));
+    } catch (const db::Error& e) {
+        message = e.message();
+    }
+    cluster.start();
+    EXPECT_TRUE(message.contains(QStringLiteral("servidor de banco de dados"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("não existe"))) << message.toStdString();
+    try {
+        ProximoSequencial(QStringLiteral("QUARO_PEC.SQ_NAO_EXISTE"));
+        ADD_FAILURE() << "a missing sequence gave a number";
     } catch (const db::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Sequence QUARO_PEC.SQ_NAO_EXISTE não existe!"));
     }

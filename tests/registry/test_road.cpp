@@ -214,20 +214,28 @@ TEST_F(RoadOnServerTest, EveryProducersListIsShownWhileTheServerHoldsTheRest) {
             {{QStringLiteral("1"), 1000 + i},
              {QStringLiteral("2"), kIdProdutor},
              {QStringLiteral("3"), QStringLiteral("FAZENDA %1").arg(i, 4, 10, QLatin1Char('0'))}});
-    // The list's cursor, if open, as the server lists the session's cursors to the session itself.
-    dynamic_cast<db::postgres::PostgresSession&>(database.native())
-        .executeNative(
-            QStringLiteral("CREATE VIEW \"QUARO.CURSORES\" (\"NOME\") AS SELECT name FROM pg_cursors WHERE "
-                           "statement LIKE '%QUARO_PEC.PROPRIEDADE_RURAL\" AS \"P\"%'"));
+    // The list's cursor, if open, as the server shows the sessions' states.
+    auto& servidor = dynamic_cast<db::postgres::PostgresSession&>(database.native());
+    servidor.executeNative(QStringLiteral(
+        "CREATE VIEW \"QUARO.SESSOES\" (\"PID\", \"STATE\") AS SELECT pid, state FROM pg_stat_activity"));
+    // Read on the session's own connection (inside a transaction), not on the list's.
+    const auto estadoDaLista = [&] {
+        servidor.beginTransaction();
+        const QString estado = database
+                                   .scalar(QStringLiteral("select state from quaro.sessoes where pid = :p"),
+                                           {{QStringLiteral("p"), servidor.listBackendPid()}})
+                                   .toString();
+        servidor.rollback();
+        return estado;
+    };
     janela = abreJanela();
     janela->Edit1->setText(QStringLiteral("0"));
     janela->B_Localiza->click();
     ASSERT_GT(janela->MainTable->fetchedCount(), 0);
-    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro.cursores")), 1)
+    EXPECT_EQ(estadoDaLista(), QStringLiteral("idle in transaction"))
         << "the list was read to its end before it was shown";
     EXPECT_EQ(janela->MainTable->recordCount(), 1003);
-    EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro.cursores")), 0)
-        << "the list read to its end ends it";
+    EXPECT_EQ(estadoDaLista(), QStringLiteral("idle")) << "the list read to its end ends it";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -55,6 +55,9 @@ struct EngineDialect {
     QString tableListSeparator = QStringLiteral(", ");
     // A procedure called in a block, as a statement: "%1" is the call ("NAME(args)").
     QString procedureCall;
+    // The ESCAPE literal that gives a LIKE without ESCAPE Oracle's meaning (no escape character),
+    // for an engine with a default escape ("''" on the server); empty where there is none.
+    QString likeWithoutEscape;
 };
 
 struct TranslatedStatement {

@@ -135,6 +135,24 @@ struct Atom {
 // +. Runs of terms joined by +, - and || are therefore rebuilt left to right, and the || parts
 // become one concatenation as the dialect writes it. Oracle divides numbers exactly; the engines
 // divide integers as integers, so every division is made to divide reals.
+// Oracle's LIKE has no escape character unless the statement names one; an engine with a default
+// escape (the server's is '\') would read "LIKE 'C:\%'" otherwise. Each LIKE without its own
+// ESCAPE gets `escape` after its pattern: the pattern's operands and the arithmetic and || between
+// them, up to the next other word or symbol.
+void giveLikeAnEscape(std::vector<Atom>& atoms, const QString& escape) {
+    for (size_t i = 0; i < atoms.size(); ++i) {
+        if (atoms[i].kind != AtomKind::Other || atoms[i].text != QLatin1String("LIKE"))
+            continue;
+        size_t end = i + 1;
+        while (end < atoms.size() && atoms[end].kind != AtomKind::Other) ++end;
+        if (end < atoms.size() && atoms[end].text == QLatin1String("ESCAPE"))
+            continue;
+        atoms.insert(atoms.begin() + qsizetype(end),
+                     {Atom{QStringLiteral("ESCAPE"), AtomKind::Other}, Atom{escape, AtomKind::Operand}});
+        i = end + 1;
+    }
+}
+
 class Folder {
 public:
     Folder(const std::vector<Atom>& atoms, const EngineDialect& dialect) : a_(atoms), dialect_(dialect) {}
@@ -419,6 +437,8 @@ QString Translator::expression(NodeSpan nodes) {
                 break;
         }
     }
+    if (!dialect_.likeWithoutEscape.isEmpty())
+        giveLikeAnEscape(atoms, dialect_.likeWithoutEscape);
     return Folder(atoms, dialect_).run();
 }
 

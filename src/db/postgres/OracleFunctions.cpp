@@ -46,6 +46,7 @@ const ::db::oracle::EngineDialect& dialect() {
         e.namesSubqueries = true;
         e.tableListSeparator = QStringLiteral(" CROSS JOIN ");
         e.procedureCall = QStringLiteral("SELECT %1");
+        e.likeWithoutEscape = QStringLiteral("''");
         return e;
     }();
     return d;

@@ -2,6 +2,7 @@
 
 #include "PostgresSession.h"
 #include "PostgresValues.h"
+#include "ServerConnection.h"
 #include "db/Errors.h"
 
 #include <libpq-fe.h>
@@ -19,9 +20,13 @@ constexpr int kLargestBatch = 8192;
 
 }  // namespace
 
-PostgresCursor::PostgresCursor(PostgresSession& session, QString statementText)
-    : session_(&session), statementText_(std::move(statementText)), batchSize_(kFirstBatch) {
+PostgresCursor::PostgresCursor(PostgresSession& session, ServerConnection& connection, QString statementText)
+    : session_(&session), connection_(&connection), statementText_(std::move(statementText)),
+      batchSize_(kFirstBatch) {
     session.streaming_ = this;
+    idle_.setSingleShot(true);
+    idle_.setInterval(kIdleMs);
+    QObject::connect(&idle_, &QTimer::timeout, [this] { readAhead(); });
     fetchBatch(batchSize_);
 }
 
@@ -50,11 +55,15 @@ void PostgresCursor::fetchBatch(int count) {
     command += count > 0 ? QByteArray::number(count) : QByteArray("ALL");
     command += " FROM ";
     command += kName;
-    PGresult* r = PQexec(session_->conn_, command.constData());
-    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-        PostgresSession* session = session_;
-        finish(true);
-        session->fail(r, statementText_);
+    PGresult* r = connection_->exec(command, statementText_);
+    if (r == nullptr || PQresultStatus(r) != PGRES_TUPLES_OK) {
+        // The failure is read before the rollback below runs on the connection.
+        try {
+            session_->fail(*connection_, r, statementText_);
+        } catch (...) {
+            finish(true);
+            throw;
+        }
     }
     describe(r);
     const bool last = count == 0 || PQntuples(r) < count;
@@ -64,17 +73,41 @@ void PostgresCursor::fetchBatch(int count) {
         PQclear(r);
     if (last)
         finish(false);
+    else
+        idle_.start();
+}
+
+void PostgresCursor::readAhead() {
+    if (!session_)
+        return;
+    if (connection_->busy()) {  // a wait of this connection let the event loop run
+        idle_.start();
+        return;
+    }
+    try {
+        fetchBatch(kLargestBatch);
+    } catch (...) {
+        // Reported to the reader once it reaches the failure.
+        failure_ = std::current_exception();
+        return;
+    }
+    if (session_)
+        idle_.start(0);
 }
 
 void PostgresCursor::finish(bool failed) {
+    idle_.stop();
     PostgresSession* session = std::exchange(session_, nullptr);
+    ServerConnection* connection = std::exchange(connection_, nullptr);
     session->streaming_ = nullptr;
-    if (PQstatus(session->conn_) != CONNECTION_OK)
+    if (!connection->usable())
         return;  // the server ended the transaction with the connection
     QByteArray command = "ROLLBACK";
     if (!failed)
         command = QByteArray("CLOSE ") + kName + "; COMMIT";
-    PQclear(PQexec(session->conn_, command.constData()));
+    else
+        session->readerContext_.clear();  // the context set in the transaction is undone
+    PQclear(connection->exec(command, QString::fromLatin1(command)));
 }
 
 void PostgresCursor::readRow(const pg_result* result, int row, QVector<QVariant>& out) const {
@@ -126,12 +159,6 @@ void PostgresCursor::drain() {
         // Reported to the reader once it reaches the failure, not to whoever needed the connection.
         failure_ = std::current_exception();
     }
-}
-
-void PostgresCursor::connectionLost(const Error& error) {
-    session_->streaming_ = nullptr;
-    session_ = nullptr;
-    failure_ = std::make_exception_ptr(error);
 }
 
 }  // namespace db::postgres

@@ -1,8 +1,10 @@
 #include "PostgresSession.h"
 
+#include "ConnectionText.h"
 #include "OracleFunctions.h"
 #include "PostgresCursor.h"
 #include "PostgresValues.h"
+#include "ServerConnection.h"
 #include "ServerKeyCatalogue.h"
 #include "db/Errors.h"
 #include "db/SqlLexer.h"
@@ -91,79 +93,141 @@ const QVariant& nullValue() {
     return null;
 }
 
+// The names of the session context, as the Oracle built-ins and routines read them
+// (ora_setting): the list connection gets the session's values before each list.
+constexpr const char* kContextNames[] = {"user",     "company",  "db_name",  "server_host",
+                                         "host",     "os_user",  "terminal", "clock_offset"};
+
+// Oracle's errors for the ends of a wait, with what waited.
+QString waitMessage(const QString& sqlState, ServerConnection::WaitEnd end, const WaitLimits& limits,
+                    const QString& statement) {
+    const QString what = waitSubject(statement);
+    if (sqlState == QLatin1String("55P03"))
+        return QStringLiteral("ORA-30006: recurso ocupado: o registro está em uso por outro usuário e a espera "
+                              "passou de %1 s (%2)")
+            .arg(limits.lockSeconds)
+            .arg(what);
+    if (sqlState == QLatin1String("57014") && end == ServerConnection::WaitEnd::Cancelled)
+        return QStringLiteral("ORA-01013: operação cancelada pelo usuário enquanto aguardava o banco de dados (%1)")
+            .arg(what);
+    if (sqlState == QLatin1String("57014"))
+        return QStringLiteral("ORA-01013: o comando passou do tempo limite de %1 s no servidor (%2)")
+            .arg(limits.statementSeconds)
+            .arg(what);
+    return {};
+}
+
 }  // namespace
 
-PostgresSession::PostgresSession(pg_conn* conn, QString conninfo)
-    : conn_(conn), conninfo_(std::move(conninfo)) {}
+PostgresSession::PostgresSession(std::shared_ptr<ServerAddress> address, std::unique_ptr<ServerConnection> writer)
+    : address_(std::move(address)), writer_(std::move(writer)) {}
 
 PostgresSession::~PostgresSession() {
     if (streaming_)
         streaming_->drain();
-    PQfinish(conn_);
 }
 
-std::unique_ptr<PostgresSession> PostgresSession::open(const QString& conninfo, const QString& password) {
-    // The connection string expands in place of "dbname"; a password given apart comes after it
-    // and wins. Every other option (sslmode, sslrootcert, ...) is libpq's, as given.
-    const QByteArray info = conninfo.toUtf8();
-    const QByteArray secret = password.toUtf8();
-    const char* keywords[] = {"dbname", password.isEmpty() ? nullptr : "password", nullptr};
-    const char* values[] = {info.constData(), secret.constData(), nullptr};
-    PGconn* conn = PQconnectdbParams(keywords, values, 1);
-    if (PQstatus(conn) != CONNECTION_OK) {
-        // libpq's message names the server and the reason, never the password.
-        const QString reason = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-        PQfinish(conn);
-        throw Error(
-            QStringLiteral("Não foi possível conectar ao servidor de banco de dados: %1").arg(reason));
-    }
-    // The server's notices (a long name cut to 63 bytes, ...) are not the user's business.
-    PQsetNoticeProcessor(
-        conn, [](void*, const char*) {}, nullptr);
-    std::unique_ptr<PostgresSession> session(new PostgresSession(conn, conninfo));
-    session->run(
-        "SET client_encoding TO 'UTF8'; SET datestyle TO ISO, YMD; SET standard_conforming_strings TO on");
+std::unique_ptr<PostgresSession> PostgresSession::open(const QString& conninfo, const QString& password,
+                                                       const WaitLimits& limits) {
+    auto address = std::make_shared<ServerAddress>(ServerAddress{conninfo, password, limits});
+    auto writer = std::make_unique<ServerConnection>(address);
+    std::unique_ptr<PostgresSession> session(new PostgresSession(address, std::move(writer)));
+    session->setUp(*session->writer_);
     return session;
 }
 
+pg_conn* PostgresSession::handle() const {
+    return writer_->handle();
+}
+
 int PostgresSession::backendPid() const {
-    return PQbackendPID(conn_);
+    return PQbackendPID(writer_->handle());
 }
 
-void PostgresSession::run(const char* command) {
-    Result r(PQexec(conn_, command));
-    const ExecStatusType status = PQresultStatus(r.r);
+int PostgresSession::listBackendPid() const {
+    return reader_ && reader_->handle() ? PQbackendPID(reader_->handle()) : 0;
+}
+
+std::size_t PostgresSession::preparedStatements() const {
+    return writer_->preparedCount();
+}
+
+void PostgresSession::setUp(ServerConnection& connection) {
+    // The server's notices (a long name cut to 63 bytes, ...) are not the user's business.
+    PQsetNoticeProcessor(
+        connection.handle(), [](void*, const char*) {}, nullptr);
+    const WaitLimits& limits = address_->limits;
+    run(connection, "SET client_encoding TO 'UTF8'; SET datestyle TO ISO, YMD; "
+                    "SET standard_conforming_strings TO on; SET lock_timeout = " +
+                        QByteArray::number(qint64(limits.lockSeconds) * 1000) + "; SET statement_timeout = " +
+                        QByteArray::number(qint64(limits.statementSeconds) * 1000));
+}
+
+void PostgresSession::setWaitLimits(const WaitLimits& limits) {
+    address_->limits = limits;
+    ensureConnected();
+    setUp(*writer_);
+    // (A list streaming there keeps the old bounds until its connection is made again.)
+    if (reader_ && !streaming_) {
+        if (reader_->usable())
+            setUp(*reader_);
+        else
+            reader_.reset();  // set up with the new limits when the next list connects
+    }
+}
+
+void PostgresSession::run(const QByteArray& command) {
+    run(*writer_, command);
+}
+
+void PostgresSession::run(ServerConnection& on, const QByteArray& command) {
+    Result r(on.exec(command, QString::fromUtf8(command)));
+    const ExecStatusType status = r.r ? PQresultStatus(r.r) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        fail(r.release(), QString::fromUtf8(command));
+        fail(on, r.release(), QString::fromUtf8(command));
 }
 
-QString PostgresSession::lostConnectionMessage() const {
-    return QStringLiteral("A conexão com o servidor de banco de dados foi perdida: %1")
-        .arg(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+QString PostgresSession::lostConnectionMessage(const QString& reason) {
+    return QStringLiteral("A conexão com o servidor de banco de dados foi perdida: %1").arg(reason);
 }
 
 void PostgresSession::fail(pg_result* result, const QString& statement) {
+    fail(*writer_, result, statement);
+}
+
+void PostgresSession::fail(ServerConnection& on, pg_result* result, const QString& statement) {
     Result owned(result);
     const QString sqlState = field(result, PG_DIAG_SQLSTATE);
+    if (on.lastWaitEnd() == ServerConnection::WaitEnd::NoAnswer) {
+        on.markLost();
+        throw Error(lostConnectionMessage(
+                        QStringLiteral("o servidor não respondeu (%1)").arg(waitSubject(statement))),
+                    statement);
+    }
     // An error the server did not send (libpq's own, without SQLSTATE), a connection failure
     // (class 08) or the server shutting down (57P0x) leaves the session without its server.
     const bool lost =
-        PQstatus(conn_) != CONNECTION_OK ||
-        (sqlState.isEmpty() && result != nullptr && PQresultStatus(result) == PGRES_FATAL_ERROR &&
-         QString::fromUtf8(PQresultErrorMessage(result))
-             .contains(QLatin1String("connection"), Qt::CaseInsensitive)) ||
+        !on.usable() || result == nullptr ||
+        (sqlState.isEmpty() && PQresultStatus(result) == PGRES_FATAL_ERROR &&
+         QString::fromUtf8(PQresultErrorMessage(result)).contains(QLatin1String("connection"), Qt::CaseInsensitive)) ||
         sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P0"));
     if (lost) {
-        lost_ = true;
-        statements_.clear();
-        throw Error(lostConnectionMessage(), statement);
+        on.markLost();
+        QString reason = on.errorText();
+        if (reason.isEmpty() && result != nullptr)
+            reason = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+        throw Error(lostConnectionMessage(withoutSecrets(reason, address_->conninfo, address_->password)),
+                    statement);
     }
+    const QString waited = waitMessage(sqlState, on.lastWaitEnd(), address_->limits, statement);
+    if (!waited.isEmpty())
+        throw Error(waited, statement);
     QString primary = field(result, PG_DIAG_MESSAGE_PRIMARY);
-    if (primary.isEmpty() && result != nullptr)
+    if (primary.isEmpty())
         primary = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
     if (primary.isEmpty())
-        primary = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
-    if (primary.isEmpty() && result != nullptr)
+        primary = on.errorText();
+    if (primary.isEmpty())
         primary = QStringLiteral("Resposta inesperada do servidor: %1")
                       .arg(QString::fromUtf8(PQresStatus(PQresultStatus(result))));
     // A server function raising the product's own message (SQLSTATE P0001) says it as it is.
@@ -177,43 +241,48 @@ void PostgresSession::fail(pg_result* result, const QString& statement) {
 void PostgresSession::ensureConnected() {
     // A server that ended while the session was idle has said so (or closed the socket): reading
     // what is pending, without waiting, finds out before a statement is sent into the void.
-    // (A server's last notice and its end may arrive in one read: the end shows on the second.)
-    for (int read = 0; read < 2 && !lost_ && PQstatus(conn_) == CONNECTION_OK; ++read)
-        if (PQconsumeInput(conn_) == 0 || PQstatus(conn_) != CONNECTION_OK)
-            lost_ = true;
-    if (PQstatus(conn_) == CONNECTION_OK && !lost_)
+    if (writer_->stillThere())
         return;
-    // A list's cursor ended with the connection: its reader gets the rows it has, then the loss.
-    if (streaming_)
-        streaming_->connectionLost(Error(lostConnectionMessage()));
     if (transaction_)
         throw Error(
             QStringLiteral("A conexão com o servidor de banco de dados foi perdida durante uma "
                            "transação; ela foi desfeita no servidor."));
-    PQreset(conn_);
-    statements_.clear();
-    if (PQstatus(conn_) != CONNECTION_OK)
-        throw Error(QStringLiteral("Sem conexão com o servidor de banco de dados: %1")
-                        .arg(QString::fromUtf8(PQerrorMessage(conn_)).trimmed()));
-    lost_ = false;
-    run("SET client_encoding TO 'UTF8'; SET datestyle TO ISO, YMD; SET standard_conforming_strings TO on");
+    writer_->reconnect();
+    setUp(*writer_);
     const QHash<QString, QVariant> context = context_;
     for (auto it = context.constBegin(); it != context.constEnd(); ++it) setContext(it.key(), it.value());
 }
 
-void PostgresSession::freeConnection() {
-    if (streaming_)
-        streaming_->drain();
+ServerConnection* PostgresSession::listConnection() {
+    try {
+        if (reader_ && !reader_->stillThere()) {
+            reader_->reconnect();
+            readerContext_.clear();
+            setUp(*reader_);
+        }
+        if (!reader_) {
+            auto reader = std::make_unique<ServerConnection>(address_);
+            readerContext_.clear();
+            setUp(*reader);
+            reader_ = std::move(reader);
+        }
+    } catch (const Error&) {
+        // No second connection (the server's connection limit, a server gone): the list reads
+        // on the session's connection, which reports its own state.
+        reader_.reset();
+        return nullptr;
+    }
+    return reader_.get();
 }
 
 void PostgresSession::setContext(const QString& name, const QVariant& value) {
-    freeConnection();
+    ensureConnected();
     context_.insert(name, value);
     const QByteArray key = QByteArray("quaro.") + name.toLower().toUtf8();
     const QByteArray text = value.isNull() ? QByteArray() : value.toString().toUtf8();
     const char* values[2] = {key.constData(), text.constData()};
     Result r(
-        PQexecParams(conn_, "SELECT set_config($1, $2, false)", 2, nullptr, values, nullptr, nullptr, 0));
+        PQexecParams(writer_->handle(), "SELECT set_config($1, $2, false)", 2, nullptr, values, nullptr, nullptr, 0));
     if (PQresultStatus(r.r) != PGRES_TUPLES_OK)
         fail(r.release(), QStringLiteral("set_config"));
 }
@@ -224,21 +293,10 @@ QVariant PostgresSession::context(const QString& name) {
 
 void PostgresSession::executeNative(const QString& script) {
     ensureConnected();
-    freeConnection();
-    const QByteArray utf8 = script.toUtf8();
-    if (!PQsendQuery(conn_, utf8.constData()))
-        fail(nullptr, script);
-    PGresult* failed = nullptr;
-    while (PGresult* r = PQgetResult(conn_)) {
-        const ExecStatusType status = PQresultStatus(r);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY &&
-            failed == nullptr)
-            failed = r;
-        else
-            PQclear(r);
-    }
-    if (failed)
-        fail(failed, script);
+    Result r(writer_->exec(script.toUtf8(), script));
+    const ExecStatusType status = r.r ? PQresultStatus(r.r) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY)
+        fail(r.release(), script);
     refreshCatalogue();
 }
 
@@ -294,20 +352,20 @@ void appendCopyValue(QByteArray& line, const QVariant& v) {
 
 void PostgresSession::copyRows(const QString& table, const QStringList& columns, const RowSource& next) {
     ensureConnected();
-    freeConnection();
+    pg_conn* conn = writer_->handle();
     QStringList quoted;
     for (const QString& c : columns) quoted << u'"' + QString(c).replace(u'"', QStringLiteral("\"\"")) + u'"';
     const QString sql = QStringLiteral("COPY \"%1\" (%2) FROM STDIN")
                             .arg(QString(table).replace(u'"', QStringLiteral("\"\"")), quoted.join(u','));
     {
-        Result r(PQexec(conn_, sql.toUtf8().constData()));
+        Result r(writer_->exec(sql.toUtf8(), sql));
         if (PQresultStatus(r.r) != PGRES_COPY_IN)
             fail(r.release(), sql);
     }
     QByteArray buffer;
     QVector<QVariant> row;
     auto flush = [&] {
-        if (PQputCopyData(conn_, buffer.constData(), int(buffer.size())) != 1)
+        if (PQputCopyData(conn, buffer.constData(), int(buffer.size())) != 1)
             fail(nullptr, sql);
         buffer.clear();
     };
@@ -324,14 +382,14 @@ void PostgresSession::copyRows(const QString& table, const QStringList& columns,
         }
         flush();
     } catch (...) {
-        PQputCopyEnd(conn_, "interrompido");
-        while (PGresult* r = PQgetResult(conn_)) PQclear(r);
+        PQputCopyEnd(conn, "interrompido");
+        while (PGresult* r = PQgetResult(conn)) PQclear(r);
         throw;
     }
-    if (PQputCopyEnd(conn_, nullptr) != 1)
+    if (PQputCopyEnd(conn, nullptr) != 1)
         fail(nullptr, sql);
     PGresult* failed = nullptr;
-    while (PGresult* r = PQgetResult(conn_)) {
+    while (PGresult* r = PQgetResult(conn)) {
         if (PQresultStatus(r) != PGRES_COMMAND_OK && failed == nullptr)
             failed = r;
         else
@@ -347,27 +405,28 @@ void PostgresSession::refreshCatalogue() {
 }
 
 void PostgresSession::loadCatalogue() {
-    freeConnection();
+    ensureConnected();
     tables_.clear();
     functions_.clear();
-    Result t(PQexec(conn_,
-                    "SELECT c.relname FROM pg_class c WHERE c.relnamespace = current_schema()::regnamespace "
-                    "AND c.relkind IN ('r', 'v', 'm', 'p', 'f')"));
-    if (PQresultStatus(t.r) != PGRES_TUPLES_OK)
-        fail(t.release(), QStringLiteral("catálogo"));
+    const auto rows = [this](const char* sql) {
+        PGresult* r = writer_->exec(sql, QStringLiteral("catálogo"));
+        if (r == nullptr || PQresultStatus(r) != PGRES_TUPLES_OK)
+            fail(r, QStringLiteral("catálogo"));
+        return r;
+    };
+    Result t(rows("SELECT c.relname FROM pg_class c WHERE c.relnamespace = current_schema()::regnamespace "
+                  "AND c.relkind IN ('r', 'v', 'm', 'p', 'f')"));
     // Tables, views and the product's functions, folded like Oracle's names; the engine's own
     // ora_ functions of the built-ins are no names a statement may use.
-    Result f(PQexec(conn_,
-                    "SELECT p.proname FROM pg_proc p WHERE p.pronamespace = current_schema()::regnamespace "
-                    "AND p.proname NOT LIKE 'ora\\_%'"));
-    if (PQresultStatus(f.r) != PGRES_TUPLES_OK)
-        fail(f.release(), QStringLiteral("catálogo"));
+    Result f(rows("SELECT p.proname FROM pg_proc p WHERE p.pronamespace = current_schema()::regnamespace "
+                  "AND p.proname NOT LIKE 'ora\\_%'"));
     for (int i = 0; i < PQntuples(f.r); ++i)
         functions_.insert(foldName(QString::fromUtf8(PQgetvalue(f.r, i, 0))));
     for (int i = 0; i < PQntuples(t.r); ++i) {
         tables_.insert(foldName(QString::fromUtf8(PQgetvalue(t.r, i, 0))));
     }
-    keys_ = std::make_unique<ServerKeyCatalogue>(conn_);
+    // Read through the session, so that a lost server reads as the session says it.
+    keys_ = std::make_unique<ServerKeyCatalogue>(rows);
     catalogueLoaded_ = true;
 }
 
@@ -390,70 +449,69 @@ bool PostgresSession::hasFunction(const QString& oracleName) {
 }
 
 const oracle::Translation& PostgresSession::translation(const QString& oracleSql) {
-    auto it = translations_.constFind(oracleSql);
-    if (it != translations_.constEnd())
-        return **it;
+    return *translationOf(oracleSql);
+}
+
+std::shared_ptr<const oracle::Translation> PostgresSession::translationOf(const QString& oracleSql) {
+    if (const auto* kept = translations_.find(oracleSql))
+        return *kept;
     oracle::Translation translated = oracle::translateOracle(oracleSql, SessionCatalogue(*this), dialect());
     if (!catalogueLoaded_)
         loadCatalogue();
     for (oracle::TranslatedStatement& part : translated.statements)
         if (part.returnsRows)
             part.sql = oracle::rewriteForSchema(part.sql, *keys_);
-    return **translations_.insert(oracleSql,
-                                  std::make_shared<const oracle::Translation>(std::move(translated)));
+    return translations_.insert(oracleSql, std::make_shared<const oracle::Translation>(std::move(translated)));
 }
 
-QByteArray PostgresSession::prepared(const QByteArray& text, const std::vector<unsigned int>& types,
-                                     const QString& statement) {
-    QByteArray key = text;
-    key.append('\0');
-    for (unsigned int type : types) key += QByteArray::number(type) + ',';
-    QByteArray name = statements_.value(key);
-    if (name.isEmpty()) {
-        name = "ora_" + QByteArray::number(statements_.size() + 1);
-        Result r(PQprepare(conn_, name.constData(), text.constData(), int(types.size()), types.data()));
-        if (PQresultStatus(r.r) != PGRES_COMMAND_OK)
-            fail(r.release(), statement);
-        statements_.insert(key, name);
-    }
-    return name;
-}
-
-// The query as a server cursor, in a transaction of the cursor's own. Declared for a cursor, the
-// server plans for the first rows: with an order an index gives, it sends them before it has
-// computed the rest, and it computes a costly select-list expression only for the rows fetched.
+// The query as a server cursor on the list connection, in a read-only transaction of the cursor's
+// own. Declared for a cursor, the server plans for the first rows: with an order an index gives,
+// it sends them before it has computed the rest, and it computes a costly select-list expression
+// only for the rows fetched.
 std::unique_ptr<Cursor> PostgresSession::openServerCursor(const QByteArray& query, const BoundParams& bound,
                                                           const QString& statement) {
-    const QByteArray declare =
-        prepared(QByteArray("DECLARE ") + PostgresCursor::kName + " NO SCROLL CURSOR FOR " + query,
-                 bound.types, statement);
+    if (streaming_)
+        return nullptr;  // the list connection holds another list's cursor
+    ServerConnection* reader = listConnection();
+    if (reader == nullptr)
+        return nullptr;
+    // The list sees the session's context (user, company, ...) as the session's own statements
+    // do: a routine may have changed it on the session's connection.
+    QByteArray context;
+    {
+        QByteArray read = "SELECT concat_ws('; '";
+        for (const char* name : kContextNames)
+            read += QByteArray(", format('SELECT set_config(%L, %L, false)', 'quaro.") + name +
+                    "', current_setting('quaro." + name + "', true))";
+        read += ")";
+        Result r(writer_->exec(read, QStringLiteral("contexto")));
+        if (r.r == nullptr || PQresultStatus(r.r) != PGRES_TUPLES_OK)
+            fail(r.release(), QStringLiteral("contexto"));
+        context = PQgetvalue(r.r, 0, 0);
+    }
     // Compiling the plan's expressions to machine code (JIT) would cost the first page more than
     // it saves on a page; the cursor's transaction runs without it.
-    run("BEGIN; SET LOCAL jit = off");
-    Result r(PQexecPrepared(conn_, declare.constData(), int(bound.values.size()), bound.values.data(),
-                            bound.lengths.data(), bound.formats.data(), 0));
-    if (PQresultStatus(r.r) != PGRES_COMMAND_OK) {
-        if (PQstatus(conn_) == CONNECTION_OK)
-            PQclear(PQexec(conn_, "ROLLBACK"));
-        fail(r.release(), statement);
+    QByteArray begin = "BEGIN READ ONLY; SET LOCAL jit = off";
+    if (context != readerContext_)
+        begin += "; " + context;
+    run(*reader, begin);
+    readerContext_ = context;
+    Result r(reader->execPrepared(QByteArray("DECLARE ") + PostgresCursor::kName + " NO SCROLL CURSOR FOR " + query,
+                                  bound, statement));
+    if (r.r == nullptr || PQresultStatus(r.r) != PGRES_COMMAND_OK) {
+        if (reader->usable()) {
+            PQclear(reader->exec("ROLLBACK", QStringLiteral("ROLLBACK")));
+            readerContext_.clear();  // undone with the transaction
+        }
+        fail(*reader, r.release(), statement);
     }
-    return std::make_unique<PostgresCursor>(*this, statement);
+    return std::make_unique<PostgresCursor>(*this, *reader, statement);
 }
 
 std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const ParamValues& params) {
     ensureConnected();
-    const std::shared_ptr<const oracle::Translation> held = [&] {
-        translation(sql);
-        return translations_.value(sql);
-    }();
+    const std::shared_ptr<const oracle::Translation> held = translationOf(sql);
     const oracle::Translation& t = *held;
-    // A query while a list's cursor is open (a window reading the current row's details while its
-    // grid shows the first page) runs beside it, in the cursor's transaction; anything that may
-    // write, or a transaction of the module's, waits until the cursor has read its rows aside.
-    const bool query = t.statements.size() == 1 && t.statements.front().returnsRows;
-    if (!query)
-        freeConnection();
-    const bool besideCursor = streaming_ != nullptr;
     std::vector<const QVariant*> values(size_t(t.parameters.size()), nullptr);
     for (qsizetype i = 0; i < t.parameters.size(); ++i) {
         values[size_t(i)] = findParam(params, t.parameters[i]);
@@ -465,7 +523,7 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
     const bool block = t.statements.size() > 1;
     // Oracle undoes only the failed statement (a block is one statement); the server would abort
     // the whole transaction, so inside one each statement runs under a savepoint.
-    const bool savepoint = transaction_ || besideCursor;
+    const bool savepoint = transaction_;
     const bool guarded = savepoint || block;
     if (guarded)
         run(savepoint ? "SAVEPOINT ora_statement" : "BEGIN");
@@ -482,17 +540,20 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
             for (size_t k = 0; k < used.size(); ++k)
                 if (!used[k])
                     bound.types[k] = 25;  // text: a type for a number the statement never names
-            const int n = int(bound.values.size());
-            if (part.returnsRows && !guarded)
-                return openServerCursor(part.sql, bound, sql);
-            const QByteArray name = prepared(part.sql, bound.types, sql);
-            Result r(PQexecPrepared(conn_, name.constData(), n, bound.values.data(), bound.lengths.data(),
-                                    bound.formats.data(), 0));
-            const ExecStatusType status = PQresultStatus(r.r);
+            // A list outside a transaction of the module's streams on the list connection; one
+            // while another list streams there, or inside a transaction (it must see what the
+            // transaction wrote), is read whole on the session's connection.
+            // (A query drawing a sequence's next value writes: it runs on the session's own.)
+            if (part.returnsRows && !guarded && !part.sql.contains("ora_nextval("))
+                if (auto cursor = openServerCursor(part.sql, bound, sql))
+                    return cursor;
+            Result r(writer_->execPrepared(part.sql, bound, sql));
+            const ExecStatusType status = r.r ? PQresultStatus(r.r) : PGRES_FATAL_ERROR;
             if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
                 fail(r.release(), sql);
             if (part.returnsRows && s + 1 == t.statements.size() && !block) {
-                run("RELEASE SAVEPOINT ora_statement");
+                if (savepoint)
+                    run("RELEASE SAVEPOINT ora_statement");
                 return std::make_unique<PostgresCursor>(r.release());
             }
             affected = QByteArray(PQcmdTuples(r.r)).toLongLong();
@@ -501,7 +562,7 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
             run(savepoint ? "RELEASE SAVEPOINT ora_statement" : "COMMIT");
         return std::make_unique<DoneCursor>(affected);
     } catch (...) {
-        if (guarded && !lost_ && PQstatus(conn_) == CONNECTION_OK) {
+        if (guarded && writer_->usable()) {
             try {
                 run(savepoint ? "ROLLBACK TO SAVEPOINT ora_statement; RELEASE SAVEPOINT ora_statement"
                               : "ROLLBACK");
@@ -517,7 +578,6 @@ void PostgresSession::beginTransaction() {
     if (transaction_)
         throw Error(QStringLiteral("Já existe uma transação ativa nesta sessão."));
     ensureConnected();
-    freeConnection();
     run("BEGIN");
     transaction_ = true;
 }
@@ -525,7 +585,6 @@ void PostgresSession::beginTransaction() {
 void PostgresSession::commit() {
     if (!transaction_)
         return;
-    freeConnection();
     try {
         run("COMMIT");
     } catch (...) {
@@ -539,9 +598,8 @@ void PostgresSession::rollback() {
     if (!transaction_)
         return;
     transaction_ = false;
-    if (lost_ || PQstatus(conn_) != CONNECTION_OK)
+    if (!writer_->usable())
         return;  // the server undid it when the connection ended
-    freeConnection();
     run("ROLLBACK");
 }
 

@@ -2,13 +2,20 @@
 // An open session on a PostgreSQL server that speaks the product's Oracle dialect through the
 // shared front end (db/oracle) and this engine's dialect table. Parameters travel apart from the
 // statement text (the extended protocol), each translated statement is prepared once per
-// session, and a query outside a transaction runs as a server cursor read a batch at a time, so a
-// grid shows its first page before the server has computed the rest.
+// connection (a bounded number of them), and a query outside a transaction runs as a server cursor
+// read a batch at a time, so a grid shows its first page before the server has computed the rest.
+//
+// Lists read on a connection of their own: the session's connection (the one a host hands over)
+// writes, and a second one, opened on the first list, holds the list cursors in read-only
+// transactions. A save never waits for an open list nor reads it aside, and a list left open
+// while the clerk is away is read to its end in the background, so no transaction stays open.
 //
 // The session context the Oracle built-ins read (USER, SYS_CONTEXT, the company, the clock offset
 // of tests) lives in the server session's settings "quaro.*", set through setContext().
 
+#include "db/DatabaseWait.h"
 #include "db/Driver.h"
+#include "db/LruCache.h"
 
 #include <QHash>
 #include <QSet>
@@ -30,8 +37,10 @@ struct Translation;
 namespace db::postgres {
 
 class PostgresCursor;
+class ServerConnection;
 class ServerKeyCatalogue;
 struct BoundParams;
+struct ServerAddress;
 
 // A name as the server keeps it: folded, at most 63 bytes (longer ones are cut where they are
 // created and where they are used alike), whole characters only.
@@ -43,15 +52,25 @@ public:
     // "postgresql://user@server/quaro?sslmode=verify-full"); every option passes to libpq as given.
     // `password`, when given, is handed to libpq apart from the connection string (otherwise libpq
     // reads its password file). Throws db::Error with the server's reason; the message never
-    // repeats the password.
-    static std::unique_ptr<PostgresSession> open(const QString& conninfo, const QString& password = {});
+    // repeats the password. Every wait is bounded by `limits` (setWaitLimits()).
+    static std::unique_ptr<PostgresSession> open(const QString& conninfo, const QString& password = {},
+                                                 const WaitLimits& limits = {});
     ~PostgresSession() override;
     PostgresSession(const PostgresSession&) = delete;
     PostgresSession& operator=(const PostgresSession&) = delete;
 
-    pg_conn* handle() const { return conn_; }
+    pg_conn* handle() const;
     // The server process of the session, for support and for the server's own views.
     int backendPid() const;
+    // The server process the lists read on; 0 before the first list.
+    int listBackendPid() const;
+    // Statements kept prepared on the session's connection, and translations kept.
+    std::size_t preparedStatements() const;
+    std::size_t cachedTranslations() const { return translations_.size(); }
+    static constexpr std::size_t kTranslations = 512;
+
+    // Bounds of a lock wait, of a statement and of connecting, for this session's connections.
+    void setWaitLimits(const WaitLimits& limits);
 
     // Sets a value of the session context: "user", "company", "db_name", "server_host", "host",
     // "os_user", "terminal", "clock_offset" (seconds). A null value clears it.
@@ -84,31 +103,38 @@ public:
 
 private:
     friend class PostgresCursor;
-    PostgresSession(pg_conn* conn, QString conninfo);
+    PostgresSession(std::shared_ptr<ServerAddress> address, std::unique_ptr<ServerConnection> writer);
 
-    // Reads the rows a streaming cursor has not handed out yet, so the connection is free.
-    void freeConnection();
-    // Makes sure the connection is up; after a lost connection, tries once to connect again.
+    // Makes sure the session's connection is up; after a lost connection, tries once to connect
+    // again (within the connect time).
     void ensureConnected();
-    void run(const char* command);
+    // The session's settings on a new connection.
+    void setUp(ServerConnection& connection);
+    // Runs a command on `on` (the session's connection unless said), throwing its failure.
+    void run(const QByteArray& command);
+    void run(ServerConnection& on, const QByteArray& command);
+    // Throws the error `result` (or the connection, without a result) reports for `statement`.
     [[noreturn]] void fail(pg_result* result, const QString& statement);
-    // "A conexão com o servidor de banco de dados foi perdida: <libpq's reason>".
-    QString lostConnectionMessage() const;
+    [[noreturn]] void fail(ServerConnection& on, pg_result* result, const QString& statement);
+    // "A conexão com o servidor de banco de dados foi perdida: <reason>".
+    static QString lostConnectionMessage(const QString& reason);
     void loadCatalogue();
-    // The name of `text` prepared for these parameter types, prepared on first use.
-    QByteArray prepared(const QByteArray& text, const std::vector<unsigned int>& types,
-                        const QString& statement);
-    // Runs a query through a server cursor (PostgresCursor) and fetches its first rows.
+    std::shared_ptr<const oracle::Translation> translationOf(const QString& oracleSql);
+    // The connection the lists read on, connected; nullptr when it cannot connect (the list then
+    // reads on the session's connection).
+    ServerConnection* listConnection();
+    // Runs a query through a server cursor (PostgresCursor) on the list connection and fetches its
+    // first rows; nullptr when the list connection is taken or cannot connect.
     std::unique_ptr<Cursor> openServerCursor(const QByteArray& query, const BoundParams& bound,
                                              const QString& statement);
 
-    pg_conn* conn_ = nullptr;
-    QString conninfo_;
-    bool lost_ = false;
+    std::shared_ptr<ServerAddress> address_;
+    std::unique_ptr<ServerConnection> writer_;
+    std::unique_ptr<ServerConnection> reader_;  // the lists', from the first list on
+    QByteArray readerContext_;                  // the context last set on the list connection
     bool transaction_ = false;
-    PostgresCursor* streaming_ = nullptr;
-    QHash<QString, std::shared_ptr<const oracle::Translation>> translations_;
-    QHash<QByteArray, QByteArray> statements_;  // translated text -> prepared statement name
+    PostgresCursor* streaming_ = nullptr;  // on the list connection
+    LruCache<QString, std::shared_ptr<const oracle::Translation>> translations_{kTranslations};
     QSet<QString> tables_;
     QSet<QString> functions_;
     bool catalogueLoaded_ = false;

@@ -46,13 +46,6 @@ struct ResultDeleter {
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
-Result query(pg_conn* conn, const char* sql) {
-    Result r(PQexec(conn, sql));
-    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-        throw Error(QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed(), QStringLiteral("catálogo"));
-    return r;
-}
-
 QString text(const PGresult* r, int row, int column) {
     return QString::fromUtf8(PQgetvalue(r, row, column));
 }
@@ -63,8 +56,8 @@ bool isTrue(const PGresult* r, int row, int column) {
 
 }  // namespace
 
-ServerKeyCatalogue::ServerKeyCatalogue(pg_conn* conn) {
-    const Result columns = query(conn, kColumns);
+ServerKeyCatalogue::ServerKeyCatalogue(const Rows& rows) {
+    const Result columns(rows(kColumns));
     for (int row = 0; row < PQntuples(columns.get()); ++row) {
         Table& table = tables_[serverName(text(columns.get(), row, 0))];
         const QString column = foldName(text(columns.get(), row, 1));
@@ -77,7 +70,7 @@ ServerKeyCatalogue::ServerKeyCatalogue(pg_conn* conn) {
                                    : category == QLatin1String("S") ? ValueKind::Text
                                                                     : ValueKind::Other);
     }
-    const Result keys = query(conn, kUniqueKeys);
+    const Result keys(rows(kUniqueKeys));
     const int n = PQntuples(keys.get());
     for (int row = 0; row < n;) {
         const QString table = serverName(text(keys.get(), row, 0));

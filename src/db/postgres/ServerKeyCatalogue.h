@@ -7,14 +7,18 @@
 
 #include <QHash>
 
-struct pg_conn;
+#include <functional>
+
+struct pg_result;
 
 namespace db::postgres {
 
 class ServerKeyCatalogue final : public oracle::KeyCatalogue {
 public:
-    // Reads the catalogue over `conn`, which must be free. Throws db::Error on failure.
-    explicit ServerKeyCatalogue(pg_conn* conn);
+    // Runs a catalogue query: its rows (owned by the caller), or throws db::Error as the session
+    // reports a failure (a lost server reads as a lost server).
+    using Rows = std::function<pg_result*(const char* sql)>;
+    explicit ServerKeyCatalogue(const Rows& rows);
 
     const Table* table(const QString& name) const override;
 

@@ -17,7 +17,8 @@ SqliteCursor::SqliteCursor(SqliteSession& session, const SqliteSession::KeptStat
       stmt_(statement.stmt),
       schemaVersion_(statement.schemaVersion),
       text_(std::move(text)),
-      statementText_(std::move(statementText)) {
+      statementText_(std::move(statementText)),
+      onList_(statement.onList) {
     const int n = sqlite3_column_count(stmt_);
     columns_.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
@@ -26,8 +27,41 @@ SqliteCursor::SqliteCursor(SqliteSession& session, const SqliteSession::KeptStat
     }
     untyped_ = int(std::count_if(columns_.begin(), columns_.end(),
                                  [](const ColumnInfo& c) { return c.type == FieldType::Unknown; }));
-    session_.openCursors_.insert(this);
+    openCursors().insert(this);
     hasRow_ = step();
+    if (onList_ && hasRow_) {
+        idle_.setSingleShot(true);
+        QObject::connect(&idle_, &QTimer::timeout, [this] {
+            if (std::exchange(readSinceIdle_, false))
+                idle_.start(kIdleMs);
+            else
+                readAhead();
+        });
+        idle_.start(kIdleMs);
+    }
+}
+
+QSet<SqliteCursor*>& SqliteCursor::openCursors() const {
+    return onList_ ? session_.listCursors_ : session_.openCursors_;
+}
+
+void SqliteCursor::readAhead() {
+    for (int rows = 0; rows < 4096 && hasRow_; ++rows) {
+        QVector<QVariant> row;
+        readRow(row);
+        drained_.push_back(std::move(row));
+        try {
+            hasRow_ = step();
+        } catch (...) {
+            // Delivered by fetch() after the rows read before it, where it happened.
+            hasRow_ = false;
+            failure_ = std::current_exception();
+        }
+    }
+    if (hasRow_)
+        idle_.start(0);
+    else if (!failure_)
+        finish();
 }
 
 // A column with no declared type (an expression) takes the type of its first value that is not
@@ -65,10 +99,11 @@ SqliteCursor::~SqliteCursor() {
 void SqliteCursor::finish() {
     if (stmt_ == nullptr)
         return;
-    session_.keepStatement(text_, {stmt_, schemaVersion_});
+    idle_.stop();
+    session_.keepStatement(text_, {stmt_, schemaVersion_, onList_});
     stmt_ = nullptr;
     hasRow_ = false;
-    session_.openCursors_.remove(this);
+    openCursors().remove(this);
 }
 
 bool SqliteCursor::step() {
@@ -80,7 +115,7 @@ bool SqliteCursor::step() {
     }
     if (rc == SQLITE_DONE)
         return false;
-    const QString message = QString::fromUtf8(sqlite3_errmsg(session_.handle()));
+    const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
     finish();
     throw Error(message, statementText_);
 }
@@ -157,6 +192,7 @@ void SqliteCursor::readRow(PackedRow& row) {
 
 template <typename Row>
 bool SqliteCursor::next(Row& row) {
+    readSinceIdle_ = true;
     if (!drained_.empty()) {
         takeReadAhead(drained_, row);
         return true;

@@ -1,10 +1,14 @@
 #pragma once
-// Forward reader over the rows of one prepared SQLite statement.
+// Forward reader over the rows of one prepared SQLite statement. A list on the session's list
+// connection that nobody reads from for a while (a browse window left open on its first page)
+// reads the rest in the background, a few thousand rows per turn of the event loop, and so ends
+// its read of the file: the file's log is not held back for a window left open.
 
 #include "SqliteSession.h"
 #include "db/DoneCursor.h"
 #include "db/Driver.h"
 
+#include <QTimer>
 #include <deque>
 #include <exception>
 #include <vector>
@@ -31,6 +35,9 @@ public:
     // Reads every remaining row into memory and releases the statement.
     void drain();
 
+    // How long a list waits for its reader before it reads the rest in the background.
+    static constexpr int kIdleMs = 1000;
+
 private:
     bool step();  // advances the statement; false at the end
     void readRow(QVector<QVariant>& row) const;
@@ -40,6 +47,10 @@ private:
     bool next(Row& row);
     void typeFromRow();
     void finish();
+    // The reader was away for a while: reads some rows ahead, and again on the next turn.
+    void readAhead();
+    // The set of open cursors of the connection the statement runs on.
+    QSet<SqliteCursor*>& openCursors() const;
 
     SqliteSession& session_;
     sqlite3_stmt* stmt_;
@@ -52,6 +63,9 @@ private:
     ReadAhead drained_;
     std::exception_ptr failure_;  // stepping past the last row handed out failed
     PackedRow::Builder packer_;
+    bool onList_;             // on the session's list connection
+    bool readSinceIdle_ = false;  // a row was fetched since the idle timer last ran
+    QTimer idle_;
 };
 
 using db::DoneCursor;

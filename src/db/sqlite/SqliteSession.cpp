@@ -82,6 +82,18 @@ constexpr qint64 kMappedBytes = qint64(256) << 20;
     throw Error(QString::fromUtf8(sqlite3_errmsg(db)), statement);
 }
 
+// Undoes what a failed statement began, inside the handler of its failure: the statement's own
+// error is the one to report, so a failure of the undoing (the engine already rolled the whole
+// transaction back, taking the savepoint with it) is dropped.
+template <typename Undo>
+void undoAfterFailure(Undo undo) noexcept {
+    try {
+        undo();
+    } catch (...) {
+        // See above: the first error stands.
+    }
+}
+
 }  // namespace
 
 void SqliteSession::setOpenHook(OpenHook hook) {
@@ -95,7 +107,10 @@ SqliteSession::~SqliteSession() {
     // Cursors still open belong to queries that outlive the session only by mistake; release
     // their statements so the close below succeeds.
     for (SqliteCursor* c : QSet<SqliteCursor*>(openCursors_)) c->drain();
+    for (SqliteCursor* c : QSet<SqliteCursor*>(listCursors_)) c->drain();
     for (const KeptStatement& kept : std::as_const(idleStatements_)) sqlite3_finalize(kept.stmt);
+    for (const KeptStatement& kept : std::as_const(idleListStatements_)) sqlite3_finalize(kept.stmt);
+    sqlite3_close_v2(lists_);
     schema_.reset();  // its prepared statement first
     sqlite3_close_v2(db_);
 }
@@ -120,7 +135,7 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
     // A double-quoted name is always a name, never a string literal, as on the product's server.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    sqlite3_busy_timeout(db, 10000);
+    sqlite3_busy_timeout(db, WaitLimits{}.lockSeconds * 1000);
     const bool inMemory = path == QStringLiteral(":memory:") || path.isEmpty();
     session->executeNative(
         QStringLiteral("PRAGMA foreign_keys = ON;"
@@ -148,11 +163,17 @@ QDateTime SqliteSession::serverNow() const {
 void SqliteSession::createFunction(const QString& oracleName, int nArgs, Function fn, bool deterministic) {
     const QString name = foldName(oracleName);
     const QByteArray utf8 = name.toUtf8();
-    auto* slot = new FunctionSlot{this, std::move(fn)};  // owned by SQLite, freed by deleteSlot
     const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
-    if (sqlite3_create_function_v2(db_, utf8.constData(), nArgs, flags, slot, callFunction, nullptr, nullptr,
-                                   deleteSlot) != SQLITE_OK)
+    // Each connection owns a slot of its own (SQLite frees it with deleteSlot).
+    auto registration = [this, utf8, nArgs, flags, fn = std::move(fn)](sqlite3* db) {
+        return sqlite3_create_function_v2(db, utf8.constData(), nArgs, flags, new FunctionSlot{this, fn},
+                                          callFunction, nullptr, nullptr, deleteSlot);
+    };
+    if (registration(db_) != SQLITE_OK)
         fail(db_, name);
+    if (lists_)
+        registration(lists_);
+    registrations_.emplace_back(std::move(registration));
     functions_.insert(name);
 }
 
@@ -164,6 +185,14 @@ void SqliteSession::createRawFunction(const QString& oracleName, int nArgs, RawF
     if (sqlite3_create_function_v2(db_, utf8.constData(), nArgs, SQLITE_UTF8 | flags, userData, fn, nullptr,
                                    nullptr, destroy) != SQLITE_OK)
         fail(db_, name);
+    // The list connection shares `userData`, which the session's connection owns and outlives it.
+    auto registration = [utf8, nArgs, flags, fn, userData](sqlite3* db) {
+        return sqlite3_create_function_v2(db, utf8.constData(), nArgs, SQLITE_UTF8 | flags, userData, fn, nullptr,
+                                          nullptr, nullptr);
+    };
+    if (lists_)
+        registration(lists_);
+    registrations_.emplace_back(std::move(registration));
     functions_.insert(name);
 }
 
@@ -209,26 +238,31 @@ struct SqliteSession::Prepared {
 };
 
 const Translation& SqliteSession::translation(const QString& oracleSql) {
+    return preparedFor(oracleSql)->translation;
+}
+
+std::shared_ptr<const SqliteSession::Prepared> SqliteSession::preparedFor(const QString& oracleSql) {
     // Each translation is rewritten against the schema it runs on.
     schema_->refresh();
     if (schema_->version() != translationsVersion_) {
         translations_.clear();
         translationsVersion_ = schema_->version();
     }
-    auto it = translations_.constFind(oracleSql);
-    if (it != translations_.constEnd())
-        return (*it)->translation;
+    if (const auto* kept = translations_.find(oracleSql))
+        return *kept;
     Prepared p{translateOracle(oracleSql, SessionCatalogue(*this)), {}};
     for (TranslatedStatement& part : p.translation.statements) {
         if (part.returnsRows)
             part.sql = oracle::rewriteForSchema(part.sql, *schema_);
         p.forms.push_back(part.returnsRows ? oracle::formsForBoundNumber(part.sql) : BoundNumberForms{});
     }
-    return (*translations_.insert(oracleSql, std::make_shared<const Prepared>(std::move(p))))->translation;
+    return translations_.insert(oracleSql, std::make_shared<const Prepared>(std::move(p)));
 }
 
 std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamValues& params) {
-    const Translation& t = translation(sql);
+    // Held while it runs: a routine the statement calls may drop the cached translations.
+    const std::shared_ptr<const Prepared> held = preparedFor(sql);
+    const Translation& t = held->translation;
     // A sequence's next value is a write made while the statement reads. Outside a transaction the
     // statement would hold a read lock when it asks for the write lock, and SQLite refuses that at
     // once, without waiting, while another session writes: take the write lock first, in a
@@ -250,12 +284,10 @@ std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamVa
             commit();
             return rows;
         } catch (...) {
-            rollback();
+            undoAfterFailure([this] { rollback(); });
             throw;
         }
     }
-    // Held while it runs: a routine the statement calls may drop the cached translations.
-    const std::shared_ptr<const Prepared> held = translations_.value(sql);
     std::vector<const QVariant*> values(size_t(t.parameters.size()), nullptr);
     for (qsizetype i = 0; i < t.parameters.size(); ++i) {
         values[size_t(i)] = findParam(params, t.parameters[i]);
@@ -275,7 +307,7 @@ std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamVa
         return executeParts(*held, values, sql);
     } catch (...) {
         if (block)
-            executeNative(QStringLiteral("ROLLBACK TO ORA_BLOCK; RELEASE ORA_BLOCK"));
+            undoAfterFailure([this] { executeNative(QStringLiteral("ROLLBACK TO ORA_BLOCK; RELEASE ORA_BLOCK")); });
         throw;
     }
 }
@@ -292,10 +324,10 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
         const QByteArray& text = forms.parameter == 0 || size_t(forms.parameter) > values.size()
                                      ? part.sql
                                      : formFor(part.sql, forms, *values[size_t(forms.parameter - 1)]);
-        const KeptStatement prepared = statementFor(text, sql);
-        sqlite3_stmt* stmt = prepared.stmt;
         const bool last = s + 1 == t.statements.size();
         const bool keepsRunning = last && part.returnsRows && !block;
+        const KeptStatement prepared = statementFor(text, sql, keepsRunning && listConnection() != nullptr);
+        sqlite3_stmt* stmt = prepared.stmt;
         const BlobBinding blobs = keepsRunning ? BlobBinding::Copy : BlobBinding::Lend;
         const int count = sqlite3_bind_parameter_count(stmt);
         for (int i = 1; i <= count; ++i) {
@@ -310,7 +342,7 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
                 throw Error(QStringLiteral("Parâmetro inválido na tradução do comando"), sql);
             }
             if (bindValue(stmt, i, *values[size_t(index - 1)], blobs) != SQLITE_OK) {
-                const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+                const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
                 keepStatement(text, prepared);
                 throw Error(message, sql);
             }
@@ -333,25 +365,27 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
     return std::make_unique<DoneCursor>(affected);
 }
 
-SqliteSession::KeptStatement SqliteSession::statementFor(const QByteArray& text, const QString& sql) {
+SqliteSession::KeptStatement SqliteSession::statementFor(const QByteArray& text, const QString& sql, bool onList) {
     // The version read for this statement's translation, just before.
     const int version = schema_->version();
-    if (const auto kept = idleStatements_.constFind(text); kept != idleStatements_.constEnd()) {
+    QHash<QByteArray, KeptStatement>& idle = onList ? idleListStatements_ : idleStatements_;
+    sqlite3* db = onList ? lists_ : db_;
+    if (const auto kept = idle.constFind(text); kept != idle.constEnd()) {
         const KeptStatement k = *kept;
-        idleStatements_.erase(kept);
+        idle.erase(kept);
         if (k.schemaVersion == version)
             return k;
         sqlite3_finalize(k.stmt);
     }
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v3(db_, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+        SQLITE_OK) {
         sqlite3_finalize(stmt);
-        if (std::strcmp(sqlite3_errmsg(db_), "parser stack overflow") == 0)
+        if (std::strcmp(sqlite3_errmsg(db), "parser stack overflow") == 0)
             throw Error(oracle::tooDeepMessage(), sql);
-        fail(db_, sql);
+        fail(db, sql);
     }
-    return {stmt, version};
+    return {stmt, version, onList};
 }
 
 void SqliteSession::keepStatement(const QByteArray& text, const KeptStatement& statement) {
@@ -359,11 +393,59 @@ void SqliteSession::keepStatement(const QByteArray& text, const KeptStatement& s
     constexpr qsizetype kKept = 64;
     sqlite3_reset(statement.stmt);
     sqlite3_clear_bindings(statement.stmt);
-    if (idleStatements_.size() >= kKept || idleStatements_.contains(text)) {
+    QHash<QByteArray, KeptStatement>& idle = statement.onList ? idleListStatements_ : idleStatements_;
+    if (idle.size() >= kKept || idle.contains(text)) {
         sqlite3_finalize(statement.stmt);
         return;
     }
-    idleStatements_.insert(text, statement);
+    idle.insert(text, statement);
+}
+
+sqlite3* SqliteSession::listConnection() {
+    if (listsUnavailable_ || inTransaction() || running_ > 1)
+        return nullptr;
+    // While a list is open there, the list connection reads the file as it was when that list
+    // began; after the session has written since, a new list must see what it wrote.
+    if (!listCursors_.isEmpty())
+        return sqlite3_total_changes64(db_) == listSnapshotChanges_ ? lists_ : nullptr;
+    listSnapshotChanges_ = sqlite3_total_changes64(db_);
+    if (lists_)
+        return lists_;
+    const QString file = QString::fromUtf8(sqlite3_db_filename(db_, "main"));
+    const bool wal = [&] {
+        sqlite3_stmt* mode = nullptr;
+        bool isWal = false;
+        if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
+            sqlite3_step(mode) == SQLITE_ROW)
+            isWal = qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal") == 0;
+        sqlite3_finalize(mode);
+        return isWal;
+    }();
+    // A database in memory (or not in WAL mode) has no second reader beside its writer.
+    sqlite3* db = nullptr;
+    if (file.isEmpty() || !wal ||
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
+        sqlite3_close_v2(db);
+        listsUnavailable_ = true;
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_busy_timeout(db, WaitLimits{}.lockSeconds * 1000);
+    const QByteArray pragmas = QStringLiteral("PRAGMA query_only = ON; PRAGMA case_sensitive_like = ON; "
+                                              "PRAGMA mmap_size = %1;")
+                                   .arg(kMappedBytes)
+                                   .toUtf8();
+    if (sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        listsUnavailable_ = true;
+        return nullptr;
+    }
+    for (const auto& registration : registrations_) registration(db);
+    lists_ = db;
+    return lists_;
 }
 
 void SqliteSession::beginTransaction() {
@@ -400,6 +482,10 @@ void SqliteSession::rollback() {
 
 bool SqliteSession::inTransaction() const {
     return sqlite3_get_autocommit(db_) == 0;
+}
+
+void SqliteSession::setWaitLimits(const WaitLimits& limits) {
+    sqlite3_busy_timeout(db_, limits.lockSeconds * 1000);
 }
 
 qint64 SqliteSession::maxValueBytes() const {

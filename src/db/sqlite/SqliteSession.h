@@ -4,7 +4,9 @@
 // state (database user, current company, host names, a server clock offset for tests), the
 // functions registered under their Oracle names, and the translations of the statements it ran.
 
+#include "db/DatabaseWait.h"
 #include "db/Driver.h"
+#include "db/LruCache.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -50,7 +52,8 @@ public:
 
     // Opens (creating when missing) a database file, or ":memory:". Sets WAL with full sync,
     // a busy time-out, foreign keys, case-sensitive LIKE, reading through a memory map (the first
-    // 256 MiB of a file), and registers the Oracle built-ins.
+    // 256 MiB of a file), and registers the Oracle built-ins. Lists of a file read on a second
+    // connection of the session's (listConnection()).
     // The session, its cursors and its handle are used by one thread at a time: the connection is
     // opened without SQLite's per-call lock.
     static std::unique_ptr<SqliteSession> open(const QString& path);
@@ -87,6 +90,9 @@ public:
     // The cached translation of an Oracle-dialect statement (translated on first use).
     const Translation& translation(const QString& oracleSql);
     int cachedTranslations() const { return int(translations_.size()); }
+    static constexpr std::size_t kTranslations = 512;
+    // Lists open on the session's list connection.
+    int openLists() const { return int(listCursors_.size()); }
 
     std::unique_ptr<Cursor> execute(const QString& sql, const ParamValues& params) override;
     void beginTransaction() override;
@@ -96,6 +102,8 @@ public:
     QString engineName() const override { return QStringLiteral("SQLite"); }
     // SQLite's length limit of the connection (SQLITE_LIMIT_LENGTH), which a row also must fit.
     qint64 maxValueBytes() const override;
+    // A lock another session holds is waited for at most `limits.lockSeconds` (10 s at first).
+    void setWaitLimits(const WaitLimits& limits);
 
 private:
     friend class SqliteCursor;
@@ -103,6 +111,7 @@ private:
     void refreshCatalogue() const;
     // A statement's translation, with its parts' forms for a bound number (SchemaRewrites.h).
     struct Prepared;
+    std::shared_ptr<const Prepared> preparedFor(const QString& oracleSql);
     std::unique_ptr<Cursor> executeParts(const Prepared& p, const std::vector<const QVariant*>& values,
                                          const QString& sql);
     // A prepared statement with the schema version it was prepared on: SQLite prepares a
@@ -111,11 +120,17 @@ private:
     struct KeptStatement {
         sqlite3_stmt* stmt;
         int schemaVersion;
+        bool onList = false;  // prepared on the list connection
     };
     // The prepared statement of a translated text: one kept from an earlier run of the same text
     // on the same schema, or a new one. Preparing a grid's statement again at every opening was a
     // good part of a quick search. Throws db::Error (naming `sql`) when the text does not prepare.
-    KeptStatement statementFor(const QByteArray& text, const QString& sql);
+    KeptStatement statementFor(const QByteArray& text, const QString& sql, bool onList = false);
+    // The connection a list (a query outside a transaction, not run by a routine) reads on, opened
+    // on the first list; nullptr where the list reads on the session's own connection: a
+    // database in memory, or the list connection reads a state older than the session has
+    // written since (another list open there from before a save).
+    sqlite3* listConnection();
     // Resets a statement that has run and keeps it for the next run of its text (or finalizes it).
     void keepStatement(const QByteArray& text, const KeptStatement& statement);
 
@@ -126,7 +141,7 @@ private:
     mutable QSet<QString> tables_;
     mutable int catalogueVersion_ = -1;  // schema version tables_ was read at
     int translationsVersion_ = -1;       // schema version translations_ were made for
-    QHash<QString, std::shared_ptr<const Prepared>> translations_;
+    LruCache<QString, std::shared_ptr<const Prepared>> translations_{kTranslations};
     // Keys of the file's tables for the rewrites of translated queries; the translations above
     // are dropped when the schema changes, so each is rewritten against the schema it runs on.
     std::unique_ptr<SchemaCatalogue> schema_;
@@ -135,6 +150,17 @@ private:
     QSet<SqliteCursor*> openCursors_;
     int running_ = 0;  // statements of this session running now (a routine's inside another's)
     QHash<QByteArray, KeptStatement> idleStatements_;  // reset and not in use, by translated text
+
+    // Lists read on a second connection to the file (WAL lets it read beside the writer), so that
+    // a save never waits for an open list nor reads it aside. The session's own connection, the
+    // one a host hands over, stays the writer.
+    sqlite3* lists_ = nullptr;
+    bool listsUnavailable_ = false;
+    QSet<SqliteCursor*> listCursors_;
+    QHash<QByteArray, KeptStatement> idleListStatements_;
+    qint64 listSnapshotChanges_ = 0;  // the session's writes when the list connection's read began
+    // Each function registration, to repeat on the list connection.
+    std::vector<std::function<void(sqlite3*)>> registrations_;
 };
 
 }  // namespace db::sqlite
