@@ -3,12 +3,16 @@
 // their names: which columns can never hold NULL and which column sets are unique keys. Each
 // engine reads it from its own catalogue.
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace db::oracle {
+
+// What a column holds, as far as Oracle's conversions of a written or compared value care.
+enum class ColumnType { Unknown, Text, Number, Date };
 
 class KeyCatalogue {
 public:
@@ -22,6 +26,8 @@ public:
         // key and the unique indexes that cover the whole table, compare as `binary` says and
         // hold only plain columns.
         std::vector<QStringList> uniqueKeys;
+        // Declared types of the columns (folded names), where the engine keeps one.
+        QHash<QString, ColumnType> types;
     };
 
     virtual ~KeyCatalogue() = default;

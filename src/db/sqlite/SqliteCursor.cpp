@@ -1,5 +1,6 @@
 #include "SqliteCursor.h"
 
+#include "SqliteErrors.h"
 #include "SqliteSession.h"
 #include "SqliteValues.h"
 #include "db/Errors.h"
@@ -80,7 +81,7 @@ bool SqliteCursor::step() {
     }
     if (rc == SQLITE_DONE)
         return false;
-    const QString message = QString::fromUtf8(sqlite3_errmsg(session_.handle()));
+    const QString message = statementErrorMessage(session_.handle(), QByteArray(sqlite3_sql(stmt_)));
     finish();
     throw Error(message, statementText_);
 }

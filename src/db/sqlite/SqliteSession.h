@@ -5,6 +5,7 @@
 // functions registered under their Oracle names, and the translations of the statements it ran.
 
 #include "db/Driver.h"
+#include "db/oracle/KeyCatalogue.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -80,6 +81,8 @@ public:
                            int flags = 0, void (*destroy)(void*) = nullptr);
     bool hasFunction(const QString& oracleName) const;
     bool hasTable(const QString& oracleName) const;  // tables and views, "QUARO_PEC.X" or "DUAL"
+    // The declared type of a table's column (names folded), Unknown for a view or an unknown name.
+    ::db::oracle::ColumnType columnType(const QString& table, const QString& column) const;
 
     // Runs SQLite's own dialect, untranslated, for schema scripts. Throws db::Error.
     void executeNative(const QString& script);
