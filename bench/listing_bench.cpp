@@ -27,6 +27,7 @@ struct Fixture {
     std::unique_ptr<db::Connection> connection;
     QString listing;
     int rows = 0;
+    int properties = 0;
 };
 
 Fixture* fixture = nullptr;
@@ -79,6 +80,29 @@ void RawListing(benchmark::State& state) {
     }
 }
 
+// SUM of a decimal column (the FUNRURAL rate of every property) as a report sums it: through the
+// layer, Oracle's exact decimal sum; raw, SQLite's own floating-point SUM over the same rows.
+void LayerDecimalSum(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Query q;
+        q.setSql({QStringLiteral("select sum(aliquota_funrural) total from quaro_pec.propriedade_rural")});
+        q.open();
+        benchmark::DoNotOptimize(q.field(0).asFloat());
+    }
+}
+
+void RawFloatingPointSum(benchmark::State& state) {
+    sqlite3* db = fixture->session->handle();
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v3(db, "SELECT SUM(ALIQUOTA_FUNRURAL) FROM \"QUARO_PEC.PROPRIEDADE_RURAL\"", -1, 0,
+                           &stmt, nullptr);
+        sqlite3_step(stmt);
+        benchmark::DoNotOptimize(sqlite3_column_double(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+}
+
 void ExecutionOnly(benchmark::State& state) {
     // One execution of the statement up to its first row: what a cached translation is set against.
     for (auto _ : state) {
@@ -113,6 +137,8 @@ BENCHMARK(RawListing)
     ->Iterations(3)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+BENCHMARK(LayerDecimalSum)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RawFloatingPointSum)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ExecutionOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CachedTranslation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FreshTranslation)->Unit(benchmark::kMicrosecond);
@@ -129,6 +155,7 @@ int main(int argc, char** argv) {
     f.connection = std::make_unique<db::Connection>(QStringLiteral("Data_Base"));
     f.connection->attach(f.session.get());
     f.listing = quaro::registry::listagemPropriedades().join(QLatin1Char('\n'));
+    f.properties = bench::rawRows(f.session->handle(), "SELECT 1 FROM \"QUARO_PEC.PROPRIEDADE_RURAL\"", -1);
 
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
@@ -138,6 +165,9 @@ int main(int argc, char** argv) {
     if (t.count("LayerListing") && t.count("RawListing"))
         std::printf("database layer / raw SQLite, listing of every producer: %.3f (target <= 1.25)\n",
                     t.at("LayerListing") / t.at("RawListing"));
+    if (t.count("LayerDecimalSum") && t.count("RawFloatingPointSum"))
+        std::printf("sum of a decimal column over %d rows, layer / raw: %.3f (target <= 2.0)\n", f.properties,
+                    t.at("LayerDecimalSum") / t.at("RawFloatingPointSum"));
     if (t.count("CachedTranslation") && t.count("ExecutionOnly"))
         std::printf("cached translation / statement execution to the first row: %.3g\n",
                     t.at("CachedTranslation") / t.at("ExecutionOnly"));

@@ -198,6 +198,8 @@ TEST_P(OracleBuiltIns, DatesAndSessionContext) {
     EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('01/13/2024', 'DD/MM/YYYY') from dual"))
                     .contains(QStringLiteral("ORA-01843")));
     EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('31/02/2024', 'DD/MM/YYYY') from dual"))
+                    .contains(QStringLiteral("ORA-01839")));
+    EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('32/01/2024', 'DD/MM/YYYY') from dual"))
                     .contains(QStringLiteral("ORA-01847")));
     EXPECT_TRUE(errorOf(*s, QStringLiteral("select to_date('01/02/2024 x', 'DD/MM/YYYY') from dual"))
                     .contains(QStringLiteral("ORA-01830")));

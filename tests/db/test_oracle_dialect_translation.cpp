@@ -93,7 +93,7 @@ const Case kCases[] = {
     // Concatenation, division, the empty literal.
     {"SELECT D.*, V.CODIGO || ' - ' || V.DESCRICAO DESCRICAO_TIPO, a / 2 metade, NVL(x, '') n "
      "FROM QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS D, DUAL V",
-     {"*SELECT D.*, ORA_CONCAT(V.CODIGO, ' - ', V.DESCRICAO) AS \"DESCRICAO_TIPO\", A * 1.0 / 2 AS "
+     {"*SELECT D.*, ORA_CONCAT(V.CODIGO, ' - ', V.DESCRICAO) AS \"DESCRICAO_TIPO\", ORA_DIVIDE(A, 2) AS "
       "\"METADE\", "
       "ORA_NVL(X, NULL) AS \"N\" FROM \"QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS\" AS \"D\", DUAL AS \"V\""},
      {}},
@@ -167,7 +167,7 @@ TEST(OracleDialectTranslation, RefusedConstructsAreNamed) {
          "Construção SQL não suportada: (+) em coluna sem o nome"},
         {"select nvl(1) from dual", "ORA-00909: número de argumentos inválido para NVL"},
         {"select trim(leading '0' from x) from dual", "Construção SQL não suportada: TRIM com LEADING"},
-        {"select seq.currval from dual", "Construção SQL não suportada: CURRVAL"},
+        {"select seq.currval(1) from dual", "Construção SQL não suportada: CURRVAL com argumentos"},
         {"select f(a => 1) from dual", "Construção SQL não suportada: notação nomeada"},
         {"select (1 from dual", "Comando SQL com parênteses desbalanceados"},
         {"with x as (select 1 from dual) select * from x", "Construção SQL não suportada: WITH"},

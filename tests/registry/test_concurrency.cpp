@@ -1,9 +1,12 @@
-// Two workstations on one registry file: this window's session and another one. A save over the
-// other workstation's change is refused in the error dialog with the window kept in edit and the
-// clerk's values; saves without a concurrent change go through, also twice from the same window;
-// two processes saving properties at the same time get distinct keys and no error.
+// Two workstations on one registry (a file, or a server database): this window's session and another
+// one. A save over the other workstation's change is refused in the error dialog with the window
+// kept in edit and the clerk's values; saves without a concurrent change go through, also twice from
+// the same window and over a decimal another program wrote; what the window writes reads back
+// exactly in a plain SQL client; two processes saving properties at the same time get distinct keys
+// and no error.
 
 #include "CapturedErrors.h"
+#include "Engines.h"
 #include "RegistryFixture.h"
 #include "db/ConcurrentChange.h"
 #include "db/Query.h"
@@ -31,13 +34,21 @@ struct PastaDoBanco {
     QString arquivo() const { return pasta.filePath(QStringLiteral("registro.db")); }
 };
 
+using testing_support::Engine;
+
 class ConcurrencyTest : protected PastaDoBanco, public RegistryTest {
 protected:
     ConcurrencyTest() : RegistryTest(arquivo()) {}
 
-    void SetUp() override {
+    void SetUp() override { abreEm(Engine::SQLite); }
+    // The registry on `engine`, and the other workstation's session on the same database.
+    void abreEm(Engine engine) {
+        QString motivo;
+        if (!testing_support::engineAvailable(engine, &motivo))
+            GTEST_SKIP() << motivo.toStdString();
+        database.reopen(engine);
         RegistryTest::SetUp();
-        outra = db::sqlite::SqliteSession::open(arquivo());
+        outra = testing_support::openAnotherSession(database.native(), arquivo());
     }
     void TearDown() override {
         RegistryTest::TearDown();
@@ -60,7 +71,7 @@ protected:
         QTest::keyClicks(d.DBEdit2, nome);
     }
 
-    std::unique_ptr<db::sqlite::SqliteSession> outra;
+    std::unique_ptr<db::NativeSession> outra;
 };
 
 struct Mudanca {
@@ -73,10 +84,14 @@ void PrintTo(const Mudanca& m, std::ostream* os) {
     *os << m.nome;
 }
 
-class RefusedSaveTest : public ConcurrencyTest, public ::testing::WithParamInterface<Mudanca> {};
+class RefusedSaveTest : public ConcurrencyTest,
+                        public ::testing::WithParamInterface<std::tuple<Engine, Mudanca>> {
+protected:
+    void SetUp() override { abreEm(std::get<0>(GetParam())); }
+};
 
 TEST_P(RefusedSaveTest, TheSaveIsRefusedTheWindowKeepsTheEditAndTheOtherWorkstationsRowStays) {
-    const Mudanca& mudanca = GetParam();
+    const Mudanca& mudanca = std::get<1>(GetParam());
     noDetalheDaPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query& q) {
         digitaNome(d, QStringLiteral("Fazenda do Escritorio"));
         for (const QString& comando : mudanca.comandos) outra->execute(comando, {});
@@ -92,20 +107,86 @@ TEST_P(RefusedSaveTest, TheSaveIsRefusedTheWindowKeepsTheEditAndTheOtherWorkstat
 
 INSTANTIATE_TEST_SUITE_P(
     OtherWorkstation, RefusedSaveTest,
-    ::testing::Values(
-        Mudanca{"ChangesTheName",
+    ::testing::Combine(
+        ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+        ::testing::Values(
+            Mudanca{
+                "ChangesTheName",
                 {QStringLiteral("update quaro_pec.propriedade_rural set descricao = 'FAZENDA DA OUTRA' where "
                                 "id_propriedade_rural = 500")},
                 QStringLiteral("FAZENDA DA OUTRA")},
-        Mudanca{"ChangesAnotherField",
-                {QStringLiteral("update quaro_pec.propriedade_rural set telefone = '67 3333-0000' where "
-                                "id_propriedade_rural = 500")},
-                QStringLiteral("FAZENDA AURORA")},
-        Mudanca{
-            "DeletesTheProperty",
-            {QStringLiteral("delete quaro_pec.propriedade_rural_distancia where id_propriedade_rural = 500"),
-             QStringLiteral("delete quaro_pec.propriedade_rural where id_propriedade_rural = 500")},
-            QStringLiteral("<excluída>")}));
+            Mudanca{"ChangesAnotherField",
+                    {QStringLiteral("update quaro_pec.propriedade_rural set telefone = '67 3333-0000' where "
+                                    "id_propriedade_rural = 500")},
+                    QStringLiteral("FAZENDA AURORA")},
+            Mudanca{"ChangesTheFunruralRate",
+                    {QStringLiteral("update quaro_pec.propriedade_rural set aliquota_funrural = 1.51 where "
+                                    "id_propriedade_rural = 500")},
+                    QStringLiteral("FAZENDA AURORA")},
+            Mudanca{"DeletesTheProperty",
+                    {QStringLiteral(
+                         "delete quaro_pec.propriedade_rural_distancia where id_propriedade_rural = 500"),
+                     QStringLiteral("delete quaro_pec.propriedade_rural where id_propriedade_rural = 500")},
+                    QStringLiteral("<excluída>")})),
+    [](const auto& info) {
+        return std::string(testing_support::engineName(std::get<0>(info.param))) + '_' +
+               std::get<1>(info.param).nome;
+    });
+
+class DecimalSaveTest : public ConcurrencyTest, public ::testing::WithParamInterface<Engine> {
+protected:
+    void SetUp() override { abreEm(GetParam()); }
+};
+
+// Another program wrote the property's decimals: exactly (data migrated from the product's Oracle
+// database, a DBA with psql) or with more digits than a double keeps (rows an earlier version wrote
+// from a double's 17-digit text). The window reads each as the nearest double and the save compares
+// the row as it was read, so no concurrent change is seen and the save goes through.
+TEST_P(DecimalSaveTest, ARowWhoseDecimalsAnotherProgramWroteSaves) {
+    for (const char* escrito : {"265.744", "12.300000000000001"}) {
+        SCOPED_TRACE(escrito);
+        outra->execute(QStringLiteral("update quaro_pec.propriedade_rural set aliquota_funrural = %1, "
+                                      "area_propriedade = %1 where id_propriedade_rural = 500")
+                           .arg(QLatin1String(escrito)),
+                       {});
+        noDetalheDaPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query&) {
+            digitaNome(d, QStringLiteral("Fazenda migrada"));
+            testing_support::CapturedErrors erros;
+            d.B_Grava->click();
+            EXPECT_TRUE(erros.isEmpty()) << erros.join(QStringLiteral("; ")).toStdString();
+            EXPECT_FALSE(d.isVisible()) << "saved and closed";
+        });
+        EXPECT_EQ(daOutra(QStringLiteral("descricao")), QVariant(QStringLiteral("FAZENDA MIGRADA")));
+    }
+}
+
+// The decimals the window writes are the decimals the clerk gave: a plain SQL client reads them
+// back as written, not as a double's 17-digit text.
+TEST_P(DecimalSaveTest, WhatTheWindowWritesReadsBackExactlyInAPlainClient) {
+    const std::pair<double, const char*> valores[] = {
+        {1.63, "1.63"}, {12.3, "12.3"}, {265.744, "265.744"}, {0.07, "0.07"}};
+    for (const auto& [valor, texto] : valores) {
+        SCOPED_TRACE(texto);
+        noDetalheDaPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query& q) {
+            q.fieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).setValue(valor);
+            q.fieldByName(QStringLiteral("AREA_PROPRIEDADE")).setValue(valor);
+            testing_support::CapturedErrors erros;
+            d.B_Grava->click();
+            EXPECT_TRUE(erros.isEmpty()) << erros.join(QStringLiteral("; ")).toStdString();
+        });
+        EXPECT_EQ(
+            testing_support::plainClientRows(
+                database.native(),
+                QStringLiteral("select aliquota_funrural, area_propriedade from "
+                               "quaro_pec.propriedade_rural where id_propriedade_rural = 500")),
+            QStringList{QString::fromLatin1(texto) + QStringLiteral(" | ") + QString::fromLatin1(texto)});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DecimalSaveTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+                         [](const auto& info) {
+                             return std::string(testing_support::engineName(info.param));
+                         });
 
 TEST_F(ConcurrencyTest, WithoutAConcurrentChangeTheWindowSavesTwiceInARow) {
     noDetalheDaPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query&) {

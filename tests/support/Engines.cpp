@@ -9,6 +9,8 @@
 #include "productdb/server/ServerDatabase.h"
 #include "productdb/server/ServerScripts.h"
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -92,6 +94,50 @@ void setSessionContext(db::NativeSession& session, const QString& name, const QV
         c.clockOffsetSeconds = value.toLongLong();
     else
         throw db::Error(QStringLiteral("Contexto de sessão desconhecido: ") + name);
+}
+
+std::unique_ptr<db::NativeSession> openAnotherSession(db::NativeSession& session, const QString& sqliteFile) {
+    if (auto* pg = dynamic_cast<db::postgres::PostgresSession*>(&session)) {
+        pg_conn* conn = pg->handle();
+        return db::postgres::PostgresSession::open(
+            QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
+                .arg(QString::fromUtf8(PQhost(conn)), QString::fromUtf8(PQport(conn)),
+                     QString::fromUtf8(PQdb(conn)), QString::fromUtf8(PQuser(conn))));
+    }
+    return db::sqlite::SqliteSession::open(sqliteFile);
+}
+
+QStringList plainClientRows(db::NativeSession& session, const QString& oracleSql) {
+    QStringList rows;
+    if (auto* pg = dynamic_cast<db::postgres::PostgresSession*>(&session)) {
+        const QByteArray sql = pg->translation(oracleSql).statements.front().sql;
+        PGresult* r = PQexec(pg->handle(), sql.constData());
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            const QString message = QString::fromUtf8(PQresultErrorMessage(r));
+            PQclear(r);
+            throw db::Error(message, oracleSql);
+        }
+        for (int row = 0; row < PQntuples(r); ++row) {
+            QStringList values;
+            for (int c = 0; c < PQnfields(r); ++c) values << QString::fromUtf8(PQgetvalue(r, row, c));
+            rows << values.join(QStringLiteral(" | "));
+        }
+        PQclear(r);
+        return rows;
+    }
+    auto& lite = dynamic_cast<db::sqlite::SqliteSession&>(session);
+    const QByteArray sql = lite.translation(oracleSql).statements.front().sql;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(lite.handle(), sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        throw db::Error(QString::fromUtf8(sqlite3_errmsg(lite.handle())), oracleSql);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        QStringList values;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
+        rows << values.join(QStringLiteral(" | "));
+    }
+    sqlite3_finalize(stmt);
+    return rows;
 }
 
 void executeNative(db::NativeSession& session, const QString& script) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -67,5 +68,15 @@ void setSessionContext(db::NativeSession& session, const QString& name, const QV
 
 // Runs a script in SQLite's dialect on the engine (fixtures), carried over to the server's.
 void executeNative(db::NativeSession& session, const QString& script);
+
+// Another workstation on the same database: a second session on `sqliteFile` (the database of an
+// SQLite session lives in a file the test names), a second connection to the same server database.
+std::unique_ptr<db::NativeSession> openAnotherSession(db::NativeSession& session, const QString& sqliteFile);
+
+// What a plain SQL client of the engine (sqlite3, psql) reads for a query of the product's dialect
+// without parameters: the engine's own text of the statement (the module's translation) run through
+// the engine's client library, every value as the engine writes it as text, a row's values joined
+// by " | ".
+QStringList plainClientRows(db::NativeSession& session, const QString& oracleSql);
 
 }  // namespace testing_support

@@ -11,6 +11,9 @@
 
 namespace db::oracle {
 
+// What a column holds, as far as Oracle's conversions of a written or compared value care.
+enum class ColumnType { Unknown, Text, Number, Date };
+
 class KeyCatalogue {
 public:
     // How a column's values meet another column's in `=`: two columns of one kind compare their
@@ -29,6 +32,8 @@ public:
         // key and the unique indexes that cover the whole table, compare as `binary` says and
         // hold only plain columns.
         std::vector<QStringList> uniqueKeys;
+        // Declared types of the columns (folded names), where the engine keeps one.
+        QHash<QString, ColumnType> types;
     };
 
     virtual ~KeyCatalogue() = default;

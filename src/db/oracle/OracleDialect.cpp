@@ -19,6 +19,7 @@ bool containsSymbol(NodeSpan nodes, const char* symbol) {
 }
 
 TranslatedStatement dml(Translator& tr, NodeSpan nodes) {
+    tr.beginStatement();
     if (isWord(nodes[0], "INSERT"))
         return {tr.insert(nodes).toUtf8(), false};
     if (isWord(nodes[0], "UPDATE"))

@@ -5,6 +5,8 @@
 // with NULL, the built-ins, blocks, sequences, result names) once for every engine. What an engine
 // spells differently is data in its EngineDialect (see docs/sqlite-notes.md).
 
+#include "KeyCatalogue.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -20,6 +22,14 @@ public:
     // Names arrive folded to upper case, dotted for schema objects ("QUARO_PEC.PROPRIEDADE_RURAL").
     virtual bool isTable(const QString& name) const = 0;     // table or view
     virtual bool isFunction(const QString& name) const = 0;  // registered function or procedure
+    // The declared type of a table's column (names folded), for an engine whose columns take any
+    // value: a value written to a NUMBER or DATE column, or a text column compared with a number,
+    // is then converted as Oracle converts it. Unknown leaves it to the engine's own types.
+    virtual ColumnType columnType(const QString& table, const QString& column) const {
+        Q_UNUSED(table);
+        Q_UNUSED(column);
+        return ColumnType::Unknown;
+    }
 };
 
 // How one engine writes the Oracle constructs whose spelling differs between engines. Templates
@@ -43,6 +53,9 @@ struct EngineDialect {
     // seq.NEXTVAL: "%1" is the sequence's Oracle name, "%2" the name quoted as the engine stores
     // it, both with their single quotes doubled.
     QString nextval;
+    // seq.CURRVAL, the session's last value of the sequence (arguments as for nextval); also a
+    // later NEXTVAL of the same sequence in one statement, which Oracle draws once per row.
+    QString currval;
     // The engine folds unquoted names otherwise than Oracle (to lower case): every name is written
     // quoted, in Oracle's upper case for an unquoted one, so that tables, columns and result names
     // are Oracle's exactly.
@@ -58,6 +71,20 @@ struct EngineDialect {
     // The ESCAPE literal that gives a LIKE without ESCAPE Oracle's meaning (no escape character),
     // for an engine with a default escape ("''" on the server); empty where there is none.
     QString likeWithoutEscape;
+    // Oracle's decimal arithmetic where the engine's operators compute in binary: a + b, a - b,
+    // a * b, a / b with "%1" and "%2" the operands. Empty: the engine's operators (decimal already;
+    // a division is then made to divide reals, not integers).
+    struct Arithmetic {
+        QString add, subtract, multiply, divide;
+    } arithmetic;
+    // Oracle's numeric functions (SUM, AVG, ROUND, TRUNC) the engine computes under another name.
+    QHash<QString, QString> numericFunctions;
+    // Oracle's implicit conversions, "%1" the value: a value written into a NUMBER column, or a
+    // text compared with a number (a text that is no number fails with ORA-01722); a value
+    // written into a DATE column (a text read in the session's date forms, ORA-01843 and its kin
+    // for one that is no date).
+    QString toNumber;
+    QString toDate;
 };
 
 struct TranslatedStatement {

@@ -75,12 +75,13 @@ QString expand(const QString& spelling, const QStringList& args) {
     return out;
 }
 
-// Functions whose meaning is Oracle's on every engine: passed through unchanged.
+// Functions whose meaning is Oracle's on every engine: passed through unchanged (the numeric ones
+// under the name the engine computes them by, EngineDialect::numericFunctions).
 const QSet<QString>& sameInBoth() {
     static const QSet<QString> names = {
-        QStringLiteral("COUNT"), QStringLiteral("SUM"),      QStringLiteral("AVG"),
-        QStringLiteral("MIN"),   QStringLiteral("MAX"),      QStringLiteral("ABS"),
-        QStringLiteral("ROUND"), QStringLiteral("COALESCE"), QStringLiteral("NULLIF")};
+        QStringLiteral("COUNT"),  QStringLiteral("SUM"),  QStringLiteral("AVG"),   QStringLiteral("MIN"),
+        QStringLiteral("MAX"),    QStringLiteral("ABS"),  QStringLiteral("ROUND"), QStringLiteral("COALESCE"),
+        QStringLiteral("NULLIF"), QStringLiteral("TRUNC")};
     return names;
 }
 
@@ -128,7 +129,24 @@ struct Atom {
     QString text;
     AtomKind kind;
     bool isDate = false;
+    ColumnType type = ColumnType::Unknown;  // of an operand: a literal's, a column's
+    bool literal = false;                   // a text literal ('a')
 };
+
+bool isComparison(const Atom& a) {
+    return a.kind == AtomKind::Other && (a.text == QStringLiteral("=") || a.text == QStringLiteral("<>") ||
+                                         a.text == QStringLiteral("!=") || a.text == QStringLiteral("<") ||
+                                         a.text == QStringLiteral(">") || a.text == QStringLiteral("<=") ||
+                                         a.text == QStringLiteral(">="));
+}
+
+// Oracle compares two text literals (CHAR values) blank-padded: 'a ' = 'a'. Trailing blanks of
+// both are dropped, which gives the same answer; a literal of blanks only stays a text ('').
+QString withoutTrailingBlanks(const QString& literal) {
+    qsizetype end = literal.size() - 1;  // the closing quote
+    while (end > 1 && literal[end - 1] == u' ') --end;
+    return literal.left(end) + u'\'';
+}
 
 // Oracle reads `a || b` with NULL as '' (NULL only when every part is NULL), at the precedence of
 // + and -, left to right; the engines' || gives NULL for any NULL part and may bind tighter than
@@ -158,7 +176,7 @@ public:
     Folder(const std::vector<Atom>& atoms, const EngineDialect& dialect) : a_(atoms), dialect_(dialect) {}
 
     QString run() {
-        QString out;
+        std::vector<Piece> pieces;
         size_t k = 0;
         while (k < a_.size()) {
             size_t p = k;
@@ -166,15 +184,15 @@ public:
             if (!term(p, first)) {
                 if (a_[k].kind == AtomKind::Concat)
                     unsupported(QStringLiteral("|| sem operando à esquerda"));
-                append(out, a_[k].text);
+                pieces.push_back({a_[k].text, false, ColumnType::Unknown, false, isComparison(a_[k])});
                 ++k;
                 continue;
             }
-            struct Piece {
+            struct Next {
                 AtomKind op;
                 Term term;
             };
-            std::vector<Piece> rest;
+            std::vector<Next> rest;
             while (p < a_.size() && (a_[p].kind == AtomKind::Plus || a_[p].kind == AtomKind::Minus ||
                                      a_[p].kind == AtomKind::Concat)) {
                 size_t q = p + 1;
@@ -190,7 +208,7 @@ public:
             bool anyDate = first.isDate;
             bool arithmetic = false;
             bool concat = false;
-            for (const Piece& piece : rest) {
+            for (const Next& piece : rest) {
                 anyDate = anyDate || piece.term.isDate;
                 arithmetic = arithmetic || piece.op != AtomKind::Concat;
                 concat = concat || piece.op == AtomKind::Concat;
@@ -198,14 +216,16 @@ public:
             if (anyDate && arithmetic)
                 unsupported(QStringLiteral("aritmética de datas (+ ou - com SYSDATE ou TO_DATE)"));
             if (!concat) {
-                append(out, first.text);
-                for (const Piece& piece : rest)
-                    append(out, (piece.op == AtomKind::Plus ? QStringLiteral("+ ") : QStringLiteral("- ")) +
-                                    piece.term.text);
+                QString acc = first.text;
+                for (const Next& piece : rest) acc = combine(piece.op, acc, piece.term.text);
+                if (rest.empty())
+                    pieces.push_back({acc, true, first.type, first.literal});
+                else
+                    pieces.push_back({acc, true, ColumnType::Number});
             } else {
                 QStringList parts;
                 QString acc = first.text;
-                for (const Piece& piece : rest) {
+                for (const Next& piece : rest) {
                     if (piece.op == AtomKind::Concat) {
                         if (parts.isEmpty())
                             parts.append(acc);
@@ -214,14 +234,18 @@ public:
                     }
                     const QString left = parts.isEmpty() ? acc : concatenation(parts);
                     parts.clear();
-                    acc = u'(' + left +
-                          (piece.op == AtomKind::Plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
-                          piece.term.text + u')';
+                    acc = combine(piece.op, left, piece.term.text);
+                    if (decimalSpelling(piece.op).isEmpty())
+                        acc = u'(' + acc + u')';
                 }
-                append(out, parts.isEmpty() ? acc : concatenation(parts));
+                pieces.push_back({parts.isEmpty() ? acc : concatenation(parts), true,
+                                  parts.isEmpty() ? ColumnType::Number : ColumnType::Text});
             }
             k = p;
         }
+        convertComparisons(pieces);
+        QString out;
+        for (const Piece& piece : pieces) append(out, piece.text);
         return out;
     }
 
@@ -229,7 +253,39 @@ private:
     struct Term {
         QString text;
         bool isDate = false;
+        ColumnType type = ColumnType::Unknown;
+        bool literal = false;
     };
+    // One part of the folded expression: a run of terms (an operand of a comparison) or an atom
+    // between runs (a keyword, a comparison, a comma).
+    struct Piece {
+        QString text;
+        bool isRun = false;
+        ColumnType type = ColumnType::Unknown;
+        bool literal = false;
+        bool comparison = false;
+    };
+
+    // Oracle compares a text with a number as numbers (converting the text, ORA-01722 when it is
+    // none), and two text literals blank-padded.
+    void convertComparisons(std::vector<Piece>& pieces) const {
+        for (size_t i = 1; i + 1 < pieces.size(); ++i) {
+            if (!pieces[i].comparison || !pieces[i - 1].isRun || !pieces[i + 1].isRun)
+                continue;
+            Piece& left = pieces[i - 1];
+            Piece& right = pieces[i + 1];
+            if (left.literal && right.literal) {
+                left.text = withoutTrailingBlanks(left.text);
+                right.text = withoutTrailingBlanks(right.text);
+            } else if (!dialect_.toNumber.isEmpty() && left.type == ColumnType::Number &&
+                       right.type == ColumnType::Text) {
+                right.text = expand(dialect_.toNumber, {right.text});
+            } else if (!dialect_.toNumber.isEmpty() && left.type == ColumnType::Text &&
+                       right.type == ColumnType::Number) {
+                left.text = expand(dialect_.toNumber, {left.text});
+            }
+        }
+    }
 
     static void append(QString& out, const QString& s) {
         if (!out.isEmpty() && s != QStringLiteral(","))
@@ -243,21 +299,58 @@ private:
         QString text = signs(q);
         if (q >= a_.size() || a_[q].kind != AtomKind::Operand)
             return false;
+        const bool signed_ = !text.isEmpty();
         text += a_[q].text;
         out.isDate = a_[q].isDate;
+        out.type = signed_ ? ColumnType::Number : a_[q].type;
+        out.literal = !signed_ && a_[q].literal;
         ++q;
         while (q < a_.size() && (a_[q].kind == AtomKind::Times || a_[q].kind == AtomKind::Divide)) {
             size_t r = q + 1;
             const QString s = signs(r);
             if (r >= a_.size() || a_[r].kind != AtomKind::Operand)
                 break;
-            text += (a_[q].kind == AtomKind::Divide ? QStringLiteral(" * 1.0 / ") : QStringLiteral(" * ")) +
-                    s + a_[r].text;
+            text = combine(a_[q].kind, text, s + a_[r].text);
+            out.type = ColumnType::Number;
+            out.literal = false;
             q = r + 1;
         }
         out.text = text;
         p = q;
         return true;
+    }
+
+    // The engine's spelling of Oracle's decimal operation, when it has one.
+    const QString& decimalSpelling(AtomKind op) const {
+        const EngineDialect::Arithmetic& a = dialect_.arithmetic;
+        switch (op) {
+            case AtomKind::Plus:
+                return a.add;
+            case AtomKind::Minus:
+                return a.subtract;
+            case AtomKind::Times:
+                return a.multiply;
+            default:
+                return a.divide;
+        }
+    }
+
+    // left op right, as the engine computes Oracle's decimal result; with the engine's own
+    // operators a division divides reals, since Oracle's 7 / 2 is 3.5.
+    QString combine(AtomKind op, const QString& left, const QString& right) const {
+        const QString& spelling = decimalSpelling(op);
+        if (!spelling.isEmpty())
+            return expand(spelling, {left, right});
+        switch (op) {
+            case AtomKind::Plus:
+                return left + QStringLiteral(" + ") + right;
+            case AtomKind::Minus:
+                return left + QStringLiteral(" - ") + right;
+            case AtomKind::Times:
+                return left + QStringLiteral(" * ") + right;
+            default:
+                return left + QStringLiteral(" * 1.0 / ") + right;
+        }
     }
 
     // Unary signs, each followed by a blank so that "- -1" never reads as a comment.
@@ -346,12 +439,14 @@ QString Translator::expression(NodeSpan nodes) {
         switch (t.kind) {
             case TokenKind::String:
                 // Oracle reads the empty literal as NULL.
-                atoms.push_back(
-                    {t.text == QStringLiteral("''") ? QStringLiteral("NULL") : t.text, AtomKind::Operand});
+                if (t.text == QStringLiteral("''"))
+                    atoms.push_back({QStringLiteral("NULL"), AtomKind::Operand});
+                else
+                    atoms.push_back({t.text, AtomKind::Operand, false, ColumnType::Text, true});
                 ++i;
                 break;
             case TokenKind::Number:
-                atoms.push_back({t.text, AtomKind::Operand});
+                atoms.push_back({t.text, AtomKind::Operand, false, ColumnType::Number});
                 ++i;
                 break;
             case TokenKind::Parameter:
@@ -360,7 +455,7 @@ QString Translator::expression(NodeSpan nodes) {
                 break;
             case TokenKind::QuotedIdentifier: {
                 const Resolved r = resolveName(nodes, i);
-                atoms.push_back({r.text, AtomKind::Operand, r.isDate});
+                atoms.push_back({r.text, AtomKind::Operand, r.isDate, r.type});
                 break;
             }
             case TokenKind::Identifier: {
@@ -397,7 +492,7 @@ QString Translator::expression(NodeSpan nodes) {
                     ++i;
                 } else {
                     const Resolved r = resolveName(nodes, i);
-                    atoms.push_back({r.text, AtomKind::Operand, r.isDate});
+                    atoms.push_back({r.text, AtomKind::Operand, r.isDate, r.type});
                 }
                 break;
             }
@@ -480,15 +575,19 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
     }
     if (parts.size() >= 2 && parts.back()->kind == TokenKind::Identifier) {
         const QString last = names.back();
-        if (last == QStringLiteral("CURRVAL"))
-            unsupported(QStringLiteral("CURRVAL"));
-        if (last == QStringLiteral("NEXTVAL")) {
+        if (last == QStringLiteral("NEXTVAL") || last == QStringLiteral("CURRVAL")) {
             if (hasArgs)
-                unsupported(QStringLiteral("NEXTVAL com argumentos"));
+                unsupported(last + QStringLiteral(" com argumentos"));
             const QString sequence = names.mid(0, names.size() - 1).join(u'.');
             QStringList forms{sequence, quoted(sequence)};
             for (QString& form : forms) form.replace(QStringLiteral("'"), QStringLiteral("''"));
-            return {expand(dialect_.nextval, forms), NameKind::Sequence};
+            // Oracle draws a sequence once per row however often the statement names its NEXTVAL:
+            // the first mention draws, the later ones (evaluated after it, left to right) read
+            // the value drawn.
+            const bool draws = last == QStringLiteral("NEXTVAL") && !drawnSequences_.contains(sequence);
+            if (last == QStringLiteral("NEXTVAL"))
+                drawnSequences_.insert(sequence);
+            return {expand(draws ? dialect_.nextval : dialect_.currval, forms), NameKind::Sequence};
         }
     }
     if (schemaFirst) {
@@ -512,7 +611,8 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
                 unknownObject(full);
             }
             if (catalogue_.isTable(table))
-                return {columnQualifier(table) + u'.' + partText(*parts[2]), NameKind::Column};
+                return {columnQualifier(table) + u'.' + partText(*parts[2]), NameKind::Column, false,
+                        columnType(table, names[2])};
             if (catalogue_.isFunction(full))
                 return {quoted(full) + QStringLiteral("()"), NameKind::Function};
             unknownObject(full);
@@ -524,7 +624,7 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
     if (parts.size() == 1) {
         if (hasArgs)
             return call(full, *args, false);
-        return {partText(*parts[0]), NameKind::Column};
+        return {partText(*parts[0]), NameKind::Column, false, columnType({}, names[0])};
     }
     if (hasArgs) {
         if (catalogue_.isFunction(full))
@@ -532,8 +632,52 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
         unknownObject(full);
     }
     if (parts.size() == 2)
-        return {written(0, 2), NameKind::Column};
+        return {written(0, 2), NameKind::Column, false, columnType(names[0], names[1])};
     unknownObject(full);
+}
+
+ColumnType Translator::columnType(const QString& source, const QString& column) const {
+    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+        for (const SourceName& s : scope->sources) {
+            if (!source.isEmpty() && s.key != source)
+                continue;
+            const ColumnType type =
+                s.table.isEmpty() ? ColumnType::Unknown : catalogue_.columnType(s.table, column);
+            if (!source.isEmpty() || type != ColumnType::Unknown)
+                return type;
+        }
+    }
+    return ColumnType::Unknown;
+}
+
+QString Translator::writtenValue(const QString& table, NodeSpan column, const QString& value) const {
+    if (column.empty() || !isName(column.back()))
+        return value;
+    switch (catalogue_.columnType(table, partName(column.back().token))) {
+        case ColumnType::Number:
+            return dialect_.toNumber.isEmpty() ? value : expand(dialect_.toNumber, {value});
+        case ColumnType::Date:
+            return dialect_.toDate.isEmpty() ? value : expand(dialect_.toDate, {value});
+        default:
+            return value;
+    }
+}
+
+QString Translator::assignments(NodeSpan nodes, const QString& table) {
+    QStringList out;
+    for (NodeSpan part : splitAtSymbol(nodes, ",")) {
+        size_t equals = 0;
+        while (equals < part.size() && !isSymbol(part[equals], "=")) ++equals;
+        if (equals == 0 || equals + 1 >= part.size()) {
+            out.append(expression(part));
+            continue;
+        }
+        const NodeSpan column = part.first(equals);
+        const QString target = expression(column);
+        out.append(target + QStringLiteral(" = ") +
+                   writtenValue(table, column, expression(part.subspan(equals + 1))));
+    }
+    return out.join(QStringLiteral(", "));
 }
 
 Translator::Resolved Translator::call(const QString& name, const Node& args, bool schemaObject) {
@@ -559,7 +703,7 @@ Translator::Resolved Translator::call(const QString& name, const Node& args, boo
         if (catalogue_.isFunction(name))
             return {quoted(name) + u'(' + inner + u')', NameKind::Function};
         if (sameInBoth().contains(name))
-            return {name + u'(' + inner + u')', NameKind::Function};
+            return {dialect_.numericFunctions.value(name, name) + u'(' + inner + u')', NameKind::Function};
         unsupported(QStringLiteral("função ") + name);
     }
     return {quoted(name) + u'(' + expression(args.children) + u')', NameKind::Function};
@@ -627,17 +771,26 @@ QString Translator::tableReference(NodeSpan chain, const QString& alias, std::ve
     }
     if (!scopes_.empty()) {
         if (!alias.isEmpty()) {
-            scopes_.back().sources.push_back({alias, qualifier});
+            scopes_.back().sources.push_back({alias, qualifier, full});
         } else {
-            scopes_.back().sources.push_back({full, qualifier});
+            scopes_.back().sources.push_back({full, qualifier, full});
             if (names.size() == 2)
-                scopes_.back().sources.push_back({names[1], qualifier});
+                scopes_.back().sources.push_back({names[1], qualifier, full});
         }
     }
     return text;
 }
 
 namespace {
+
+// The folded name of a table named by a chain of names and dots ("QUARO_PEC.PROPRIEDADE_RURAL").
+QString tableName(NodeSpan chain) {
+    QStringList names;
+    for (const Node& n : chain)
+        if (isName(n))
+            names.append(partName(n.token));
+    return names.join(u'.');
+}
 
 // Table name and alias at the start of an INSERT/UPDATE/DELETE target: returns where they end.
 size_t targetEnd(NodeSpan nodes, size_t start, QString& alias) {
@@ -671,12 +824,26 @@ QString Translator::insert(NodeSpan nodes) {
     QString out = QStringLiteral("INSERT INTO ") + tableReference(nodes.subspan(2, j - 2), {}, nullptr);
     // The engines take no alias after the table of an INSERT.
     out.truncate(out.indexOf(QStringLiteral(" AS ")) < 0 ? out.size() : out.indexOf(QStringLiteral(" AS ")));
+    const QString table = tableName(nodes.subspan(2, j - 2));
+    std::vector<NodeSpan> columns;
     if (j < nodes.size() && nodes[j].group && !isQueryGroup(nodes[j])) {
         out += QStringLiteral(" (") + expression(nodes[j].children) + u')';
+        columns = splitAtSymbol(nodes[j].children, ",");
         ++j;
     }
     if (j < nodes.size() && isWord(nodes[j], "VALUES")) {
-        out += QStringLiteral(" VALUES ") + expression(nodes.subspan(j + 1));
+        const NodeSpan rest = nodes.subspan(j + 1);
+        const std::vector<NodeSpan> values = rest.size() == 1 && rest[0].group && !isQueryGroup(rest[0])
+                                                 ? splitAtSymbol(rest[0].children, ",")
+                                                 : std::vector<NodeSpan>{};
+        if (!columns.empty() && values.size() == columns.size()) {
+            QStringList written;
+            for (size_t c = 0; c < values.size(); ++c)
+                written.append(writtenValue(table, columns[c], expression(values[c])));
+            out += QStringLiteral(" VALUES (") + written.join(QStringLiteral(", ")) + u')';
+        } else {
+            out += QStringLiteral(" VALUES ") + expression(rest);
+        }
     } else if (j < nodes.size() && isWord(nodes[j], "SELECT")) {
         out += u' ' + query(nodes.subspan(j));
     } else if (j < nodes.size() && isQueryGroup(nodes[j]) && j + 1 == nodes.size()) {
@@ -698,8 +865,9 @@ QString Translator::update(NodeSpan nodes) {
     size_t where = end + 1;
     while (where < nodes.size() && !isWord(nodes[where], "WHERE")) ++where;
     scopes_.emplace_back();
-    QString out = QStringLiteral("UPDATE ") + tableReference(nodes.subspan(1, chainEnd - 1), alias, nullptr) +
-                  QStringLiteral(" SET ") + expression(nodes.subspan(end + 1, where - end - 1));
+    QString out = QStringLiteral("UPDATE ") + tableReference(nodes.subspan(1, chainEnd - 1), alias, nullptr);
+    out += QStringLiteral(" SET ") +
+           assignments(nodes.subspan(end + 1, where - end - 1), tableName(nodes.subspan(1, chainEnd - 1)));
     if (where < nodes.size())
         out += QStringLiteral(" WHERE ") + expression(nodes.subspan(where + 1));
     scopes_.pop_back();

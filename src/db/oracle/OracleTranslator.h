@@ -8,6 +8,7 @@
 #include "OracleSyntax.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -16,8 +17,9 @@ namespace db::oracle {
 
 // A table of a FROM clause as later parts of the statement may name it.
 struct SourceName {
-    QString key;        // folded: the alias, or the table's own name ("CEP", "QUARO_FIN.CEP")
-    QString qualifier;  // what the translated text qualifies its columns with
+    QString key;         // folded: the alias, or the table's own name ("CEP", "QUARO_FIN.CEP")
+    QString qualifier;   // what the translated text qualifies its columns with
+    QString table = {};  // folded name of the table it stands for; empty for a sub-select
 };
 
 class Translator {
@@ -35,6 +37,8 @@ public:
     QString deleteStatement(NodeSpan nodes);
     // A procedure call inside a BEGIN ... END block: "name(args)" or "name".
     QString procedureCall(NodeSpan nodes);
+    // Each statement of a block is a statement of its own (its sequences are drawn again).
+    void beginStatement() { drawnSequences_.clear(); }
 
 private:
     struct Scope {
@@ -63,8 +67,15 @@ private:
         QString text;
         NameKind kind;
         bool isDate = false;
+        ColumnType type = ColumnType::Unknown;
     };
     Resolved resolveName(NodeSpan nodes, size_t& i);
+    // The declared type of a column named alone (`source` empty) or through a FROM table's name.
+    ColumnType columnType(const QString& source, const QString& column) const;
+    // A value written into a column of `table`, converted as Oracle converts it for the column.
+    QString writtenValue(const QString& table, NodeSpan column, const QString& value) const;
+    // UPDATE's SET list, each value converted for its column.
+    QString assignments(NodeSpan nodes, const QString& table);
     Resolved call(const QString& name, const Node& args, bool schemaObject);
     bool isPlainColumn(NodeSpan nodes);
     QString columnQualifier(const QString& tableName) const;
@@ -79,6 +90,7 @@ private:
     const EngineDialect& dialect_;
     QStringList& parameters_;
     QHash<QString, int> parameterIndex_;
+    QSet<QString> drawnSequences_;  // sequences whose NEXTVAL the statement already draws
     std::vector<Scope> scopes_;
     int depth_ = 0;
     int subqueries_ =

@@ -248,12 +248,21 @@ QString Translator::orderBy(NodeSpan nodes) {
     for (NodeSpan item : splitAtSymbol(nodes, ",")) {
         if (item.empty())
             unsupported(QStringLiteral("ORDER BY com item vazio"));
-        bool explicitNulls = false;
-        for (const Node& n : item) explicitNulls = explicitNulls || isWord(n, "NULLS");
-        QString text = expression(item);
+        // An explicit NULLS FIRST / NULLS LAST ends the item; its words are keywords, never names.
+        const size_t n = item.size();
+        const bool explicitNulls = n >= 3 && isWord(item[n - 2], "NULLS") &&
+                                   (isWord(item[n - 1], "FIRST") || isWord(item[n - 1], "LAST"));
+        const NodeSpan sorted = explicitNulls ? item.first(n - 2) : item;
+        for (const Node& word : sorted)
+            if (isWord(word, "NULLS"))
+                unsupported(QStringLiteral("NULLS sem FIRST ou LAST no fim do item do ORDER BY"));
+        QString text = expression(sorted);
         // Oracle sorts NULL as the highest value: last ascending, first descending. SQLite sorts
         // it as the lowest.
-        if (!explicitNulls)
+        if (explicitNulls)
+            text +=
+                isWord(item[n - 1], "FIRST") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST");
+        else
             text +=
                 isWord(item.back(), "DESC") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST");
         items.append(text);

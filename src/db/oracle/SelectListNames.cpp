@@ -56,9 +56,9 @@ QString Translator::selectList(NodeSpan nodes) {
         QString text = expression(expr);
         if (alias.isEmpty() && !isStar(expr) && !isPlainColumn(expr)) {
             // Oracle names a sequence's value after the pseudo-column alone.
-            const bool nextval =
-                expr.size() >= 3 && isWord(expr.back(), "NEXTVAL") && isSymbol(expr[expr.size() - 2], ".");
-            alias = nextval ? QStringLiteral("NEXTVAL") : oracleExpressionName(expr);
+            const bool sequence = expr.size() >= 3 && isSymbol(expr[expr.size() - 2], ".") &&
+                                  (isWord(expr.back(), "NEXTVAL") || isWord(expr.back(), "CURRVAL"));
+            alias = sequence ? partName(expr.back().token) : oracleExpressionName(expr);
         }
         if (!alias.isEmpty())
             text += QStringLiteral(" AS ") + quoted(alias);

@@ -42,6 +42,8 @@ const ::db::oracle::EngineDialect& dialect() {
         e.user = QStringLiteral("ora_user()");
         e.sysdate = QStringLiteral("ora_sysdate()");
         e.nextval = QStringLiteral("ora_nextval('%2')");
+        e.currval = QStringLiteral("ora_currval('%2')");
+        e.toNumber = QStringLiteral("CAST(%1 AS numeric)");
         e.quotesEveryName = true;
         e.namesSubqueries = true;
         e.tableListSeparator = QStringLiteral(" CROSS JOIN ");
@@ -63,6 +65,43 @@ BEGIN
     RETURN nextval(CAST(sequence AS regclass));
 EXCEPTION WHEN undefined_table THEN
     RAISE EXCEPTION 'ORA-02289: sequence does not exist';
+END $$;
+
+-- seq.CURRVAL: the session's last value, with Oracle's error before its first NEXTVAL.
+CREATE OR REPLACE FUNCTION ora_currval(sequence text) RETURNS bigint LANGUAGE plpgsql AS $$
+BEGIN
+    RETURN currval(CAST(sequence AS regclass));
+EXCEPTION WHEN undefined_table THEN
+    RAISE EXCEPTION 'ORA-02289: sequence does not exist';
+WHEN object_not_in_prerequisite_state THEN
+    RAISE EXCEPTION 'ORA-08002: sequence %.CURRVAL is not yet defined in this session', upper(btrim(sequence, '"'));
+END $$;
+
+-- Oracle compares a text with a number as numbers, converting the text (ORA-01722 when it is no
+-- number: the cast's invalid_text_representation); the server has no such operators of its own.
+DO $$
+DECLARE
+    op text;
+    name text;
+BEGIN
+    FOREACH op IN ARRAY ARRAY['=', '<>', '<', '>', '<=', '>='] LOOP
+        name := CASE op WHEN '=' THEN 'eq' WHEN '<>' THEN 'ne' WHEN '<' THEN 'lt' WHEN '>' THEN 'gt'
+                        WHEN '<=' THEN 'le' ELSE 'ge' END;
+        EXECUTE format('CREATE OR REPLACE FUNCTION %I(a text, b numeric) RETURNS boolean LANGUAGE sql '
+                       'IMMUTABLE STRICT AS $f$ SELECT CAST(a AS numeric) %s b $f$', 'ora_text_' || name, op);
+        EXECUTE format('CREATE OR REPLACE FUNCTION %I(a numeric, b text) RETURNS boolean LANGUAGE sql '
+                       'IMMUTABLE STRICT AS $f$ SELECT a %s CAST(b AS numeric) $f$', 'ora_number_' || name, op);
+        IF NOT EXISTS (SELECT 1 FROM pg_operator WHERE oprname = op AND oprleft = 'text'::regtype
+                       AND oprright = 'numeric'::regtype) THEN
+            EXECUTE format('CREATE OPERATOR %s (LEFTARG = text, RIGHTARG = numeric, FUNCTION = %I)',
+                           op, 'ora_text_' || name);
+        END IF;
+        IF NOT EXISTS (SELECT 1 FROM pg_operator WHERE oprname = op AND oprleft = 'numeric'::regtype
+                       AND oprright = 'text'::regtype) THEN
+            EXECUTE format('CREATE OPERATOR %s (LEFTARG = numeric, RIGHTARG = text, FUNCTION = %I)',
+                           op, 'ora_number_' || name);
+        END IF;
+    END LOOP;
 END $$;
 
 CREATE OR REPLACE FUNCTION ora_setting(name text) RETURNS text LANGUAGE sql STABLE AS
@@ -102,15 +141,40 @@ BEGIN
     END CASE;
 END $$;
 
+-- RPAD and LPAD: a text built by a built-in holds at most Oracle's 4 000 bytes, so the pad stops
+-- there (whole characters); a width past any text means the same as the largest one.
+CREATE OR REPLACE FUNCTION ora_pad(s text, n numeric, pad text, on_left boolean) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    width integer;
+    room integer;
+    filler text;
+BEGIN
+    IF s IS NULL OR s = '' OR n IS NULL OR trunc(n) < 1 OR pad IS NULL OR pad = '' THEN
+        RETURN NULL;
+    END IF;
+    width := CAST(LEAST(trunc(n), 1000000000) AS integer);
+    IF char_length(s) >= width THEN
+        RETURN left(s, width);
+    END IF;
+    room := GREATEST(4000 - octet_length(s), 0);
+    filler := rpad('', LEAST(width - char_length(s), room), pad);
+    WHILE octet_length(filler) > room LOOP
+        filler := left(filler, char_length(filler) - GREATEST((octet_length(filler) - room) / 4, 1));
+    END LOOP;
+    RETURN NULLIF(CASE WHEN on_left THEN filler || s ELSE s || filler END, '');
+END $$;
+
 CREATE OR REPLACE FUNCTION ora_rpad(s text, n numeric, pad text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN n IS NULL OR trunc(n) < 1 THEN NULL
-               ELSE NULLIF(rpad(s, CAST(trunc(n) AS integer), pad), '') END $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT ora_pad(s, n, pad, false) $$;
 
 CREATE OR REPLACE FUNCTION ora_lpad(s text, n numeric, pad text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN n IS NULL OR trunc(n) < 1 THEN NULL
-               ELSE NULLIF(lpad(s, CAST(trunc(n) AS integer), pad), '') END $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT ora_pad(s, n, pad, true) $$;
+
+-- A whole-number argument (a position, a length, an occurrence) saturated far past any text, so
+-- a huge one means "past the end" instead of overflowing.
+CREATE OR REPLACE FUNCTION ora_int_arg(v numeric) RETURNS integer LANGUAGE sql IMMUTABLE AS
+$$ SELECT CAST(GREATEST(LEAST(trunc(v), 1000000000), -1000000000) AS integer) $$;
 
 -- SUBSTR(s, p) reads to the end; SUBSTR(s, p, NULL) is NULL, hence two functions.
 CREATE OR REPLACE FUNCTION ora_substr(s text, p numeric, l numeric) RETURNS text
@@ -121,7 +185,7 @@ BEGIN
     IF s IS NULL OR s = '' OR p IS NULL OR l IS NULL OR trunc(l) < 1 THEN
         RETURN NULL;
     END IF;
-    start := CAST(trunc(p) AS integer);
+    start := ora_int_arg(p);
     IF start = 0 THEN
         start := 1;
     ELSIF start < 0 THEN
@@ -130,7 +194,7 @@ BEGIN
             RETURN NULL;
         END IF;
     END IF;
-    RETURN NULLIF(substr(s, start, CAST(LEAST(trunc(l), 2147483647) AS integer)), '');
+    RETURN NULLIF(substr(s, start, ora_int_arg(l)), '');
 END $$;
 
 CREATE OR REPLACE FUNCTION ora_substr(s text, p numeric) RETURNS text LANGUAGE sql IMMUTABLE AS
@@ -141,15 +205,18 @@ RETURNS integer LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
     size integer := char_length(s);
     width integer := char_length(sub);
-    start integer := CAST(trunc(p) AS integer);
-    wanted integer := CAST(trunc(occurrence) AS integer);
+    start integer := ora_int_arg(p);
+    wanted integer := ora_int_arg(occurrence);
     found integer := 0;
     i integer;
 BEGIN
     IF s IS NULL OR sub IS NULL OR s = '' OR sub = '' OR p IS NULL OR occurrence IS NULL THEN
         RETURN NULL;
     END IF;
-    IF start = 0 OR wanted < 1 THEN
+    IF wanted < 1 THEN
+        RAISE EXCEPTION 'ORA-01428: argument ''%'' is out of range', trim_scale(occurrence);
+    END IF;
+    IF start = 0 THEN
         RETURN 0;
     END IF;
     IF start > 0 THEN
@@ -170,14 +237,34 @@ BEGIN
     RETURN 0;
 END $$;
 
+-- REPLACE fails with ORA-01489 before it builds a text past Oracle's 4 000 bytes (a text already
+-- longer, a CLOB, is bounded by the server's own limit instead).
 CREATE OR REPLACE FUNCTION ora_replace(s text, search text, replacement text DEFAULT NULL) RETURNS text
-LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN s IS NULL OR s = '' THEN NULL
-               WHEN search IS NULL OR search = '' THEN s
-               ELSE NULLIF(replace(s, search, COALESCE(replacement, '')), '') END $$;
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    hits bigint;
+    limit_ bigint := 4000;
+BEGIN
+    IF s IS NULL OR s = '' THEN
+        RETURN NULL;
+    END IF;
+    IF search IS NULL OR search = '' THEN
+        RETURN s;
+    END IF;
+    IF GREATEST(octet_length(s), octet_length(search), octet_length(replacement)) > 4000 THEN
+        limit_ := 1073741823;
+    END IF;
+    hits := (octet_length(s) - octet_length(replace(s, search, ''))) / octet_length(search);
+    IF octet_length(s) + hits * (octet_length(COALESCE(replacement, '')) - octet_length(search)) > limit_ THEN
+        RAISE EXCEPTION 'ORA-01489: result of string concatenation is too long';
+    END IF;
+    RETURN NULLIF(replace(s, search, COALESCE(replacement, '')), '');
+END $$;
 
--- Oracle's errors for a text the mask cannot read: more fields than the mask has (ORA-01830), a
--- month out of 1..12 (ORA-01843), a day past the month's last (ORA-01847).
+-- Oracle's errors for a text the mask cannot read, checked in Oracle's order: more fields than
+-- the mask has (ORA-01830), an hour of 12 out of 1..12 (ORA-01849), a month out of 1..12
+-- (ORA-01843), a day out of 1..31 (ORA-01847) or past the month's last (ORA-01839), an hour, a
+-- minute or a second out of range (ORA-01850, ORA-01851, ORA-01852).
 CREATE OR REPLACE FUNCTION ora_to_date(s text, mask text DEFAULT NULL) RETURNS timestamp(0)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -186,6 +273,14 @@ DECLARE
     parts text[];
     rr boolean;
     result timestamp(0);
+    value numeric;
+    yyyy numeric;
+    mm numeric;
+    dd numeric;
+    hh24 numeric;
+    hh12 numeric;
+    mi numeric;
+    ss numeric;
 BEGIN
     IF s IS NULL OR s = '' THEN
         RETURN NULL;
@@ -203,10 +298,36 @@ BEGIN
         RAISE EXCEPTION 'ORA-01830: date format picture ends before converting entire input string';
     END IF;
     FOR i IN 1 .. cardinality(fields) LOOP
-        IF parts[i] = 'MM' AND fields[i] ~ '^\d+$' AND CAST(fields[i] AS integer) NOT BETWEEN 1 AND 12 THEN
-            RAISE EXCEPTION 'ORA-01843: not a valid month';
-        END IF;
+        CONTINUE WHEN fields[i] !~ '^\d+$';
+        value := CAST(fields[i] AS numeric);
+        CASE parts[i]
+            WHEN 'YYYY', 'RRRR' THEN yyyy := value;
+            WHEN 'MM' THEN mm := value;
+            WHEN 'DD' THEN dd := value;
+            WHEN 'HH24' THEN hh24 := value;
+            WHEN 'HH', 'HH12' THEN hh12 := value;
+            WHEN 'MI' THEN mi := value;
+            WHEN 'SS' THEN ss := value;
+            ELSE NULL;
+        END CASE;
     END LOOP;
+    IF hh12 NOT BETWEEN 1 AND 12 THEN
+        RAISE EXCEPTION 'ORA-01849: hour must be between 1 and 12';
+    ELSIF mm NOT BETWEEN 1 AND 12 THEN
+        RAISE EXCEPTION 'ORA-01843: not a valid month';
+    ELSIF dd NOT BETWEEN 1 AND 31 THEN
+        RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
+    ELSIF yyyy BETWEEN 1 AND 9999 AND dd > extract(day FROM make_date(CAST(yyyy AS integer),
+            CAST(COALESCE(mm, extract(month FROM ora_sysdate())) AS integer), 1)
+            + interval '1 month' - interval '1 day') THEN
+        RAISE EXCEPTION 'ORA-01839: date not valid for month specified';
+    ELSIF hh24 > 23 THEN
+        RAISE EXCEPTION 'ORA-01850: hour must be between 0 and 23';
+    ELSIF mi > 59 THEN
+        RAISE EXCEPTION 'ORA-01851: minutes must be between 0 and 59';
+    ELSIF ss > 59 THEN
+        RAISE EXCEPTION 'ORA-01852: seconds must be between 0 and 59';
+    END IF;
     -- RR: two digits of a year from 1950 to 2049, as Oracle reads them this half-century; the
     -- server's YY reads 00-69 as 20xx.
     rr := m ~ 'RR' AND m !~ 'RRRR';
@@ -218,7 +339,7 @@ BEGIN
         END IF;
         RETURN result;
     EXCEPTION WHEN datetime_field_overflow THEN
-        RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
+        RAISE EXCEPTION 'ORA-01839: date not valid for month specified';
     WHEN OTHERS THEN
         RAISE EXCEPTION 'ORA-01861: literal does not match format string';
     END;

@@ -10,6 +10,7 @@
 #include "db/SqlLexer.h"
 #include "db/oracle/OracleDialect.h"
 #include "db/oracle/SchemaRewrites.h"
+#include "db/sqlite/OracleValues.h"
 
 #include <libpq-fe.h>
 #include <QDateTime>
@@ -42,16 +43,38 @@ QString field(const PGresult* r, int code) {
     return text ? QString::fromUtf8(text) : QString();
 }
 
+// Oracle's error for a text the server could not read as a date or time ("date/time field value
+// out of range: \"2024-13-45\""): the field Oracle's reading names, in the session's forms.
+QString dateError(const QString& primary) {
+    const qsizetype open = primary.indexOf(u'"');
+    const qsizetype close = primary.lastIndexOf(u'"');
+    QString error;
+    if (open >= 0 && close > open)
+        sqlite::oracle::oracleToDate(primary.mid(open + 1, close - open - 1), QString(), QDate::currentDate(),
+                                     error);
+    return error.isEmpty() ? QStringLiteral("ORA-01861: literal does not match format string") : error;
+}
+
 // Oracle's error for a refusal the server reports by SQLSTATE, so the product's error message
 // routine, which reads Oracle's codes, names the same cause on both engines.
-QString oracleError(const QString& sqlState, const PGresult* r) {
+QString oracleError(const QString& sqlState, const PGresult* r, const QString& statement) {
     const QString constraint = field(r, PG_DIAG_CONSTRAINT_NAME);
     if (sqlState == QLatin1String("23505"))
         return QStringLiteral("ORA-00001: unique constraint (%1) violated").arg(constraint);
     if (sqlState == QLatin1String("23502")) {
-        return QStringLiteral("ORA-01400: cannot insert NULL into (\"%1\".\"%2\")")
-            .arg(field(r, PG_DIAG_TABLE_NAME), field(r, PG_DIAG_COLUMN_NAME).toUpper());
+        const QString column =
+            QStringLiteral("(\"%1\".\"%2\")")
+                .arg(field(r, PG_DIAG_TABLE_NAME), field(r, PG_DIAG_COLUMN_NAME).toUpper());
+        if (statement.trimmed().startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive))
+            return QStringLiteral("ORA-01407: cannot update %1 to NULL").arg(column);
+        return QStringLiteral("ORA-01400: cannot insert NULL into %1").arg(column);
     }
+    if (sqlState == QLatin1String("42804"))
+        return QStringLiteral("ORA-00932: inconsistent datatypes");
+    if (sqlState == QLatin1String("22012"))
+        return QStringLiteral("ORA-01476: divisor is equal to zero");
+    if (sqlState == QLatin1String("22008") || sqlState == QLatin1String("22007"))
+        return dateError(field(r, PG_DIAG_MESSAGE_PRIMARY));
     if (sqlState == QLatin1String("23503")) {
         if (field(r, PG_DIAG_MESSAGE_DETAIL).contains(QLatin1String("is still referenced")))
             return QStringLiteral("ORA-02292: integrity constraint (%1) violated - child record found")
@@ -157,7 +180,7 @@ void PostgresSession::setUp(ServerConnection& connection) {
     PQsetNoticeProcessor(
         connection.handle(), [](void*, const char*) {}, nullptr);
     const WaitLimits& limits = address_->limits;
-    run(connection, "SET client_encoding TO 'UTF8'; SET datestyle TO ISO, YMD; "
+    run(connection, "SET client_encoding TO 'UTF8'; SET datestyle TO ISO, DMY; "
                     "SET standard_conforming_strings TO on; SET lock_timeout = " +
                         QByteArray::number(qint64(limits.lockSeconds) * 1000) + "; SET statement_timeout = " +
                         QByteArray::number(qint64(limits.statementSeconds) * 1000));
@@ -233,7 +256,7 @@ void PostgresSession::fail(ServerConnection& on, pg_result* result, const QStrin
     // A server function raising the product's own message (SQLSTATE P0001) says it as it is.
     if (sqlState == QLatin1String("P0001"))
         throw Error(primary, statement);
-    const QString oracle = oracleError(sqlState, result);
+    const QString oracle = oracleError(sqlState, result, statement);
     const QString server = primary + QStringLiteral(" (SQLSTATE %1)").arg(sqlState);
     throw Error(oracle.isEmpty() ? server : oracle + u'\n' + server, statement);
 }
@@ -537,6 +560,7 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
                 if (used[k])
                     partValues[k] = values[k];
             BoundParams bound = bindParams(partValues);
+            compareOldValuesAsRead(bound, t.parameters);
             for (size_t k = 0; k < used.size(); ++k)
                 if (!used[k])
                     bound.types[k] = 25;  // text: a type for a number the statement never names

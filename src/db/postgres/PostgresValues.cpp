@@ -1,6 +1,7 @@
 #include "PostgresValues.h"
 
 #include "db/BoundNumber.h"
+#include "db/SqlLexer.h"
 
 #include <libpq-fe.h>
 #include <QDateTime>
@@ -35,6 +36,14 @@ QByteArray dateText(const QDateTime& d) {
     return d.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
 }
 
+// The shortest text that reads back as the same double: the decimal the clerk typed (12.3, not
+// 12.300000000000001), which the server's NUMERIC keeps exactly.
+QByteArray shortestText(double d) {
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, d);
+    return QByteArray(buffer, int(r.ptr - buffer));
+}
+
 }  // namespace
 
 BoundParams bindParams(const std::vector<const QVariant*>& values) {
@@ -61,7 +70,7 @@ BoundParams bindParams(const std::vector<const QVariant*>& values) {
                 p.types[i] = kNumeric;
                 break;
             case BoundNumber::Kind::Real:
-                s = QByteArray::number(number.real, 'g', 17);
+                s = shortestText(number.real);
                 p.types[i] = kNumeric;
                 break;
             case BoundNumber::Kind::NotANumber:
@@ -146,7 +155,7 @@ QVariant readValue(const pg_result* result, int row, int column) {
             const char* point = std::find(text, end, '.');
             const bool integral =
                 std::all_of(point == end ? end : point + 1, end, [](char c) { return c == '0'; });
-            if (integral && point - text < 16) {
+            if (integral) {
                 qlonglong whole = 0;
                 if (std::from_chars(text, point, whole).ec == std::errc())
                     return QVariant(whole);
@@ -179,6 +188,13 @@ QVariant readValue(const pg_result* result, int row, int column) {
                 return {};  // Oracle has no empty text
             return QVariant(QString::fromUtf8(text, length));
         }
+    }
+}
+
+void compareOldValuesAsRead(BoundParams& bound, const QStringList& names) {
+    for (size_t i = 0; i < bound.types.size() && i < size_t(names.size()); ++i) {
+        if (bound.types[i] == kNumeric && foldName(names[qsizetype(i)]).startsWith(QLatin1String("OLD_")))
+            bound.types[i] = kFloat8;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "db/PackedRow.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <vector>
 
 struct pg_result;
@@ -22,6 +23,11 @@ struct BoundParams {
     std::vector<int> formats;  // 1 for binary (bytea), 0 for text
 };
 BoundParams bindParams(const std::vector<const QVariant*>& values);
+// An OLD_ parameter holds a value as the module read it. A fraction read from a NUMERIC became the
+// nearest double; compared as that double (the server converts the column to double the same way),
+// a value another program wrote with more digits than a double holds still equals what was read,
+// where its shortest text would not. `names` are the statement's parameters in order.
+void compareOldValuesAsRead(BoundParams& bound, const QStringList& names);
 
 // Field type of a result column from its type OID; a text column of a table is a memo (CLOB),
 // a text computed by the statement a plain text.

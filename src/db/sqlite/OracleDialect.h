@@ -22,5 +22,7 @@ inline Translation translateOracle(const QString& oracleSql, const Catalogue& ca
 
 // Registers the Oracle built-ins the product's statements use (NVL, DECODE, SYSDATE, USER, ...).
 void registerOracleFunctions(SqliteSession& session);
+// Registers Oracle's decimal arithmetic (+ - * /, ROUND, TRUNC, SUM, AVG); part of the above.
+void registerOracleArithmetic(SqliteSession& session);
 
 }  // namespace db::sqlite

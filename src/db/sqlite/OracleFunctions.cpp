@@ -3,6 +3,7 @@
 // they are written on SQLite's C API. Oracle's rules kept throughout: '' is NULL (an empty result
 // is NULL), positions count characters, numbers read as Oracle writes them.
 
+#include "FunctionGuard.h"
 #include "OracleDialect.h"
 #include "OracleValues.h"
 #include "SqliteSession.h"
@@ -23,6 +24,7 @@
 namespace db::sqlite {
 namespace {
 
+using oracle::guarded;
 using oracle::isNullish;
 using oracle::utf8Length;
 using oracle::utf8Offset;
@@ -487,6 +489,23 @@ void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultText(ctx, date);
 }
 
+// A value written into a DATE column: a text read as Oracle reads it in the session's forms
+// (stored "YYYY-MM-DD HH24:MI:SS" or "DD/MM/YYYY [HH24:MI:SS]"), with Oracle's error for a text that
+// is no date; a number is no date at all.
+void asDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNullish(argv[0]))
+        return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT)
+        return resultError(ctx,
+                           QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
+    QString error;
+    const QString date =
+        oracle::oracleToDate(textArg(argv[0]), QString(), sessionOf(ctx).serverNow().date(), error);
+    if (!error.isEmpty())
+        return resultError(ctx, error);
+    resultText(ctx, date);
+}
+
 // ---- sequences -------------------------------------------------------------------------------
 
 // Oracle hands out a sequence number once, whatever becomes of the transaction that drew it. The
@@ -527,27 +546,32 @@ void nextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultError(ctx, message);
 }
 
-void deleteSequenceState(void* p) {
-    delete static_cast<SequenceState*>(p);
+// seq.CURRVAL: the value this session drew last; Oracle's error before its first NEXTVAL.
+void currval(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto* state = static_cast<const SequenceState*>(sqlite3_user_data(ctx));
+    if (isNullish(argv[0]))
+        return resultError(ctx, QStringLiteral("ORA-02289: sequence does not exist"));
+    const QString name = foldName(textArg(argv[0]).trimmed());
+    const auto drawn = state->highest.constFind(name);
+    if (drawn != state->highest.constEnd())
+        return sqlite3_result_int64(ctx, *drawn);
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM ORA_SEQUENCES WHERE NAME = ?1", -1, &stmt, nullptr) !=
+        SQLITE_OK)
+        return resultError(ctx, QString::fromUtf8(sqlite3_errmsg(db)));
+    const QByteArray utf8 = name.toUtf8();
+    sqlite3_bind_text(stmt, 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    const bool exists = sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_finalize(stmt);
+    resultError(
+        ctx,
+        exists ? QStringLiteral("ORA-08002: sequence %1.CURRVAL is not yet defined in this session").arg(name)
+               : QStringLiteral("ORA-02289: sequence does not exist"));
 }
 
-// No C++ exception may unwind through SQLite's C code that called a built-in: each one runs
-// guarded, and what escapes it becomes the statement's error.
-using Callback = void (*)(sqlite3_context*, int, sqlite3_value**);
-
-template <Callback F>
-void guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) noexcept {
-    try {
-        F(ctx, argc, argv);
-    } catch (const std::bad_alloc&) {
-        sqlite3_result_error_nomem(ctx);
-    } catch (const std::length_error&) {
-        sqlite3_result_error_toobig(ctx);
-    } catch (const std::exception& e) {
-        sqlite3_result_error(ctx, e.what(), -1);
-    } catch (...) {
-        sqlite3_result_error(ctx, "Erro interno numa função do banco de dados", -1);
-    }
+void deleteSequenceState(void* p) {
+    delete static_cast<SequenceState*>(p);
 }
 
 }  // namespace
@@ -565,7 +589,16 @@ const ::db::oracle::EngineDialect& sqliteDialect() {
         d.user = QStringLiteral("ORA_USER()");
         d.sysdate = QStringLiteral("ORA_SYSDATE()");
         d.nextval = QStringLiteral("ORA_NEXTVAL('%1')");
+        d.currval = QStringLiteral("ORA_CURRVAL('%1')");
+        d.toNumber = QStringLiteral("ORA_AS_NUMBER(%1)");
+        d.toDate = QStringLiteral("ORA_AS_DATE(%1)");
         d.procedureCall = QStringLiteral("SELECT %1");
+        d.arithmetic = {QStringLiteral("ORA_ADD(%1, %2)"), QStringLiteral("ORA_SUBTRACT(%1, %2)"),
+                        QStringLiteral("ORA_MULTIPLY(%1, %2)"), QStringLiteral("ORA_DIVIDE(%1, %2)")};
+        d.numericFunctions = {{QStringLiteral("SUM"), QStringLiteral("ORA_SUM")},
+                              {QStringLiteral("AVG"), QStringLiteral("ORA_AVG")},
+                              {QStringLiteral("ROUND"), QStringLiteral("ORA_ROUND")},
+                              {QStringLiteral("TRUNC"), QStringLiteral("ORA_TRUNC")}};
         return d;
     }();
     return dialect;
@@ -617,17 +650,22 @@ void registerOracleFunctions(SqliteSession& session) {
         // These read the session (clock, user, context), which changes between statements.
         {"ORA_TO_DATE", 1, guarded<toDate>, 0},
         {"ORA_TO_DATE", 2, guarded<toDate>, 0},
+        {"ORA_AS_DATE", 1, guarded<asDate>, 0},
         {"ORA_USER", 0, guarded<user>, 0},
         {"ORA_SYSDATE", 0, guarded<sysdate>, 0},
         {"ORA_SYS_CONTEXT", 2, guarded<sysContext>, 0},
     };
     for (const Entry& e : entries)
         session.createRawFunction(QString::fromLatin1(e.name), e.nArgs, e.fn, self, e.flags);
+    registerOracleArithmetic(session);
 
     // The sequence state lives as long as the connection: SQLite frees it when it closes.
     // (SQLite also frees it when the registration fails.)
-    if (sqlite3_create_function_v2(session.handle(), "ORA_NEXTVAL", 1, SQLITE_UTF8, new SequenceState,
-                                   guarded<nextval>, nullptr, nullptr, deleteSequenceState) != SQLITE_OK)
+    auto* sequences = new SequenceState;
+    if (sqlite3_create_function_v2(session.handle(), "ORA_NEXTVAL", 1, SQLITE_UTF8, sequences,
+                                   guarded<nextval>, nullptr, nullptr, deleteSequenceState) != SQLITE_OK ||
+        sqlite3_create_function_v2(session.handle(), "ORA_CURRVAL", 1, SQLITE_UTF8, sequences,
+                                   guarded<currval>, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw Error(QString::fromUtf8(sqlite3_errmsg(session.handle())));
 }
 

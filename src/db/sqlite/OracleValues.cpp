@@ -239,8 +239,10 @@ QString oracleToDate(const QString& textIn, const QString& maskIn, const QDate& 
         error = QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
     } else if (month < 1 || month > 12) {
         error = QStringLiteral("ORA-01843: not a valid month");
-    } else if (day < 1 || day > QDate(year, month, 1).daysInMonth()) {
+    } else if (day < 1 || day > 31) {
         error = QStringLiteral("ORA-01847: day of month must be between 1 and last day of month");
+    } else if (day > QDate(year, month, 1).daysInMonth()) {
+        error = QStringLiteral("ORA-01839: date not valid for month specified");
     } else if (d.hour > 23) {
         error = QStringLiteral("ORA-01850: hour must be between 0 and 23");
     } else if (d.minute > 59) {

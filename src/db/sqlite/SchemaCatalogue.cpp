@@ -8,6 +8,8 @@
 namespace db::sqlite {
 namespace {
 
+using oracle::ColumnType;
+
 // Rows of a statement with one text parameter; every column read as UTF-8 text (NULL as empty).
 std::vector<QStringList> rows(sqlite3* db, const char* sql, const QString& parameter = {}) {
     sqlite3_stmt* stmt = nullptr;
@@ -41,6 +43,23 @@ oracle::KeyCatalogue::ValueKind valueKind(const QString& declared) {
     if (type.isEmpty() || type.contains(QLatin1String("BLOB")))
         return Kind::Other;
     return Kind::Number;  // REAL, FLOA, DOUB, and NUMERIC for every other name
+}
+
+// The type a column was declared with, by the names the product database and Oracle use.
+ColumnType declaredType(const QString& declared) {
+    const QString type = declared.toUpper();
+    if (type.startsWith(QLatin1String("NUMBER")) || type.startsWith(QLatin1String("NUMERIC")) ||
+        type.startsWith(QLatin1String("DECIMAL")) || type.startsWith(QLatin1String("INT")) ||
+        type == QLatin1String("REAL") || type.startsWith(QLatin1String("FLOAT")) ||
+        type.startsWith(QLatin1String("DOUBLE")))
+        return ColumnType::Number;
+    if (type == QLatin1String("DATE") || type.startsWith(QLatin1String("TIMESTAMP")) ||
+        type == QLatin1String("DATETIME"))
+        return ColumnType::Date;
+    if (type.contains(QLatin1String("CHAR")) || type == QLatin1String("TEXT") ||
+        type == QLatin1String("CLOB"))
+        return ColumnType::Text;
+    return ColumnType::Unknown;
 }
 
 bool isBinary(const QString& collation) {
@@ -89,6 +108,7 @@ void SchemaCatalogue::load() const {
                                          "pragma_table_info(?1) ORDER BY pk",
                                          name)) {
             const QString column = foldName(c.value(1));
+            table.types.insert(column, declaredType(c.value(2)));
             const QByteArray columnUtf8 = c.value(1).toUtf8();
             const char* collation = nullptr;
             sqlite3_table_column_metadata(db_, "main", tableUtf8.constData(), columnUtf8.constData(), nullptr,

@@ -1,5 +1,6 @@
 #include "SqliteCursor.h"
 
+#include "SqliteErrors.h"
 #include "SqliteSession.h"
 #include "SqliteValues.h"
 #include "db/Errors.h"
@@ -115,7 +116,7 @@ bool SqliteCursor::step() {
     }
     if (rc == SQLITE_DONE)
         return false;
-    const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+    const QString message = statementErrorMessage(sqlite3_db_handle(stmt_), QByteArray(sqlite3_sql(stmt_)));
     finish();
     throw Error(message, statementText_);
 }

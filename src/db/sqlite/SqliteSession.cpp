@@ -3,6 +3,7 @@
 #include "OracleDialect.h"
 #include "SchemaCatalogue.h"
 #include "SqliteCursor.h"
+#include "SqliteErrors.h"
 #include "SqliteValues.h"
 #include "db/Errors.h"
 #include "db/SqlLexer.h"
@@ -57,6 +58,9 @@ public:
     explicit SessionCatalogue(const SqliteSession& s) : session_(s) {}
     bool isTable(const QString& name) const override { return session_.hasTable(name); }
     bool isFunction(const QString& name) const override { return session_.hasFunction(name); }
+    ::db::oracle::ColumnType columnType(const QString& table, const QString& column) const override {
+        return session_.columnType(table, column);
+    }
 
 private:
     const SqliteSession& session_;
@@ -217,6 +221,11 @@ void SqliteSession::refreshCatalogue() const {
     catalogueVersion_ = version;
 }
 
+::db::oracle::ColumnType SqliteSession::columnType(const QString& table, const QString& column) const {
+    const ::db::oracle::KeyCatalogue::Table* t = schema_->table(table);
+    return t ? t->types.value(column, ::db::oracle::ColumnType::Unknown) : ::db::oracle::ColumnType::Unknown;
+}
+
 bool SqliteSession::hasTable(const QString& oracleName) const {
     refreshCatalogue();
     return tables_.contains(foldName(oracleName));
@@ -353,7 +362,7 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+            const QString message = statementErrorMessage(db_, text);
             keepStatement(text, prepared);
             throw Error(message, sql);
         }

@@ -7,6 +7,7 @@
 #include "db/DatabaseWait.h"
 #include "db/Driver.h"
 #include "db/LruCache.h"
+#include "db/oracle/KeyCatalogue.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -83,6 +84,8 @@ public:
                            int flags = 0, void (*destroy)(void*) = nullptr);
     bool hasFunction(const QString& oracleName) const;
     bool hasTable(const QString& oracleName) const;  // tables and views, "QUARO_PEC.X" or "DUAL"
+    // The declared type of a table's column (names folded), Unknown for a view or an unknown name.
+    ::db::oracle::ColumnType columnType(const QString& table, const QString& column) const;
 
     // Runs SQLite's own dialect, untranslated, for schema scripts. Throws db::Error.
     void executeNative(const QString& script);
