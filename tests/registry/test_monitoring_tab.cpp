@@ -48,7 +48,8 @@ protected:
         // Property A is known at the service through its producer and its farm code.
         database.exec(q("update quaro_pec.pecuarista set id_integracao = 'PEC-10' where id_entidade = 10"));
         database.exec(
-            q("update quaro_pec.propriedade_rural set numero_car = 'MS-5002704-AAAA', "
+            q("update quaro_pec.propriedade_rural set numero_car = "
+              "'MS-5002704-AAAA0000000000000000000000000000', "
               "codigo_fazenda_integracao = 'FAZ-500' where id_propriedade_rural = 500"));
     }
     void TearDown() override {
@@ -415,7 +416,7 @@ TEST_F(MonitoringTabTest, ARequestForANewPropertyIsWrittenAfterThePropertyItRefe
         linha.fieldByName(q("Bairro")).setValue(q("RURAL"));
         linha.fieldByName(q("ALIQUOTA_FUNRURAL")).setValue(1.2);
         linha.fieldByName(q("Inscrição Produtor")).setValue(q("ISENTO"));
-        linha.fieldByName(q("NUMERO_CAR")).setValue(q("MS-5002704-NOVA"));
+        linha.fieldByName(q("NUMERO_CAR")).setValue(q("MS-5002704-0A0A0000000000000000000000000000"));
         const double propriedade = linha.fieldByName(q("ID_PROPRIEDADE_RURAL")).asFloat();
         d.PageControl1->setCurrentWidget(d.tabHistoricoMonitoramento);
         respondePrioridade(true);
