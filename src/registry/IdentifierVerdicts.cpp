@@ -1,5 +1,6 @@
 #include "IdentifierVerdicts.h"
 
+#include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Query.h"
 #include "ui/LanguageDispatcher.h"
@@ -55,6 +56,17 @@ identifiers::MunicipalityTable leTabelaDeMunicipios() {
         linhas.push_back(std::move(m));
     }
     return MunicipalityTable(std::move(linhas));
+}
+
+std::shared_ptr<const identifiers::MunicipalityTable> tabelaDeMunicipios() {
+    static const void* sessao = nullptr;
+    static std::shared_ptr<const identifiers::MunicipalityTable> tabela;
+    const void* atual = &db::Query().connection().session();
+    if (tabela == nullptr || sessao != atual) {
+        tabela = std::make_shared<const identifiers::MunicipalityTable>(leTabelaDeMunicipios());
+        sessao = atual;
+    }
+    return tabela;
 }
 
 int municipioDoCep(const QString& cep) {

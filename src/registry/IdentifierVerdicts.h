@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace quaro::registry {
 
@@ -18,6 +19,9 @@ namespace quaro::registry {
 // database the module's table has not reached yet) gives an empty table: the CAR is then held to
 // its check digit only and no distance is measured.
 identifiers::MunicipalityTable leTabelaDeMunicipios();
+// The same, read once per database session and shared by the windows and listings (the table is
+// reference data that the module never changes).
+std::shared_ptr<const identifiers::MunicipalityTable> tabelaDeMunicipios();
 
 // The IBGE code of the city of a postal code, 0 when the code or its city has none.
 int municipioDoCep(const QString& cep);

@@ -32,8 +32,8 @@ IdentificadoresSuspeitos::IdentificadoresSuspeitos() {
 IdentificadoresSuspeitos::~IdentificadoresSuspeitos() = default;
 
 bool IdentificadoresSuspeitos::first() {
-    if (!municipios_)
-        municipios_ = leTabelaDeMunicipios();
+    if (municipios_ == nullptr)
+        municipios_ = tabelaDeMunicipios();
     query_.close();
     query_.open();
     query_.first();
@@ -59,7 +59,7 @@ bool IdentificadoresSuspeitos::procura() {
         p.nirf = texto(6);
         p.latitude = texto(7);
         p.longitude = texto(8);
-        const VereditosDaPropriedade v = verificaPropriedade(p, &*municipios_);
+        const VereditosDaPropriedade v = verificaPropriedade(p, municipios_.get());
         achados_.clear();
         atual_ = 0;
         const auto acha = [&](identifiers::Severity s, const char* campo, const QString& valor,

@@ -11,7 +11,6 @@
 
 #include <QStringList>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QWidget;
@@ -52,7 +51,7 @@ private:
     bool procura();
 
     mutable db::Query query_;  // value() reads the current row's fields
-    std::optional<identifiers::MunicipalityTable> municipios_;
+    std::shared_ptr<const identifiers::MunicipalityTable> municipios_;
     std::vector<Achado> achados_;  // the findings of the current property
     size_t atual_ = 0;
     int lidas_ = 0;

@@ -16,7 +16,6 @@
 
 #include <QPointer>
 #include <memory>
-#include <optional>
 
 class QLabel;
 
@@ -153,7 +152,7 @@ private:
     registry::IdentificadoresDaPropriedade identificadoresDaLinha();
     // The municipality table, read from the database the first time it is needed.
     const identifiers::MunicipalityTable& municipios();
-    std::optional<identifiers::MunicipalityTable> municipios_;
+    std::shared_ptr<const identifiers::MunicipalityTable> municipios_;
     QString identificadoresConfirmados_;  // the values the user chose to save as they are
 
     TF_PropriedadeRural& browse_;

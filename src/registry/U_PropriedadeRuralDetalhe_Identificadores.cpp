@@ -72,9 +72,9 @@ void TF_PropriedadeRuralDetalhe::configuraIdentificadores() {
 }
 
 const identifiers::MunicipalityTable& TF_PropriedadeRuralDetalhe::municipios() {
-    if (!municipios_) {
-        municipios_ = registry::leTabelaDeMunicipios();
-        mapaCoordenadas->setMunicipios(&*municipios_);
+    if (municipios_ == nullptr) {
+        municipios_ = registry::tabelaDeMunicipios();
+        mapaCoordenadas->setMunicipios(municipios_.get());
     }
     return *municipios_;
 }
