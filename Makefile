@@ -37,6 +37,7 @@ bench: build
 	./build/bin/quaro-bench-documents
 	./build/bin/quaro-bench-postalcode
 	./build/bin/quaro-bench-save
+	./build/bin/quaro-bench-identifiers
 	./build/bin/quaro-bench-postgres
 	./build/bin/quaro-bench-save-open-list
 

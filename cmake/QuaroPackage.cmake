@@ -23,6 +23,12 @@ install(TARGETS quaro-host quaro-productdb quaro-sql quaro-monitoring-service qu
 install(TARGETS propriedaderural DllInscE32 LIBRARY DESTINATION ${QUARO_PRIVATE_LIBDIR}
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${PROJECT_SOURCE_DIR}/tools/services/postalcode/data/ceps.tsv DESTINATION ${CMAKE_INSTALL_DATADIR}/quaro)
+# The IBGE municipality table the product database tools carry compiled in, for a site's database
+# administrator to load into the module's table (QUARO_FIN.MUNICIPIO_IBGE), with its MIT licence.
+install(FILES ${PROJECT_SOURCE_DIR}/productdb/data/ibge-municipalities.csv
+              ${PROJECT_SOURCE_DIR}/productdb/data/ibge-states.csv
+              ${PROJECT_SOURCE_DIR}/productdb/data/ibge-municipalities-LICENSE.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quaro)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/quaro.ini DESTINATION /etc/xdg/Quaro)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/quaro-host.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/quaro-host.svg

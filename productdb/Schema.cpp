@@ -3,6 +3,7 @@
 
 #include "db/Errors.h"
 #include "db/sqlite/SqliteSession.h"
+#include "productdb/Municipalities.h"
 #include "productdb/ProductDatabase.h"
 #include "productdb/detail/Sql.h"
 
@@ -16,16 +17,19 @@ namespace productdb {
 namespace {
 
 // Version N is reached by running kSteps[N - 1]. Never edit a released step: add a new one.
-constexpr std::array<const char*, 6> kSteps = {
+constexpr std::array<const char*, 7> kSteps = {
     ":/productdb/schema/001_product_tables.sql",
     ":/productdb/schema/002_routine_tables.sql",
     ":/productdb/schema/003_postal_code_street_index.sql",
     ":/productdb/schema/004_list_order_indexes.sql",
     ":/productdb/schema/005_column_lengths.sql",
     ":/productdb/schema/006_producer_property_order_index.sql",
+    ":/productdb/schema/007_municipality_table.sql",
 };
 // From this version on the declared text lengths are enforced (enforceColumnLengths()).
 constexpr int kColumnLengthsVersion = 5;
+// The step that creates the municipality table also loads its rows (data, not a script).
+constexpr int kMunicipalityTableVersion = 7;
 
 QByteArray readStep(int version) {
     QFile file(QString::fromLatin1(kSteps[size_t(version - 1)]));
@@ -158,6 +162,8 @@ void upgradeSchema(db::sqlite::SqliteSession& session, int targetVersion) {
         for (int version = current + 1; version <= targetVersion; ++version) {
             try {
                 detail::execScript(db, readStep(version));
+                if (version == kMunicipalityTableVersion)
+                    fillMunicipalityTable(db);
             } catch (const db::Error& e) {
                 throw db::Error(QStringLiteral("Atualização do esquema para a versão %1 falhou: %2")
                                     .arg(version)

@@ -13,7 +13,6 @@ const std::vector<State>& states() {
          -9.2,
          -70.0,
          2,
-         1200401,
          {"RIO BRANCO", "CRUZEIRO DO SUL", "SENA MADUREIRA", "TARAUACÁ", "FEIJÓ", "BRASILÉIA", "XAPURI",
           "PLÁCIDO DE CASTRO"}},
         {"AL",
@@ -25,7 +24,6 @@ const std::vector<State>& states() {
          -9.6,
          -36.6,
          1,
-         2704302,
          {"MACEIÓ", "ARAPIRACA", "PALMEIRA DOS ÍNDIOS", "SANTANA DO IPANEMA", "DELMIRO GOUVEIA", "BATALHA"}},
         {"AP",
          "Amapá",
@@ -36,7 +34,6 @@ const std::vector<State>& states() {
          1.0,
          -51.5,
          1,
-         1600303,
          {"MACAPÁ", "SANTANA", "LARANJAL DO JARI", "OIAPOQUE", "TARTARUGALZINHO", "AMAPÁ"}},
         {"AM",
          "Amazonas",
@@ -47,7 +44,6 @@ const std::vector<State>& states() {
          -4.5,
          -62.0,
          1,
-         1302603,
          {"MANAUS", "PARINTINS", "ITACOATIARA", "MANACAPURU", "APUÍ", "BOCA DO ACRE", "HUMAITÁ", "LÁBREA"}},
         {"BA",
          "Bahia",
@@ -58,7 +54,6 @@ const std::vector<State>& states() {
          -12.5,
          -41.7,
          6,
-         2927408,
          {"SALVADOR", "FEIRA DE SANTANA", "VITÓRIA DA CONQUISTA", "ITAPETINGA", "BARREIRAS",
           "TEIXEIRA DE FREITAS", "EUNÁPOLIS", "JEQUIÉ", "ITABUNA", "LUÍS EDUARDO MAGALHÃES"}},
         {"CE",
@@ -70,9 +65,8 @@ const std::vector<State>& states() {
          -5.2,
          -39.5,
          1,
-         2304400,
          {"FORTALEZA", "SOBRAL", "QUIXADÁ", "CRATEÚS", "IGUATU", "JUAZEIRO DO NORTE", "TAUÁ"}},
-        {"DF", "Distrito Federal", 53, 70000, 72799, 61, -15.8, -47.9, 1, 5300108, {"BRASÍLIA"}},
+        {"DF", "Distrito Federal", 53, 70000, 72799, 61, -15.8, -47.9, 1, {"BRASÍLIA"}},
         {"ES",
          "Espírito Santo",
          32,
@@ -82,7 +76,6 @@ const std::vector<State>& states() {
          -19.6,
          -40.6,
          2,
-         3205309,
          {"VITÓRIA", "CACHOEIRO DE ITAPEMIRIM", "LINHARES", "COLATINA", "NOVA VENÉCIA",
           "BARRA DE SÃO FRANCISCO"}},
         {"GO",
@@ -94,7 +87,6 @@ const std::vector<State>& states() {
          -16.0,
          -49.8,
          12,
-         5208707,
          {"GOIÂNIA", "RIO VERDE", "JATAÍ", "MINEIROS", "ANÁPOLIS", "CATALÃO", "ITUMBIARA",
           "SÃO LUÍS DE MONTES BELOS", "PORANGATU", "NIQUELÂNDIA", "IPORÁ", "GOIÁS"}},
         {"MA",
@@ -106,7 +98,6 @@ const std::vector<State>& states() {
          -5.0,
          -45.3,
          4,
-         2111300,
          {"SÃO LUÍS", "IMPERATRIZ", "AÇAILÂNDIA", "BALSAS", "SANTA INÊS", "BACABAL", "GRAJAÚ",
           "BARRA DO CORDA"}},
         {"MT",
@@ -118,7 +109,6 @@ const std::vector<State>& states() {
          -13.0,
          -55.9,
          20,
-         5103403,
          {"CUIABÁ", "RONDONÓPOLIS", "SINOP", "CÁCERES", "BARRA DO GARÇAS", "JUÍNA", "ALTA FLORESTA",
           "TANGARÁ DA SERRA", "ÁGUA BOA", "PONTES E LACERDA", "VILA RICA", "JUARA", "COLÍDER", "CONFRESA"}},
         {"MS",
@@ -130,7 +120,6 @@ const std::vector<State>& states() {
          -20.5,
          -54.8,
          14,
-         5002704,
          {"CAMPO GRANDE", "DOURADOS", "TRÊS LAGOAS", "CORUMBÁ", "PONTA PORÃ", "NAVIRAÍ", "NOVA ANDRADINA",
           "AQUIDAUANA", "COXIM", "PARANAÍBA", "RIBAS DO RIO PARDO", "CAMAPUÃ", "BONITO", "MIRANDA"}},
         {"MG",
@@ -142,7 +131,6 @@ const std::vector<State>& states() {
          -18.5,
          -44.6,
          12,
-         3106200,
          {"BELO HORIZONTE", "UBERABA", "UBERLÂNDIA", "MONTES CLAROS", "GOVERNADOR VALADARES", "TEÓFILO OTONI",
           "PATOS DE MINAS", "ARAGUARI", "ITUIUTABA", "PARACATU", "JANUÁRIA", "UNAÍ"}},
         {"PA",
@@ -154,7 +142,6 @@ const std::vector<State>& states() {
          -5.5,
          -52.0,
          14,
-         1501402,
          {"BELÉM", "MARABÁ", "REDENÇÃO", "SÃO FÉLIX DO XINGU", "PARAGOMINAS", "XINGUARA", "ALTAMIRA",
           "TUCUMÃ", "ÁGUA AZUL DO NORTE", "NOVO REPARTIMENTO", "SANTANA DO ARAGUAIA", "RONDON DO PARÁ"}},
         {"PB",
@@ -166,7 +153,6 @@ const std::vector<State>& states() {
          -7.1,
          -36.8,
          1,
-         2507507,
          {"JOÃO PESSOA", "CAMPINA GRANDE", "PATOS", "SOUSA", "CAJAZEIRAS", "MONTEIRO", "POMBAL"}},
         {"PR",
          "Paraná",
@@ -177,7 +163,6 @@ const std::vector<State>& states() {
          -24.6,
          -51.6,
          3,
-         4106902,
          {"CURITIBA", "LONDRINA", "MARINGÁ", "UMUARAMA", "PARANAVAÍ", "GUARAPUAVA", "CASCAVEL", "TOLEDO",
           "CAMPO MOURÃO", "PONTA GROSSA"}},
         {"PE",
@@ -189,7 +174,6 @@ const std::vector<State>& states() {
          -8.3,
          -37.9,
          1,
-         2611606,
          {"RECIFE", "CARUARU", "GARANHUNS", "PETROLINA", "ARCOVERDE", "SERRA TALHADA", "SALGUEIRO"}},
         {"PI",
          "Piauí",
@@ -200,7 +184,6 @@ const std::vector<State>& states() {
          -7.7,
          -42.7,
          1,
-         2211001,
          {"TERESINA", "PICOS", "FLORIANO", "PARNAÍBA", "BOM JESUS", "URUÇUÍ", "SÃO RAIMUNDO NONATO"}},
         {"RJ",
          "Rio de Janeiro",
@@ -211,7 +194,6 @@ const std::vector<State>& states() {
          -22.3,
          -42.5,
          1,
-         3304557,
          {"RIO DE JANEIRO", "CAMPOS DOS GOYTACAZES", "ITAPERUNA", "VALENÇA", "BARRA MANSA", "RESENDE",
           "SANTO ANTÔNIO DE PÁDUA"}},
         {"RN",
@@ -223,7 +205,6 @@ const std::vector<State>& states() {
          -5.8,
          -36.6,
          1,
-         2408102,
          {"NATAL", "MOSSORÓ", "CAICÓ", "CURRAIS NOVOS", "APODI", "PAU DOS FERROS", "AÇU"}},
         {"RS",
          "Rio Grande do Sul",
@@ -234,8 +215,7 @@ const std::vector<State>& states() {
          -29.8,
          -53.5,
          5,
-         4314902,
-         {"PORTO ALEGRE", "BAGÉ", "ALEGRETE", "URUGUAIANA", "SANTANA DO LIVRAMENTO", "DOM PEDRITO",
+         {"PORTO ALEGRE", "BAGÉ", "ALEGRETE", "URUGUAIANA", "SANT'ANA DO LIVRAMENTO", "DOM PEDRITO",
           "SÃO GABRIEL", "SANTA MARIA", "LAVRAS DO SUL", "QUARAÍ"}},
         {"RO",
          "Rondônia",
@@ -246,7 +226,6 @@ const std::vector<State>& states() {
          -10.9,
          -62.8,
          8,
-         1100205,
          {"PORTO VELHO", "JI-PARANÁ", "ARIQUEMES", "CACOAL", "VILHENA", "ROLIM DE MOURA", "PIMENTA BUENO",
           "JARU", "OURO PRETO DO OESTE", "SÃO MIGUEL DO GUAPORÉ"}},
         {"RR",
@@ -258,7 +237,6 @@ const std::vector<State>& states() {
          2.8,
          -61.0,
          1,
-         1400100,
          {"BOA VISTA", "MUCAJAÍ", "ALTO ALEGRE", "BONFIM", "CARACARAÍ", "RORAINÓPOLIS"}},
         {"SC",
          "Santa Catarina",
@@ -269,7 +247,6 @@ const std::vector<State>& states() {
          -27.2,
          -50.4,
          1,
-         4205407,
          {"FLORIANÓPOLIS", "LAGES", "CHAPECÓ", "JOINVILLE", "CONCÓRDIA", "SÃO JOAQUIM", "CURITIBANOS",
           "XANXERÊ"}},
         {"SP",
@@ -281,7 +258,6 @@ const std::vector<State>& states() {
          -22.0,
          -49.0,
          4,
-         3550308,
          {"SÃO PAULO", "PRESIDENTE PRUDENTE", "ARAÇATUBA", "SÃO JOSÉ DO RIO PRETO", "BARRETOS", "ANDRADINA",
           "MARÍLIA", "BAURU", "LINS", "OURINHOS", "PRESIDENTE EPITÁCIO"}},
         {"SE",
@@ -293,7 +269,6 @@ const std::vector<State>& states() {
          -10.6,
          -37.4,
          1,
-         2800308,
          {"ARACAJU", "LAGARTO", "ITABAIANA", "NOSSA SENHORA DA GLÓRIA", "PORTO DA FOLHA", "TOBIAS BARRETO"}},
         {"TO",
          "Tocantins",
@@ -304,27 +279,10 @@ const std::vector<State>& states() {
          -10.2,
          -48.3,
          6,
-         1721000,
          {"PALMAS", "ARAGUAÍNA", "GURUPI", "PARAÍSO DO TOCANTINS", "PORTO NACIONAL", "COLINAS DO TOCANTINS",
           "ARAGUATINS", "FORMOSO DO ARAGUAIA"}},
     };
     return list;
-}
-
-int municipalityCode(const State& state, int cityIndex) {
-    if (cityIndex == 0)
-        return state.capitalIbge;
-    // Six digits (state code and a municipality number) and the IBGE check digit: weights
-    // 1,2,1,2,1,2, the digits of the products added up, then the complement to ten.
-    const int base = state.ibgeCode * 10000 + 100 + cityIndex * 137 % 9800;
-    int sum = 0;
-    int weight = 1;
-    for (int divisor = 100000; divisor > 0; divisor /= 10) {
-        const int product = (base / divisor % 10) * weight;
-        sum += product / 10 + product % 10;
-        weight = weight == 1 ? 2 : 1;
-    }
-    return base * 10 + (10 - sum % 10) % 10;
 }
 
 const std::vector<const char*> kMaleNames = {

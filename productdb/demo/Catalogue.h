@@ -17,16 +17,11 @@ struct State {
     int ddd;  // main phone area code
     double latitude;
     double longitude;
-    int weight;  // share of the demo's properties (cattle herd, roughly)
-    int capitalIbge;
-    std::vector<const char*> cities;  // capital first, upper case
+    int weight;                       // share of the demo's properties (cattle herd, roughly)
+    std::vector<const char*> cities;  // capital first, upper case, as the IBGE table names them
 };
 
 const std::vector<State>& states();
-
-// Seven-digit IBGE municipality code for the n-th city of a state: the capital's real code, for
-// the others a code of the state with the IBGE check digit (looks real, is not looked up).
-int municipalityCode(const State& state, int cityIndex);
 
 extern const std::vector<const char*> kMaleNames;
 extern const std::vector<const char*> kFemaleNames;

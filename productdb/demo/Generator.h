@@ -96,6 +96,19 @@ void writeReferenceData(Generator& g);  // companies, configuration, staff, cata
 void writeCities(Generator& g);         // cities and postal codes of every state
 void writeEntities(Generator& g);       // producers and other entities
 void writeProperties(Generator& g);     // properties with distances, history, documents, orders
+// The identifiers of a demo property in `city` at the point (`latitude`, `longitude`), as clerks type
+// them; a handful of properties (by their key) carry a deliberate slip.
+struct PropertyIdentifiers {
+    QString nirf;  // empty for some
+    QString incra;
+    bool hasCar = false;
+    QString car;
+    QString latitude;
+    QString longitude;
+};
+PropertyIdentifiers propertyIdentifiers(Generator& g, qint64 property, const City& city, double latitude,
+                                        double longitude);
+
 // More postal codes, spread over the cities' ranges, until the table holds `total` (a draw of its
 // own from `seed`, so the rest of the demo stays the same whatever the total).
 void writeMorePostalCodes(Generator& g, qint64 total, quint32 seed);

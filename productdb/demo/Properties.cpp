@@ -343,6 +343,7 @@ void writeProperties(Generator& g) {
                 cityList.size() > 1 && g.rng.chance(0.9) ? 1 + g.rng.below(int(cityList.size()) - 1) : 0)])];
             const double lat = city.latitude + g.rng.between(-0.35, 0.35);
             const double lon = city.longitude + g.rng.between(-0.35, 0.35);
+            const PropertyIdentifiers ids = propertyIdentifiers(g, property, city, lat, lon);
             Row& r = w.property;
             r.num(property).num(producer.entityId).text(stateRegistration(uf, g.rng)).text(farmName(g.rng));
             // Postal code: usually the city's; some missing from the postal code table, a few empty.
@@ -372,13 +373,10 @@ void writeProperties(Generator& g) {
                 r.null();
             static const double rates[] = {1.5, 1.5, 1.5, 1.63, 2.05, 0.2};
             r.num(rates[g.rng.below(6)]).num(g.rng.chance(0.15) ? 1 : 0);
-            r.text(g.rng.digits(1) + QLatin1Char('.') + g.rng.digits(3) + QLatin1Char('.') + g.rng.digits(3) +
-                   QLatin1Char('-') + g.rng.digits(1));
-            r.text(QStringLiteral("950.%1.%2.%3-%4")
-                       .arg(g.rng.digits(3), g.rng.digits(3), g.rng.digits(3), g.rng.digits(1)));
+            r.text(ids.nirf).text(ids.incra);
             r.num(std::round((5.0 + std::exp(g.rng.between(0.0, 9.5))) * 1000.0) / 1000.0);
             r.text(g.rng.chance(0.85) ? "C" : "O");
-            r.text(QString::number(lat, 'f', 6)).text(QString::number(lon, 'f', 6)).text(city.name);
+            r.text(ids.latitude).text(ids.longitude).text(city.name);
             r.text(QStringLiteral("ACESSO PELA %1, PORTEIRA À %2")
                        .arg(road, g.rng.chance(0.5) ? u8("DIREITA") : u8("ESQUERDA")));
             r.text(caption(g.rng));
@@ -395,15 +393,8 @@ void writeProperties(Generator& g) {
                 r.text("COMPOSTAGEM EM ÁREA PRÓPRIA");
             else
                 r.null();
-            // Rural environmental registry number: state, municipality, 32 hexadecimal digits.
-            const bool hasCar = g.rng.chance(0.85);
-            if (hasCar) {
-                QString hex;
-                for (int i = 0; i < 32; ++i) hex.append(QChar(u"0123456789ABCDEF"[g.rng.below(16)]));
-                r.text(uf + QLatin1Char('-') + QString::number(city.ibge) + QLatin1Char('-') + hex);
-            } else {
-                r.null();
-            }
+            const bool hasCar = ids.hasCar;
+            r.text(ids.car);
             r.text(QString::number(g.rng.between(1000, 99999)));
             if (g.rng.chance(0.12))
                 r.text(randomCnpj(g.rng, g.rng.chance(0.1)));

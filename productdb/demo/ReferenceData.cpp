@@ -2,7 +2,9 @@
 // staff and permissions, the document catalogue, the monitoring service settings and the cattle
 // purchase parameters; then the cities and postal codes of every state.
 
+#include "db/Errors.h"
 #include "productdb/MonitoringResources.h"
+#include "productdb/Municipalities.h"
 #include "productdb/RegistrationNumbers.h"
 #include "productdb/demo/Catalogue.h"
 #include "productdb/demo/Generator.h"
@@ -170,10 +172,16 @@ void writeCities(Generator& g) {
             City entry;
             entry.id = ++id;
             entry.state = int(s);
-            entry.name = u8(state.cities[size_t(c)]);
-            entry.ibge = municipalityCode(state, c);
-            entry.latitude = state.latitude + (c == 0 ? 0.0 : g.rng.between(-2.5, 2.5));
-            entry.longitude = state.longitude + (c == 0 ? 0.0 : g.rng.between(-2.5, 2.5));
+            // The city's real IBGE code, name and seat, from the municipality table.
+            const identifiers::Municipality* real =
+                findMunicipality(u8(state.uf), u8(state.cities[size_t(c)]));
+            if (real == nullptr)
+                throw db::Error(QStringLiteral("Município de demonstração fora da tabela do IBGE: %1/%2")
+                                    .arg(u8(state.cities[size_t(c)]), u8(state.uf)));
+            entry.name = real->name.toUpper();
+            entry.ibge = real->code;
+            entry.latitude = real->latitude;
+            entry.longitude = real->longitude;
             // Each city gets a block of the state's range; its first code is the city-wide one.
             const int prefix = state.cepFirst + c * span + (c == 0 ? 0 : g.rng.below(qMax(1, span / 2)));
             const QString block = QStringLiteral("%1").arg(prefix, 5, 10, QLatin1Char('0'));

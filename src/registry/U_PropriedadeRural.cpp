@@ -84,6 +84,7 @@ TF_PropriedadeRural::TF_PropriedadeRural(QWidget* owner) : TCF_PropriedadeRural(
     Edit1->installEventFilter(this);
     ui::onClick(SpeedButton12, this, &TF_PropriedadeRural::SpeedButton12Click);
     ui::onClick(B_Bloquear, this, &TF_PropriedadeRural::B_BloquearClick);
+    configuraIdentificadoresSuspeitos();
     QFont negrito = B_Bloquear->font();
     negrito.setBold(true);
     B_Bloquear->setFont(negrito);

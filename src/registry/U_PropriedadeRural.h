@@ -8,9 +8,10 @@
 // edits that row in place and the record template's Grava writes it. Posting the row runs the save
 // checks (MainTableBeforePost), whichever window posts it.
 //
-// The handlers live in three files by responsibility: U_PropriedadeRural.cpp (producer, list,
+// The handlers live in four files by responsibility: U_PropriedadeRural.cpp (producer, list,
 // new/alter/delete), U_PropriedadeRural_Validacao.cpp (save checks), U_PropriedadeRural_Bloqueio.cpp
-// (blocking and the block history).
+// (blocking and the block history), U_PropriedadeRural_Identificadores.cpp (the listing of the
+// registry's suspicious identifiers).
 
 #include "C_PropriedadeRural.h"
 #include "db/Query.h"
@@ -66,6 +67,11 @@ public:
     void Q_HistoricoBloqueioPropriedadeAfterInsert();
     void Q_HistoricoBloqueioPropriedadeAfterPost();
 
+    // --- suspicious identifiers ---
+    // Previews the listing of every property whose CAR, NIRF/CIB or coordinates fail a check.
+    void IdentificadoresSuspeitos1Click();
+    QAction* IdentificadoresSuspeitos1 = nullptr;  // popup menu item, Ctrl+Shift+P
+
     // The configured caption of the registration number, or empty when the rule of the country
     // decides by the producer (Brazil, or no nomenclature configured).
     QString NomenclaturaInscricao() const;
@@ -84,6 +90,7 @@ protected:
 
 private:
     void NovoAlteraExclui(QObject* sender);
+    void configuraIdentificadoresSuspeitos();
     // Puts the detail window's "Dados Gerais" page forward and focuses `edit` when it can.
     void PaginaEFoco(QWidget* edit);
     // Blocking: the database user's permission, the history row, the latest kind by date, and

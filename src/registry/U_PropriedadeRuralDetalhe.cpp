@@ -153,6 +153,7 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     DBMemo6->setVisible(false);
     configuraDocumentos();
     configuraMonitoramento();
+    configuraIdentificadores();
     ui::onClick(sbCadastroCep, this, &TF_PropriedadeRuralDetalhe::sbCadastroCepClick);
 }
 
@@ -267,6 +268,8 @@ void TF_PropriedadeRuralDetalhe::FormShow() {
     reabre(*Q_Monitoramento, QStringLiteral("id_propriedade_rural"), idPropriedade());
     AtualizaDicaMonitoramento();
     reabre(*Q_Parametro_Compra, QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual());
+    identificadoresConfirmados_.clear();
+    mostraVereditos();
 }
 
 void TF_PropriedadeRuralDetalhe::PageControl1Change() {
@@ -274,6 +277,7 @@ void TF_PropriedadeRuralDetalhe::PageControl1Change() {
     if (pagina == TabSheet1) {
         DBEdit2->setFocus();
     } else if (pagina == TabSheet3) {
+        mostraVereditos();  // the postal code, and with it the municipality, may have changed
         DBEdit11->setFocus();
     } else if (pagina == TabSheet2) {
         DBGrid3->setFocus();
@@ -447,6 +451,8 @@ void TF_PropriedadeRuralDetalhe::B_GravaClick(QObject* sender) {
     }
     if (!editando(*browse_.MainTable))
         browse_.MainTable->edit();
+    if (!confirmaIdentificadores())
+        return;
     TF_DetailGrid5::B_GravaClick(sender);
 }
 
@@ -460,6 +466,8 @@ void TF_PropriedadeRuralDetalhe::B_NovoClick(QObject* sender) {
     }
     if (!editando(*browse_.MainTable))
         browse_.MainTable->edit();
+    if (!confirmaIdentificadores())
+        return;
     TF_DetailGrid5::B_NovoClick(sender);
     PageControl1->setCurrentWidget(TabSheet1);
 }

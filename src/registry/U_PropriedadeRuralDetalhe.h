@@ -8,12 +8,16 @@
 // Handlers: U_PropriedadeRuralDetalhe.cpp (showing, postal code, saving and closing),
 // U_PropriedadeRuralDetalhe_Distancia.cpp (the distance grid),
 // U_PropriedadeRuralDetalhe_Documentos.cpp (the documents tab),
-// U_PropriedadeRuralDetalhe_Monitoramento.cpp (the monitoring tab).
+// U_PropriedadeRuralDetalhe_Monitoramento.cpp (the monitoring tab),
+// U_PropriedadeRuralDetalhe_Identificadores.cpp (the verdicts on the identifiers and the map).
 
 #include "C_PropriedadeRuralDetalhe.h"
+#include "IdentifierVerdicts.h"
 
 #include <QPointer>
 #include <memory>
+
+class QLabel;
 
 namespace db {
 class Query;
@@ -27,6 +31,9 @@ class TF_PropriedadeRuralDetalheDocumentos;
 class TF_OrdemCompraDetalhePrioridadeMonitoramento;
 class tNicePlanetAPI;
 struct TMonitoramento;
+namespace registry {
+class MapaDeCoordenadas;
+}
 
 class TF_PropriedadeRuralDetalhe : public TCF_PropriedadeRuralDetalhe {
     Q_OBJECT
@@ -81,6 +88,14 @@ public:
     // Consults the newest request while it is open or under analysis, else files a new one.
     void btnIntegracaoNicePlanetClick();
 
+    // --- identifiers and coordinates ---
+    // The verdict beside a checked field (NIRF, INCRA, latitude, longitude, CAR), as on leaving it.
+    void vereditoDoCampo(QWidget* campo);
+    // The verdicts of every checked field of the row and the map.
+    void mostraVereditos();
+    // Whether the property's CAR may go to the monitoring service; says why not to the user.
+    bool carPermiteMonitoramento();
+
     TF_PropriedadeRural& Browse() const { return browse_; }
 
     db::Query* Q_Cidade = nullptr;
@@ -93,6 +108,13 @@ public:
     std::unique_ptr<TF_PropriedadeRuralDetalheDocumentos> F_PropriedadeRuralDetalheDocumentos;
     // The priority request window: created with this window, without owner, and released with it.
     std::unique_ptr<TF_OrdemCompraDetalhePrioridadeMonitoramento> F_OrdemCompraDetalhePrioridadeMonitoramento;
+    // The verdicts beside the checked fields of "Dados Complementares", and the map.
+    QLabel* lblVereditoNIRF = nullptr;
+    QLabel* lblVereditoINCRA = nullptr;
+    QLabel* lblVereditoLatitude = nullptr;
+    QLabel* lblVereditoLongitude = nullptr;
+    QLabel* lblVereditoCAR = nullptr;
+    registry::MapaDeCoordenadas* mapaCoordenadas = nullptr;
 
 protected:
     bool filterEvent(QObject* watched, QEvent* event) override;
@@ -129,6 +151,15 @@ private:
     void solicitaMonitoramento(tNicePlanetAPI& cliente, const QString& car, const QString& unidade,
                                const QString& propriedade);
     double idPropriedade() const;
+    void configuraIdentificadores();
+    // Before a save: asks once whether to save a CAR, NIRF/CIB or coordinates that fail a
+    // confirmed rule; false when the user chose not to.
+    bool confirmaIdentificadores();
+    registry::IdentificadoresDaPropriedade identificadoresDaLinha();
+    // The municipality table, read from the database the first time it is needed.
+    const identifiers::MunicipalityTable& municipios();
+    std::shared_ptr<const identifiers::MunicipalityTable> municipios_;
+    QString identificadoresConfirmados_;  // the values the user chose to save as they are
 
     TF_PropriedadeRural& browse_;
     QString colunaDistancia_;  // the grid column last selected

@@ -149,6 +149,9 @@ void TF_PropriedadeRuralDetalhe::releMonitoramentos() {
 }
 
 void TF_PropriedadeRuralDetalhe::btnIntegracaoNicePlanetClick() {
+    // A CAR that fails its checks would cost a request the service cannot answer.
+    if (!carPermiteMonitoramento())
+        return;
     // Whatever happens below (a cancelled request, a failing statement), the list is read again
     // and the hint follows its newest row once the client is gone.
     struct AoFim {

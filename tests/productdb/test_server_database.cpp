@@ -29,6 +29,7 @@ TEST(ServerDatabase, HoldsTheEmbeddedDemoRowsAndGoesOnFromThem) {
         "select count(*), max(nome) from quaro_ven.entidade",
         "select count(*) from quaro_pec.propriedade_rural_documentos",
         "select count(*) from quaro.mensagem_erro_padrao",
+        "select count(*), max(nome), min(codigo_municipio_ibge), max(uf) from quaro_fin.municipio_ibge",
         "select quaro.formata_cnpj(cgc), quaro_mat.cnpj(cgc) from quaro_fis.empresa where codigo_empresa = 1",
         "select "
         "sum(quaro_pec.pkg_propriedade_rural_distanc.distancia_propriedade_rural(id_propriedade_rural, "

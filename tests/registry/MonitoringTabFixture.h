@@ -37,7 +37,8 @@ protected:
         database.exec(
             textoDe("update quaro_pec.pecuarista set id_integracao = 'PEC-10' where id_entidade = 10"));
         database.exec(
-            textoDe("update quaro_pec.propriedade_rural set numero_car = 'MS-5002704-AAAA', "
+            textoDe("update quaro_pec.propriedade_rural set numero_car = "
+                    "'MS-5002704-AAAA0000000000000000000000000000', "
                     "codigo_fazenda_integracao = 'FAZ-500' where id_propriedade_rural = 500"));
     }
     void TearDown() override {

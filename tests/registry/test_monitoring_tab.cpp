@@ -313,7 +313,7 @@ TEST_F(MonitoringTabTest, ARequestForANewPropertyIsWrittenAfterThePropertyItRefe
         linha.fieldByName(q("Bairro")).setValue(q("RURAL"));
         linha.fieldByName(q("ALIQUOTA_FUNRURAL")).setValue(1.2);
         linha.fieldByName(q("Inscrição Produtor")).setValue(q("ISENTO"));
-        linha.fieldByName(q("NUMERO_CAR")).setValue(q("MS-5002704-NOVA"));
+        linha.fieldByName(q("NUMERO_CAR")).setValue(q("MS-5002704-0A0A0000000000000000000000000000"));
         const double propriedade = linha.fieldByName(q("ID_PROPRIEDADE_RURAL")).asFloat();
         d.PageControl1->setCurrentWidget(d.tabHistoricoMonitoramento);
         respondePrioridade(true);
