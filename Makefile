@@ -28,18 +28,17 @@ test: build check
 references: build
 	QUARO_REWRITE_REFERENCES=1 ctest --preset default -R ReferencePages
 
+# Every bench records its figures with their targets (bench/Targets.h); the run ends with one table
+# of them and fails when a figure misses its target. A bench that fails does not stop the others.
+BENCHES = quaro-bench quaro-bench-report quaro-bench-property-report quaro-bench-search quaro-bench-registry \
+          quaro-bench-documents quaro-bench-postalcode quaro-bench-save quaro-bench-identifiers \
+          quaro-bench-postgres quaro-bench-save-open-list
+bench: export QUARO_BENCH_TARGETS = $(CURDIR)/build/bench-targets.tsv
 bench: build
-	./build/bin/quaro-bench
-	./build/bin/quaro-bench-report
-	./build/bin/quaro-bench-property-report
-	./build/bin/quaro-bench-search
-	./build/bin/quaro-bench-registry
-	./build/bin/quaro-bench-documents
-	./build/bin/quaro-bench-postalcode
-	./build/bin/quaro-bench-save
-	./build/bin/quaro-bench-identifiers
-	./build/bin/quaro-bench-postgres
-	./build/bin/quaro-bench-save-open-list
+	rm -f $(QUARO_BENCH_TARGETS)
+	@failed=""; for b in $(BENCHES); do ./build/bin/$$b || failed="$$failed $$b"; done; \
+	  scripts/bench-verdict $(QUARO_BENCH_TARGETS) || failed="$$failed (targets)"; \
+	  if [ -n "$$failed" ]; then echo "make bench: failed:$$failed"; exit 1; fi
 
 DEMO_DB ?= build/demo.db
 POSTALCODE_PORT ?= 8089

@@ -7,6 +7,7 @@
 //
 //   quaro-bench-documents [--size MB] [--repeat N]
 
+#include "Targets.h"
 #include "ToolHelp.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -235,6 +236,7 @@ int main(int argc, char** argv) {
         std::printf("document statements: %.3f s   raw SQLite: %.3f s   (medians)\n", modulo, bruto);
         std::printf("time ratio (document statements / raw SQLite): %.2f   (target at most 1.3)\n",
                     modulo / bruto);
+        bench::recordTarget("100 MB document stored and read back, layer / raw SQLite", modulo / bruto, 1.3);
         const double pm = *std::max_element(pModulo.begin(), pModulo.end());
         const double pd = *std::max_element(pDireto.begin(), pDireto.end());
         if (pm < 0 || pd < 0)
@@ -244,6 +246,7 @@ int main(int argc, char** argv) {
                 "peak memory over the file's size: document statements %.2fx, raw SQLite %.2fx   "
                 "(target at most 2.5x)\n",
                 pm, pd);
+        bench::recordTarget("100 MB document, peak memory over the file's size", pm, 2.5);
     }
     // The folder, the database with its journal files and the document go with `pasta`.
     return 0;

@@ -6,6 +6,7 @@
 // sound ones, so it reads many more rows for its first page than the property listing.
 // Usage: quaro-bench-identifiers [--size N] [--db FILE] (FILE: an existing demo database).
 
+#include "Targets.h"
 #include "base/ModuleObjects.h"
 #include "db/Query.h"
 #include "db/sqlite/SqliteSession.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
         "first preview page: suspicious identifiers %.3f s, property listing of every producer %.3f s, "
         "ratio %.2f (target <= 1.50)\n",
         s, p, s / p);
+    bench::recordTarget("suspicious identifiers listing, first page / property listing's", s / p, 1.5);
     std::printf(
         "first laid-out page, no preview: suspicious identifiers %.3f s (%d properties read and checked), "
         "property listing %.3f s, ratio %.2f\n",

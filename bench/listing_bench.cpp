@@ -2,6 +2,7 @@
 // same run: the property listing of every producer over a product database of about 100 000
 // properties, every row read. Prints each figure and the ratios the layer is held to.
 
+#include "Targets.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/sqlite/OracleDialect.h"
@@ -165,9 +166,15 @@ int main(int argc, char** argv) {
     if (t.count("LayerListing") && t.count("RawListing"))
         std::printf("database layer / raw SQLite, listing of every producer: %.3f (target <= 1.25)\n",
                     t.at("LayerListing") / t.at("RawListing"));
+    if (t.count("LayerListing") && t.count("RawListing"))
+        bench::recordTarget("listing of every producer, layer / raw SQLite",
+                            t.at("LayerListing") / t.at("RawListing"), 1.25);
     if (t.count("LayerDecimalSum") && t.count("RawFloatingPointSum"))
         std::printf("sum of a decimal column over %d rows, layer / raw: %.3f (target <= 2.0)\n", f.properties,
                     t.at("LayerDecimalSum") / t.at("RawFloatingPointSum"));
+    if (t.count("LayerDecimalSum") && t.count("RawFloatingPointSum"))
+        bench::recordTarget("sum of a decimal column, layer / raw SQLite's floating-point sum",
+                            t.at("LayerDecimalSum") / t.at("RawFloatingPointSum"), 2.0);
     if (t.count("CachedTranslation") && t.count("ExecutionOnly"))
         std::printf("cached translation / statement execution to the first row: %.3g\n",
                     t.at("CachedTranslation") / t.at("ExecutionOnly"));

@@ -6,6 +6,7 @@
 //
 //   quaro-bench-postalcode [--postal-codes N] [benchmark options]
 
+#include "Targets.h"
 #include "db/Query.h"
 #include "db/sqlite/OracleDialect.h"
 #include "db/sqlite/SqliteSession.h"
@@ -148,6 +149,10 @@ int main(int argc, char** argv) {
     std::printf("  sorting by Logradouro: %.2f (the database layer alone, no grid: %.2f)\n",
                 reporter.ratio("WindowSortLogradouro", "RawSortLogradouroPage"),
                 reporter.ratio("LayerSortLogradouroPage", "RawSortLogradouroPage"));
+    bench::recordTarget("postal code list opened, first rows painted / raw SQLite's first page",
+                        reporter.ratio("WindowOpen", "RawOpenPage"), 1.3);
+    bench::recordTarget("postal code list sorted by street, first rows painted / raw SQLite's",
+                        reporter.ratio("WindowSortLogradouro", "RawSortLogradouroPage"), 1.3);
     f.janela.reset();
     quaro::LibExit();
     return 0;

@@ -3,6 +3,7 @@
 // about 100 000 properties (--size N) on a throw-away cluster of its own, every row read; and the
 // time to the first row (the grid's first page) against the whole listing.
 
+#include "Targets.h"
 #include "ThrowawayCluster.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -119,6 +120,9 @@ int main(int argc, char** argv) {
         std::printf(
             "database layer / raw libpq on PostgreSQL, listing of every producer: %.3f (target <= 1.25)\n",
             t.at("LayerListing") / t.at("RawListing"));
+    if (t.count("LayerListing") && t.count("RawListing"))
+        bench::recordTarget("listing of every producer on PostgreSQL, layer / raw libpq",
+                            t.at("LayerListing") / t.at("RawListing"), 1.25);
     if (t.count("LayerFirstRow") && t.count("LayerListing"))
         std::printf(
             "first page through the layer: %.1f ms, %.3g of the whole listing through the layer (the "

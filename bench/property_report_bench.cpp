@@ -9,6 +9,7 @@
 //    its own: it must not follow the number of pages.
 // Usage: quaro-bench-property-report [--size N] [--db FILE] (FILE: an existing demo database).
 
+#include "Targets.h"
 #include "ToolHelp.h"
 #include "base/ModuleObjects.h"
 #include "db/Query.h"
@@ -139,6 +140,7 @@ void timeToFirstPage() {
         "first preview page, every producer: preview %.3f s, raw SQLite first row %.3f s, "
         "ratio %.2f (target <= 1.50)\n",
         p, r, p / r);
+    bench::recordTarget("property report, first preview page / raw SQLite's first row", p / r, 1.5);
 }
 
 // Layout 1 to PDF for producers up to the code `finalCode` (0: every one).

@@ -9,6 +9,7 @@
 // Also a title click on the every-producer list (property name), the whole list read to its end,
 // the resident memory per row it holds then, and the statement plans of both sides.
 
+#include "Targets.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/oracle/SchemaRewrites.h"
@@ -286,6 +287,14 @@ int main(int argc, char** argv) {
         "  every producer read to its end: %.3f against the former first row (target at most 1.0), "
         "%.3f against the former statement read to its end\n",
         ratio("WindowAllWhole", "BaselineAllFirst"), ratio("WindowAllWhole", "BaselineAllWhole"));
+    bench::recordTarget("browse window, every producer, first rows / former first row",
+                        ratio("WindowAll", "BaselineAllFirst"), 0.1);
+    bench::recordTarget("browse window, one producer, first rows / former first row",
+                        ratio("WindowProducer", "BaselineProducerFirst"), 0.5);
+    bench::recordTarget("browse window, title click / former first row",
+                        ratio("WindowTitleClick", "BaselineAllFirst"), 0.3);
+    bench::recordTarget("browse window, every producer read to its end / former first row",
+                        ratio("WindowAllWhole", "BaselineAllFirst"), 1.0);
     std::printf("Browse window against raw SQLite on the statement it runs now, same file:\n");
     std::printf("  first page: one producer %.2f, every producer %.2f; every producer to its end %.2f\n",
                 ratio("WindowProducer", "RawProducerPage"), ratio("WindowAll", "RawAllPage"),
@@ -295,6 +304,8 @@ int main(int argc, char** argv) {
         "Resident memory per row of the every-producer list read to its end (%d rows): %.0f bytes "
         "(target at most 1024); the process's own memory without mapped file pages: %.0f bytes\n",
         f.total, f.bytesPorLinha, f.propriosPorLinha);
+    bench::recordTarget("browse window, resident bytes per row read to the end (every producer)",
+                        f.bytesPorLinha, 1024);
     std::printf("\nPlan before (former statement, former file):\n");
     imprimePlano(f.antes->handle(), f.sqlAntes);
     std::printf("Plan now (every producer):\n");

@@ -7,6 +7,7 @@
 // Peak memory is reported as the process peak and as the growth over the peak after the query's
 // rows were read (the query keeps the rows it read; the writers must not add to that).
 
+#include "Targets.h"
 #include "ToolHelp.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -222,6 +223,8 @@ void xlsxExport(int rows) {
         "peak %6ld KB  growth over rows read %6ld KB%s\n",
         rows, layer, raw, layer / raw, peakKb(), peakKb() - afterRead,
         desktop.messages.size() == 1 ? "" : "  EXPORT FAILED");
+    bench::recordTarget("xlsx export, layer / raw libxlsxwriter",
+                        desktop.messages.size() == 1 ? layer / raw : 0.0, 1.3);
 }
 
 // Runs a case in a child process with its own Qt application, so peaks do not mix.

@@ -4,6 +4,7 @@
 // the raw side prepares the translated statement and reads either the same first page of rows or
 // every row of it.
 
+#include "Targets.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/sqlite/OracleDialect.h"
@@ -148,6 +149,8 @@ int main(int argc, char** argv) {
                 kPagina);
     std::printf("  open    ratio %.2f against the whole statement run to its end (target at most 1.3)\n",
                 ratio("DialogOpen", "RawOpenWhole"));
+    bench::recordTarget("search dialog opened / raw SQLite's whole statement",
+                        ratio("DialogOpen", "RawOpenWhole"), 1.3);
     std::printf(
         "  open    ratio %.2f against reading only the first page (window shown and rows "
         "converted for the grid)\n",
