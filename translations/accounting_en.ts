@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <source>Total:</source>

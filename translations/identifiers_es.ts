@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>CAR de %1, mas o CEP da propriedade é de outra UF</source>
-        <translation>CAR de %1, pero el código postal de la propiedad es de otro estado</translation>
+        <translation>CAR de %1, pero el CEP de la propiedad es de otro estado</translation>
     </message>
     <message>
         <source>CAR válido</source>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Cep</source>
-        <translation>CEP</translation>
+        <translation>Postal code</translation>
     </message>
     <message>
         <source>Cidade</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <source>Filtra os dados</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Cep</source>
-        <translation>CEP</translation>
+        <translation>Postal code</translation>
     </message>
     <message>
         <source>Cidade</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>Detalhes Cep</source>
-        <translation>CEP details</translation>
+        <translation>Postal code details</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <source>Grava e fecha a tela</source>
@@ -183,7 +183,7 @@
     <name>TF_Relatorio_Cep</name>
     <message>
         <source>Cep</source>
-        <translation>CEP</translation>
+        <translation>Postal code</translation>
     </message>
     <message>
         <source>Cidade</source>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Cadastrar Cep</source>
-        <translation>Register CEP</translation>
+        <translation>Register postal code</translation>
     </message>
     <message>
         <source>Cadastro Ambiental Rura(CAR)</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Cep</source>
-        <translation>CEP</translation>
+        <translation>Postal code</translation>
     </message>
     <message>
         <source>Cidade</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Consulta código do CEP</source>
-        <translation>Look up the CEP</translation>
+        <translation>Look up the postal code</translation>
     </message>
     <message>
         <source>Cred. Fundepec</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Cremação</source>
-        <translation>Cremation</translation>
+        <translation>Incineration</translation>
     </message>
     <message>
         <source>Cria</source>
@@ -642,7 +642,7 @@
     <name>TF_PropriedadeRuralDetalhe</name>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -686,11 +686,11 @@
     </message>
     <message>
         <source>CEP Inválido!!</source>
-        <translation>Invalid CEP!!</translation>
+        <translation>Invalid postal code!!</translation>
     </message>
     <message>
         <source>CEP não encontrado!</source>
-        <translation>CEP not found!</translation>
+        <translation>Postal code not found!</translation>
     </message>
     <message>
         <source>Comercialização</source>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Do you delete record?</translation>
+        <translation>Delete the record?</translation>
     </message>
     <message>
         <source>Detalhes das Propriedades Rurais</source>
@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>Cep:</source>
-        <translation>CEP:</translation>
+        <translation>Postal code:</translation>
     </message>
     <message>
         <source>Cidade</source>
@@ -1316,7 +1316,7 @@
     </message>
     <message>
         <source>Cremação</source>
-        <translation>Cremation</translation>
+        <translation>Incineration</translation>
     </message>
     <message>
         <source>Enterramento</source>

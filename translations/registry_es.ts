@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Cremação</source>
-        <translation>Cremación</translation>
+        <translation>Incineración</translation>
     </message>
     <message>
         <source>Cria</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>&amp;Localiza</source>
-        <translation>En&amp;contra</translation>
+        <translation>&amp;Localiza</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Desea borrar el registro?</translation>
+        <translation>¿Desea borrar el registro?</translation>
     </message>
     <message>
         <source>Detalhes das Propriedades Rurais</source>
@@ -1316,7 +1316,7 @@
     </message>
     <message>
         <source>Cremação</source>
-        <translation>Cremación</translation>
+        <translation>Incineración</translation>
     </message>
     <message>
         <source>Enterramento</source>

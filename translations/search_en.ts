@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Contendo</source>
-        <translation>Containing</translation>
+        <translation>Contains</translation>
     </message>
     <message>
         <source>Critério</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Finalizado por</source>
-        <translation>Ending with</translation>
+        <translation>Ends with</translation>
     </message>
     <message>
         <source>Igual</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Iniciado por</source>
-        <translation>Starting with</translation>
+        <translation>Starts with</translation>
     </message>
     <message>
         <source>Maior</source>
@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>Finalizado por</source>
-        <translation>Ending with</translation>
+        <translation>Ends with</translation>
     </message>
     <message>
         <source>Iniciado por</source>
-        <translation>Starting with</translation>
+        <translation>Starts with</translation>
     </message>
     <message>
         <source>Modo de Pesquisa:</source>
@@ -283,15 +283,15 @@
     </message>
     <message>
         <source>Contendo</source>
-        <translation>Containing</translation>
+        <translation>Contains</translation>
     </message>
     <message>
         <source>Finalizado</source>
-        <translation>Ending</translation>
+        <translation>Ends with</translation>
     </message>
     <message>
         <source>Iniciado</source>
-        <translation>Starting</translation>
+        <translation>Starts with</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
@@ -362,15 +362,15 @@
     </message>
     <message>
         <source>Contendo</source>
-        <translation>Containing</translation>
+        <translation>Contains</translation>
     </message>
     <message>
         <source>Finalizado</source>
-        <translation>Ending</translation>
+        <translation>Ends with</translation>
     </message>
     <message>
         <source>Iniciado</source>
-        <translation>Starting</translation>
+        <translation>Starts with</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Contendo</source>
-        <translation>Containing</translation>
+        <translation>Contains</translation>
     </message>
     <message>
         <source>Desmarcar Todos</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Finalizado</source>
-        <translation>Ending</translation>
+        <translation>Ends with</translation>
     </message>
     <message>
         <source>Inativos</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Iniciado</source>
-        <translation>Starting</translation>
+        <translation>Starts with</translation>
     </message>
     <message>
         <source>Inverter Seleção</source>

@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Contendo</source>
-        <translation>Conteniendo</translation>
+        <translation>Contiene</translation>
     </message>
     <message>
         <source>Critério</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Finalizado por</source>
-        <translation>Terminado en</translation>
+        <translation>Termina en</translation>
     </message>
     <message>
         <source>Igual</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Iniciado por</source>
-        <translation>Iniciado por</translation>
+        <translation>Empieza por</translation>
     </message>
     <message>
         <source>Maior</source>
@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>Finalizado por</source>
-        <translation>Terminado en</translation>
+        <translation>Termina en</translation>
     </message>
     <message>
         <source>Iniciado por</source>
-        <translation>Iniciado por</translation>
+        <translation>Empieza por</translation>
     </message>
     <message>
         <source>Modo de Pesquisa:</source>
@@ -283,15 +283,15 @@
     </message>
     <message>
         <source>Contendo</source>
-        <translation>Conteniendo</translation>
+        <translation>Contiene</translation>
     </message>
     <message>
         <source>Finalizado</source>
-        <translation>Terminado</translation>
+        <translation>Termina en</translation>
     </message>
     <message>
         <source>Iniciado</source>
-        <translation>Iniciado</translation>
+        <translation>Empieza por</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
@@ -362,15 +362,15 @@
     </message>
     <message>
         <source>Contendo</source>
-        <translation>Conteniendo</translation>
+        <translation>Contiene</translation>
     </message>
     <message>
         <source>Finalizado</source>
-        <translation>Terminado</translation>
+        <translation>Termina en</translation>
     </message>
     <message>
         <source>Iniciado</source>
-        <translation>Iniciado</translation>
+        <translation>Empieza por</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Contendo</source>
-        <translation>Conteniendo</translation>
+        <translation>Contiene</translation>
     </message>
     <message>
         <source>Desmarcar Todos</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Finalizado</source>
-        <translation>Terminado</translation>
+        <translation>Termina en</translation>
     </message>
     <message>
         <source>Inativos</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Iniciado</source>
-        <translation>Iniciado</translation>
+        <translation>Empieza por</translation>
     </message>
     <message>
         <source>Inverter Seleção</source>

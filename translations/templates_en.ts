@@ -45,7 +45,7 @@
     <name>TF_DetailGrid5</name>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Do you want to delete the record?</translation>
+        <translation>Delete the record?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <source>Grava e fecha a tela</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Do you want to delete the record?</translation>
+        <translation>Delete the record?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>

@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>&amp;Localiza</source>
-        <translation>En&amp;contra</translation>
+        <translation>&amp;Localiza</translation>
     </message>
     <message>
         <source>&amp;Filtro</source>
