@@ -60,7 +60,7 @@ void preencheNovaPropriedade(TF_PropriedadeRuralDetalhe& d, const Modo& modo) {
     d.DBCheckBox1->click();
 
     d.PageControl1->setCurrentWidget(d.TabSheet3);
-    digita(d.DBEdit11, QStringLiteral("nirf-1"));
+    digita(d.DBEdit11, QStringLiteral("0.000.001-9"));
     d.DBRadioGroup1->button(1)->click();  // "Confinamento"
 
     d.PageControl1->setCurrentWidget(d.TabSheet4);
@@ -140,7 +140,7 @@ TEST_P(RoadTest, TheRoadOfANewRuralProperty) {
     EXPECT_EQ(scalar(QStringLiteral("select inscricao_produtor") + onde), QVariant(inscricao));
     EXPECT_EQ(scalar(QStringLiteral("select aliquota_funrural") + onde).toDouble(), 2.0);
     EXPECT_EQ(scalar(QStringLiteral("select habilitado_ue") + onde).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("select nirf") + onde), QVariant(QStringLiteral("NIRF-1")));
+    EXPECT_EQ(scalar(QStringLiteral("select nirf") + onde), QVariant(QStringLiteral("0.000.001-9")));
     EXPECT_EQ(scalar(QStringLiteral("select tipo_estabelecimento") + onde), QVariant(QStringLiteral("O")));
     EXPECT_EQ(scalar(QStringLiteral("select curral_apartacao") + onde).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("select destino_animal_morto") + onde), QVariant(QStringLiteral("C")));

@@ -10,6 +10,7 @@
 #include "productdb/ProductDatabase.h"
 #include "registry/DetalheSql.h"
 #include "registry/PropriedadeRuralSql.h"
+#include "registry/SuspiciousIdentifiersListing.h"
 #include "search/SearchSql.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,10 @@ TEST(OrderPlans, ListsAndSearchDialogsReadTheirOrdersThroughAnIndex) {
                  "select id_cidade \"Código\", descricao \"Descrição\", uf \"UF\" from quaro_fin.cidade"),
              QStringLiteral("Descrição")),
          "IX_CIDADE_DESCRICAO"},
+        // The listing of suspicious identifiers checks the rows as they come: it must not wait
+        // for a sort of the whole registry.
+        {"suspicious identifiers, by producer name", quaro::registry::propriedadesParaConferencia(),
+         "IX_ENTIDADE_NOME"},
         {"company search",
          quaro::search::embrulhaPesquisa(quaro::registry::pesquisaEmpresas(), QStringLiteral("Razão Social")),
          "IX_EMPRESA_RAZAO_SOCIAL"},
