@@ -24,5 +24,9 @@
         <source>Erro desconhecido.</source>
         <translation>Unknown error.</translation>
     </message>
+    <message>
+        <source>O arquivo "%1" é o banco de dados em uso e não pode ser escolhido.</source>
+        <translation>The file "%1" is the database in use and cannot be chosen.</translation>
+    </message>
 </context>
 </TS>

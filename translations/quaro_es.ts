@@ -24,5 +24,9 @@
         <source>Erro desconhecido.</source>
         <translation>Error desconocido.</translation>
     </message>
+    <message>
+        <source>O arquivo "%1" é o banco de dados em uso e não pode ser escolhido.</source>
+        <translation>El archivo "%1" es la base de datos en uso y no se puede elegir.</translation>
+    </message>
 </context>
 </TS>

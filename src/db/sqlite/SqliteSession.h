@@ -28,6 +28,7 @@ namespace db::sqlite {
 using ::db::oracle::Translation;
 class SqliteCursor;
 class SchemaCatalogue;
+class FileLockGuard;
 
 // What SYS_CONTEXT('USERENV', ...), USER, SYSDATE and the company package read.
 struct SessionContext {
@@ -50,7 +51,8 @@ public:
 
     // Opens (creating when missing) a database file, or ":memory:". Sets WAL with full sync,
     // a busy time-out, foreign keys, case-sensitive LIKE, reading through a memory map (the first
-    // 256 MiB of a file), and registers the Oracle built-ins.
+    // 256 MiB of a file), and registers the Oracle built-ins. A file is guarded while open
+    // (FileLockGuard.h): the session refuses to write once the process lost its locks on it.
     // The session, its cursors and its handle are used by one thread at a time: the connection is
     // opened without SQLite's per-call lock.
     static std::unique_ptr<SqliteSession> open(const QString& path);
@@ -101,6 +103,9 @@ private:
     friend class SqliteCursor;
     explicit SqliteSession(sqlite3* db, QString path);
     void refreshCatalogue() const;
+    // Throws db::Error when the process no longer holds its locks on the file: what the session
+    // wrote then could be lost for the other workstations, or overwrite what they wrote.
+    void requireFileLocks();
     // A statement's translation, with its parts' forms for a bound number (SchemaRewrites.h).
     struct Prepared;
     std::unique_ptr<Cursor> executeParts(const Prepared& p, const std::vector<const QVariant*>& values,
@@ -135,6 +140,7 @@ private:
     QSet<SqliteCursor*> openCursors_;
     int running_ = 0;  // statements of this session running now (a routine's inside another's)
     QHash<QByteArray, KeptStatement> idleStatements_;  // reset and not in use, by translated text
+    std::shared_ptr<FileLockGuard> lockGuard_;         // null in memory and where files cannot be guarded
 };
 
 }  // namespace db::sqlite
