@@ -18,6 +18,10 @@ struct FileLockGuard::Files {
     int database = -1;
     int index = -1;  // the -shm file; -1 when it could not be opened
     qint64 witness = 0;
+    // Where the system refused the witness (a file system without record locks), nothing tells a
+    // loss, and the file's writes go on as SQLite's own locks allow.
+    bool databaseWitnessed = false;
+    bool indexWitnessed = false;
     std::unique_ptr<DatabaseFileRegistration> registrations[3];  // database, log, index
     QString key;
 
@@ -114,9 +118,9 @@ std::shared_ptr<FileLockGuard> FileLockGuard::join(const QString& databasePath) 
     files->index = openForLocks(databasePath + QStringLiteral("-shm"));
     // Far beyond any byte SQLite locks, and different for every guard.
     files->witness = qint64(1) << 40 | qint64(QRandomGenerator::system()->bounded(1u << 30));
-    lockRange(files->database, F_SETLK, F_RDLCK, off_t(files->witness), 1);
-    if (files->index >= 0)
-        lockRange(files->index, F_SETLK, F_RDLCK, off_t(files->witness), 1);
+    files->databaseWitnessed = lockRange(files->database, F_SETLK, F_RDLCK, off_t(files->witness), 1);
+    files->indexWitnessed =
+        files->index >= 0 && lockRange(files->index, F_SETLK, F_RDLCK, off_t(files->witness), 1);
     files->registrations[0] = std::make_unique<DatabaseFileRegistration>(databasePath);
     files->registrations[1] =
         std::make_unique<DatabaseFileRegistration>(databasePath + QStringLiteral("-wal"));
@@ -164,8 +168,8 @@ void FileLockGuard::releaseOwnLocks() {
 bool FileLockGuard::intact() {
 #if defined(F_OFD_SETLK)
     const QMutexLocker lock(&guardsMutex());
-    if (!lost_ && (!witnessed(files_->database, files_->witness) ||
-                   (files_->index >= 0 && !witnessed(files_->index, files_->witness))))
+    if (!lost_ && ((files_->databaseWitnessed && !witnessed(files_->database, files_->witness)) ||
+                   (files_->indexWitnessed && !witnessed(files_->index, files_->witness))))
         lost_ = true;
 #endif
     return !lost_;
