@@ -213,6 +213,13 @@ int main(int argc, char** argv) {
                 .statements.front()
                 .sql;
 
+        // One round of each side first, not measured: the first reading of the stored file maps
+        // the database's pages into the process (SQLite reads the file through a memory map),
+        // the system's file cache that whichever side read first would count as its own memory.
+        if (sha256(pelosComandos(arquivo)) != esperado ||
+            sha256(direto(session->handle(), grava, le, arquivo)) != esperado)
+            qFatal("a first round read back other bytes");
+
         std::vector<double> tModulo, tDireto, pModulo, pDireto;
         for (int i = 0; i < repeticoes; ++i) {
             QByteArray lido;

@@ -28,5 +28,9 @@
         <source>Data inválida! Informe a data no formato dd/mm/aaaa.</source>
         <translation>Invalid date! Enter the date as dd/mm/yyyy.</translation>
     </message>
+    <message>
+        <source>O arquivo "%1" é o banco de dados em uso e não pode ser escolhido.</source>
+        <translation>The file "%1" is the database in use and cannot be chosen.</translation>
+    </message>
 </context>
 </TS>

@@ -28,5 +28,9 @@
         <source>Data inválida! Informe a data no formato dd/mm/aaaa.</source>
         <translation>¡Fecha inválida! Informe la fecha en el formato dd/mm/aaaa.</translation>
     </message>
+    <message>
+        <source>O arquivo "%1" é o banco de dados em uso e não pode ser escolhido.</source>
+        <translation>El archivo "%1" es la base de datos en uso y no se puede elegir.</translation>
+    </message>
 </context>
 </TS>

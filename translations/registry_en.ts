@@ -939,6 +939,10 @@
         <source>O documento não tem arquivo gravado.</source>
         <translation>The document has no saved file.</translation>
     </message>
+    <message>
+        <source>O arquivo gravado "%1" não é um PDF e não será aberto.</source>
+        <translation>The saved file "%1" is not a PDF and will not be opened.</translation>
+    </message>
 </context>
 <context>
     <name>TF_RPropriedadeRural</name>

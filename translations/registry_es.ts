@@ -939,6 +939,10 @@
         <source>O documento não tem arquivo gravado.</source>
         <translation>El documento no tiene archivo grabado.</translation>
     </message>
+    <message>
+        <source>O arquivo gravado "%1" não é um PDF e não será aberto.</source>
+        <translation>El archivo grabado "%1" no es un PDF y no se abrirá.</translation>
+    </message>
 </context>
 <context>
     <name>TF_RPropriedadeRural</name>

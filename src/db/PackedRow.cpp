@@ -50,6 +50,11 @@ quint64 takeLength(const char*& p) {
     }
 }
 
+// A blob from this size on is kept out of line, as the one QByteArray every reader of the row
+// shares: packed, a stored document went through the builder's buffer, the row's copy and a copy
+// per read, several times its size at once.
+constexpr size_t kOutOfLineBytes = 64 * 1024;
+
 }  // namespace
 
 void PackedRow::Builder::addNull() {
@@ -88,6 +93,8 @@ void PackedRow::Builder::addText(std::string_view utf8) {
 }
 
 void PackedRow::Builder::addBlob(std::string_view bytes) {
+    if (bytes.size() >= kOutOfLineBytes)
+        return add(QVariant(QByteArray(bytes.data(), qsizetype(bytes.size()))));  // kept as it is
     addSized(kBlob, bytes);
 }
 
@@ -115,8 +122,8 @@ void PackedRow::Builder::add(const QVariant& value) {
         }
         case QMetaType::QByteArray: {
             const auto* bytes = static_cast<const QByteArray*>(value.constData());
-            if (bytes->isEmpty())
-                break;
+            if (bytes->isEmpty() || size_t(bytes->size()) >= kOutOfLineBytes)
+                break;  // a large one is shared as it is, not copied
             return addBlob({bytes->constData(), size_t(bytes->size())});
         }
         case QMetaType::QDateTime: {

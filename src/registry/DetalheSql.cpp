@@ -71,16 +71,26 @@ QString pesquisaEmpresas() {
            QStringLiteral("  FROM quaro_fis.empresa ");
 }
 
+// Every column but the file: the list is read again after each change of a document, and a
+// file is read only to be opened (leituraArquivoDocumento). Outer joins list a document whose
+// type or subtype is not (or no longer) in the catalogue - saved without a subtype, or with the
+// subtype 0 of a type that has none - with an empty description instead of losing it from
+// sight.
 QStringList documentos() {
-    return {QStringLiteral("SELECT /*PRG# 3398*/ D.* , V.CODIGO || ' - ' ||  V.DESCRICAO DESCRICAO_TIPO , "
-                           "VS.CODIGO || ' - ' || "
-                           "VS.DESCRICAO DESCRICAO_SUBTIPO"),
-            QStringLiteral(
-                "FROM  QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS D , QUARO_PEC.V_TIPO_DOC_PROPRIEDADE_SMGEO V , "
-                "QUARO_PEC.V_SUBTIPO_DOC_PROPRIED_SMGEO VS"),
-            QStringLiteral("WHERE ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL AND VS.codigo = D.SUB_TIPO "
-                           "AND V.CODIGO = D.TIPO "
-                           "AND D.EXCLUIDO = 0")};
+    return {
+        QStringLiteral("SELECT /*PRG# 3398*/ D.ID_PROPRIEDADE_RURAL_DOCTOS, D.ID_PROPRIEDADE_RURAL, "
+                       "D.DESCRICAO, D.TIPO, D.SUB_TIPO, D.NUMERO, D.DATA_VALIDADE, "
+                       "D.URL_RETORNO_NICEPLANET, D.ID_INTEGRACAO, D.EXCLUIDO, D.NOME_ARQUIVO,"),
+        QStringLiteral("       CASE WHEN V.CODIGO IS NULL THEN NULL ELSE V.CODIGO || ' - ' || V.DESCRICAO "
+                       "END DESCRICAO_TIPO,"),
+        QStringLiteral("       CASE WHEN VS.CODIGO IS NULL THEN NULL ELSE VS.CODIGO || ' - ' || "
+                       "VS.DESCRICAO END DESCRICAO_SUBTIPO"),
+        QStringLiteral(
+            "FROM  QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS D , QUARO_PEC.V_TIPO_DOC_PROPRIEDADE_SMGEO V , "
+            "QUARO_PEC.V_SUBTIPO_DOC_PROPRIED_SMGEO VS"),
+        QStringLiteral("WHERE D.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL AND VS.codigo(+) = D.SUB_TIPO "
+                       "AND V.CODIGO(+) = D.TIPO "
+                       "AND D.EXCLUIDO = 0")};
 }
 
 db::UpdateSql gravacaoDocumentos() {

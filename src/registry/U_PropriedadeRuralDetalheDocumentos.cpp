@@ -177,9 +177,18 @@ void TF_PropriedadeRuralDetalheDocumentos::abreArquivo(double idDocumento) {
                               ui::MessageKind::Information, ui::Buttons::Ok);
         return;
     }
-    const QString caminho =
-        abertos_.write(idDocumento, leitura.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString(),
-                       leitura.fieldByName(QStringLiteral("ARQUIVO")).asBytes());
+    const QString nome = leitura.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString();
+    const QByteArray arquivo = leitura.fieldByName(QStringLiteral("ARQUIVO")).asBytes();
+    leitura.close();  // the statement's own copy of the file goes before the file is written
+    // Stored before files were checked, or by another program: only a PDF goes to the desktop,
+    // which would run a program or a launcher whatever its name.
+    if (!registry::isPdf(arquivo)) {
+        ui::desktop().message(
+            ui::tr(kContexto, "O arquivo gravado \"%1\" não é um PDF e não será aberto.").arg(nome),
+            ui::MessageKind::Warning, ui::Buttons::Ok);
+        return;
+    }
+    const QString caminho = abertos_.write(idDocumento, nome, arquivo);
     if (!ui::desktop().openUrl(QUrl::fromLocalFile(caminho)))
         ui::desktop().message(ui::tr(kContexto, "Nenhum programa abriu o arquivo \"%1\".")
                                   .arg(QDir::toNativeSeparators(caminho)),

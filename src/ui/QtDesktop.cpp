@@ -1,6 +1,8 @@
 #include "QtDesktop.h"
 
+#include "FileDialogs.h"
 #include "LanguageDispatcher.h"
+#include "db/DatabaseFiles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -157,12 +159,28 @@ std::optional<QString> QtDesktop::inputBox(const QString& caption, const QString
     return dialog.textValue();
 }
 
-std::optional<QString> QtDesktop::openFileName(const QString& caption, const QString& directory,
-                                               const QString& filter) {
-    const QString path = QFileDialog::getOpenFileName(dialogParent(), caption, directory, filter);
+std::optional<QString> QtDesktop::chosenFile(QFileDialog& dialog) {
+    prepareFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty())
         return std::nullopt;
+    // Reading it as a document, or writing an export over it, would take the database's locks
+    // (or the database) with it.
+    if (db::isOpenDatabaseFile(path)) {
+        message(databaseFileChosenMessage(path), MessageKind::Warning, Buttons::Ok);
+        return std::nullopt;
+    }
     return path;
+}
+
+std::optional<QString> QtDesktop::openFileName(const QString& caption, const QString& directory,
+                                               const QString& filter) {
+    QFileDialog dialog(dialogParent(), caption, directory, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenFile(dialog);
 }
 
 std::optional<QString> QtDesktop::saveFileName(const QString& caption, const QString& fileName,
@@ -170,12 +188,7 @@ std::optional<QString> QtDesktop::saveFileName(const QString& caption, const QSt
     QFileDialog dialog(dialogParent(), caption, fileName, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QString path = dialog.selectedFiles().value(0);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return chosenFile(dialog);
 }
 
 int QtDesktop::runModal(QDialog& window) {

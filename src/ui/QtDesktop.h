@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <memory>
 
+class QFileDialog;
+
 namespace ui {
 
 class QtDesktop final : public Desktop {
@@ -32,6 +34,11 @@ public:
     // The message box message() runs, built but not shown (tests read its texts).
     static std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, MessageKind kind,
                                                         Buttons buttons, QWidget* parent = nullptr);
+
+private:
+    // Runs a file dialog set up by prepareFileDialog: the chosen path, or nothing when the user
+    // cancelled or chose a file an open session holds as its database.
+    std::optional<QString> chosenFile(QFileDialog& dialog);
 };
 
 }  // namespace ui

@@ -35,7 +35,7 @@ namespace {
 
 constexpr double kDocumento = 700;         // of property A, never sent
 constexpr double kDocumentoEnviado = 701;  // of property A, sent to the monitoring service
-constexpr double kSemSubTipo = 702;        // of property A, without subtype: stored, never listed
+constexpr double kSemSubTipo = 702;        // of property A, saved without a subtype
 
 QByteArray sha256(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
@@ -127,8 +127,14 @@ protected:
 
 TEST_F(DocumentsTest, TheTabListsDocumentsWithTypeAndSubtypeUnderCentredTitlesAndTheButtonsWork) {
     naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query& documentos) {
-        EXPECT_EQ(listados(documentos), (QList<double>{kDocumento, kDocumentoEnviado}))
-            << "702 has no subtype and does not show";
+        EXPECT_EQ(listados(documentos), (QList<double>{kDocumento, kDocumentoEnviado, kSemSubTipo}))
+            << "a document saved without a subtype is listed all the same";
+        vaiParaDocumento(documentos, kSemSubTipo);
+        EXPECT_EQ(documentos.fieldByName(QStringLiteral("DESCRICAO_TIPO")).asString(),
+                  QStringLiteral("2 - DOCUMENTOS DO IMOVEL"));
+        EXPECT_TRUE(documentos.fieldByName(QStringLiteral("DESCRICAO_SUBTIPO")).isNull());
+        // The list never reads the stored files: they are read only to be opened.
+        EXPECT_EQ(documentos.findField(QStringLiteral("ARQUIVO")), nullptr);
         const QStringList titulos{"Descrição",
                                   "Nome Arquivo",
                                   "Número",
@@ -227,9 +233,9 @@ TEST_F(DocumentsTest, ANewDocumentTakesAFreshKeyTheLowestTypeAndChangingTheTypeT
             EXPECT_EQ(coluna(chave, "descricao").toString(), QStringLiteral("Recibo do CAR"));
             EXPECT_EQ(coluna(chave, "sub_tipo").toInt(), 30);
         });
-        EXPECT_EQ(listados(*d.Q_Documentos).size(), 3) << "the list is read again";
+        EXPECT_EQ(listados(*d.Q_Documentos).size(), 4) << "the list is read again";
 
-        // Saved without choosing a subtype or changing the type: stored, but not listed.
+        // Saved without choosing a subtype or changing the type: stored, and listed all the same.
         double semSubTipo = 0;
         noDocumento(d, true, [&](TF_PropriedadeRuralDetalheDocumentos& w, db::Query& doc) {
             semSubTipo = doc.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_DOCTOS")).asFloat();
@@ -237,7 +243,7 @@ TEST_F(DocumentsTest, ANewDocumentTakesAFreshKeyTheLowestTypeAndChangingTheTypeT
         });
         EXPECT_EQ(coluna(semSubTipo, "tipo").toInt(), 2);
         EXPECT_TRUE(coluna(semSubTipo, "sub_tipo").isNull());
-        EXPECT_FALSE(listados(*d.Q_Documentos).contains(semSubTipo));
+        EXPECT_TRUE(listados(*d.Q_Documentos).contains(semSubTipo));
     });
     EXPECT_EQ(desk.unscriptedQuestions, 0);
 }
@@ -330,7 +336,7 @@ TEST_F(DocumentsTest, DeletingRemovesADocumentNeverSentAndOnlyMarksASentOne) {
         desk.queueAnswer(ui::Answer::No);
         d.btnExcluirDocumento->click();
         EXPECT_EQ(ultimaMensagem(), QStringLiteral("Deseja excluir registro?"));
-        EXPECT_EQ(listados(documentos).size(), 2);
+        EXPECT_EQ(listados(documentos).size(), 3);
         for (const auto& caso : casos) {
             vaiParaDocumento(documentos, caso.documento);
             desk.queueAnswer(ui::Answer::Yes);
@@ -423,12 +429,24 @@ TEST_F(DocumentsTest, AFileThatCannotBeStoredIsNamedWithItsReasonAndTheRowStaysA
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(pdfDeTeste(256 * 1024));
     }
+    // Named as a PDF, but a program and a desktop launcher.
+    const QString programa = pasta.filePath(QStringLiteral("recibo.pdf"));
+    const QString lancador = pasta.filePath(QStringLiteral("car.pdf"));
+    for (const auto& [caminho, conteudo] :
+         {std::pair{programa, QByteArray("MZ\x90\0\3\0\0\0\4\0", 10)},
+          std::pair{lancador, QByteArray("[Desktop Entry]\nType=Application\nExec=sh -c 'rm -rf ~'\n")}}) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
     const struct {
         QString caminho;
         const char* motivo;
         int limite;  // the database's length limit for the case (-1: as it is)
     } casos[] = {{pastaPdf, "não é um arquivo comum", -1},
-                 {grande, "o banco de dados aceita no máximo 200000 bytes", 200000}};
+                 {grande, "o banco de dados aceita no máximo 200000 bytes", 200000},
+                 {programa, "não é um arquivo PDF", -1},
+                 {lancador, "não é um arquivo PDF", -1}};
     naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query&) {
         for (const auto& caso : casos) {
             const int antes = sqlite3_limit(database.session().handle(), SQLITE_LIMIT_LENGTH, caso.limite);
@@ -449,6 +467,46 @@ TEST_F(DocumentsTest, AFileThatCannotBeStoredIsNamedWithItsReasonAndTheRowStaysA
                 EXPECT_EQ(doc.state(), db::DataSetState::Edit) << "the user can go on";
             });
             sqlite3_limit(database.session().handle(), SQLITE_LIMIT_LENGTH, antes);
+        }
+    });
+}
+
+// Stored by another program or before files were checked: the desktop gets a PDF, named as the
+// clerk saw it and ending in ".pdf", or nothing at all.
+TEST_F(DocumentsTest, AStoredFileOpensOnlyAsAPdfUnderItsNameWithThePdfExtension) {
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        const char* abertoComo;  // nullptr: not opened
+    } casos[] = {
+        {"laudo.PDF", pdfDeTeste(2000), "laudo.PDF"},
+        {"recibo.pdf.exe", pdfDeTeste(2000), "recibo.pdf.exe.pdf"},
+        {"car.desktop", pdfDeTeste(2000), "car.desktop.pdf"},
+        {"../../.bashrc", pdfDeTeste(2000), "bashrc.pdf"},
+        {"nota.pdf", QByteArray("[Desktop Entry]\nType=Application\nExec=xterm\n"), nullptr},
+        {"programa.pdf", QByteArray("MZ\x90\0\3\0", 6), nullptr},
+    };
+    naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query&) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.nome);
+            database.exec(
+                QStringLiteral("update quaro_pec.propriedade_rural_documentos set arquivo = :1, "
+                               "nome_arquivo = :2 where id_propriedade_rural_doctos = 700"),
+                {{QStringLiteral("1"), caso.conteudo}, {QStringLiteral("2"), QString::fromUtf8(caso.nome)}});
+            const size_t antes = desk.openedUrls.size();
+            d.F_PropriedadeRuralDetalheDocumentos->abreArquivo(kDocumento);
+            if (caso.abertoComo == nullptr) {
+                EXPECT_EQ(desk.openedUrls.size(), antes);
+                EXPECT_EQ(ultimaMensagem(), QStringLiteral("O arquivo gravado \"%1\" não é um PDF e não será "
+                                                           "aberto.")
+                                                .arg(QString::fromUtf8(caso.nome)));
+                continue;
+            }
+            ASSERT_EQ(desk.openedUrls.size(), antes + 1);
+            const QFileInfo aberto(desk.openedUrls.back().toLocalFile());
+            EXPECT_EQ(aberto.fileName(), QString::fromUtf8(caso.abertoComo));
+            EXPECT_EQ(aberto.dir().dirName(), QStringLiteral("700"));
+            EXPECT_FALSE(aberto.isExecutable());
         }
     });
 }

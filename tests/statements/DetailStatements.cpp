@@ -170,13 +170,18 @@ std::vector<StatementCase> detailCases() {
     const QString distancia = QStringLiteral(
         "select ID_PROPRIEDADE_RURAL_DISTANCIA, ID_PROPRIEDADE_RURAL, CODIGO_EMPRESA, DISTANCIA_ASFALTO, "
         "DISTANCIA_TERRA from quaro_pec.propriedade_rural_distancia where ID_PROPRIEDADE_RURAL_DISTANCIA = ");
-    const QString documentos = QStringLiteral(
-        "SELECT D.* , V.CODIGO || ' - ' ||  V.DESCRICAO DESCRICAO_TIPO , VS.CODIGO || ' - ' || VS.DESCRICAO "
-        "DESCRICAO_SUBTIPO FROM  QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS D , "
-        "QUARO_PEC.V_TIPO_DOC_PROPRIEDADE_SMGEO V , "
-        "QUARO_PEC.V_SUBTIPO_DOC_PROPRIED_SMGEO VS WHERE ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL AND "
-        "VS.codigo = "
-        "D.SUB_TIPO AND V.CODIGO = D.TIPO AND D.EXCLUIDO = 0");
+    // Every column but the file; outer joins keep a document whose type or subtype the catalogue
+    // lacks in the list.
+    const QStringList documentos{
+        "SELECT D.ID_PROPRIEDADE_RURAL_DOCTOS, D.ID_PROPRIEDADE_RURAL, D.DESCRICAO, D.TIPO, D.SUB_TIPO, "
+        "D.NUMERO, D.DATA_VALIDADE, D.URL_RETORNO_NICEPLANET, D.ID_INTEGRACAO, D.EXCLUIDO, D.NOME_ARQUIVO,",
+        "CASE WHEN V.CODIGO IS NULL THEN NULL ELSE V.CODIGO || ' - ' || V.DESCRICAO END DESCRICAO_TIPO,",
+        "CASE WHEN VS.CODIGO IS NULL THEN NULL ELSE VS.CODIGO || ' - ' || VS.DESCRICAO END DESCRICAO_SUBTIPO",
+        "FROM QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS D , QUARO_PEC.V_TIPO_DOC_PROPRIEDADE_SMGEO V , "
+        "QUARO_PEC.V_SUBTIPO_DOC_PROPRIED_SMGEO VS",
+        "WHERE D.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL AND VS.codigo(+) = D.SUB_TIPO AND V.CODIGO(+) "
+        "= "
+        "D.TIPO AND D.EXCLUIDO = 0"};
     const QString documento = QStringLiteral(
         "select ID_PROPRIEDADE_RURAL, DESCRICAO, TIPO, SUB_TIPO, NUMERO, DATA_VALIDADE, "
         "URL_RETORNO_NICEPLANET, "
@@ -317,13 +322,16 @@ std::vector<StatementCase> detailCases() {
          .rows = {}},
 
         // ---- documents -------------------------------------------------------------------------------
-        {.name = "Documentos_SoComTipoESubtipoENaoExcluidos",
-         .sql = {documentos},
+        {.name = "Documentos_NaoExcluidosMesmoSemTipoOuSubtipoNoCatalogo",
+         .sql = documentos,
          .module = quaro::registry::documentos(),
          .params = {{"ID_PROPRIEDADE_RURAL", 100.0}},
          .pick = {"ID_PROPRIEDADE_RURAL_DOCTOS", "DESCRICAO", "NUMERO", "DATA_VALIDADE", "DESCRICAO_TIPO",
                   "DESCRICAO_SUBTIPO"},
-         .rows = {"500 | RECIBO DO CAR | R-1 | 2026-12-31 00:00:00 | 1 - CAR | 10 - RECIBO"}},
+         .unordered = true,
+         .rows = {"500 | RECIBO DO CAR | R-1 | 2026-12-31 00:00:00 | 1 - CAR | 10 - RECIBO",
+                  "501 | SEM SUBTIPO | null | null | 1 - CAR | null",
+                  "503 | TIPO INEXISTENTE | null | null | null | 10 - RECIBO"}},
         {.name = "Documentos_Insere",
          .sql = {"INSERT INTO QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS",
                  "  (ID_PROPRIEDADE_RURAL_DOCTOS, ID_PROPRIEDADE_RURAL, DESCRICAO, TIPO, SUB_TIPO, NUMERO, "
@@ -386,9 +394,10 @@ std::vector<StatementCase> detailCases() {
                     {"ID_PROPRIEDADE_RURAL_DOCTOS", 504.0}},
          .exec = true,
          .affected = 1,
-         .after = "select NOME_ARQUIVO, ARQUIVO from quaro_pec.propriedade_rural_documentos where "
-                  "ID_PROPRIEDADE_RURAL_DOCTOS = 504",
-         .afterRows = {"contrato.pdf | blob:28"}},
+         // LENGTH of a binary value counts its bytes, as Oracle's does.
+         .after = "select NOME_ARQUIVO, ARQUIVO, LENGTH(ARQUIVO) from quaro_pec.propriedade_rural_documentos "
+                  "where ID_PROPRIEDADE_RURAL_DOCTOS = 504",
+         .afterRows = {"contrato.pdf | blob:28 | 28"}},
         {.name = "Documentos_LeArquivoGravado",
          .sql = {"SELECT ARQUIVO, NOME_ARQUIVO", "  FROM QUARO_PEC.PROPRIEDADE_RURAL_DOCUMENTOS",
                  " WHERE ID_PROPRIEDADE_RURAL_DOCTOS = :ID_PROPRIEDADE_RURAL_DOCTOS"},

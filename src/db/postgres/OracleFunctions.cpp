@@ -25,7 +25,7 @@ const ::db::oracle::EngineDialect& dialect() {
             {QStringLiteral("RTRIM"), QStringLiteral("NULLIF(RTRIM(CAST(%1 AS text)%,2), '')")},
             {QStringLiteral("SUBSTR"),
              QStringLiteral("ora_substr(CAST(%1 AS text), CAST(%2 AS numeric)%,3)")},
-            {QStringLiteral("LENGTH"), QStringLiteral("LENGTH(NULLIF(CAST(%1 AS text), ''))")},
+            {QStringLiteral("LENGTH"), QStringLiteral("ora_length(%1)")},
             {QStringLiteral("UPPER"), QStringLiteral("NULLIF(UPPER(CAST(%1 AS text)), '')")},
             {QStringLiteral("LOWER"), QStringLiteral("NULLIF(LOWER(CAST(%1 AS text)), '')")},
             {QStringLiteral("TO_DATE"), QStringLiteral("ora_to_date(CAST(%1 AS text)%,2)")},
@@ -116,6 +116,19 @@ CREATE OR REPLACE FUNCTION ora_text(v double precision) RETURNS text LANGUAGE sq
 $$ SELECT ora_text(CAST(v AS numeric)) $$;
 CREATE OR REPLACE FUNCTION ora_text(v timestamp) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT to_char(v, 'YYYY-MM-DD HH24:MI:SS') $$;
+
+-- LENGTH: a text's characters, a binary value's bytes (a text cast of bytea is its hex escape);
+-- other values are measured as the text they convert to.
+CREATE OR REPLACE FUNCTION ora_length(v text) RETURNS integer LANGUAGE sql IMMUTABLE AS
+$$ SELECT char_length(NULLIF(v, '')) $$;
+CREATE OR REPLACE FUNCTION ora_length(v bytea) RETURNS integer LANGUAGE sql IMMUTABLE AS
+$$ SELECT NULLIF(octet_length(v), 0) $$;
+CREATE OR REPLACE FUNCTION ora_length(v numeric) RETURNS integer LANGUAGE sql IMMUTABLE AS
+$$ SELECT char_length(CAST(v AS text)) $$;
+CREATE OR REPLACE FUNCTION ora_length(v double precision) RETURNS integer LANGUAGE sql IMMUTABLE AS
+$$ SELECT char_length(CAST(v AS text)) $$;
+CREATE OR REPLACE FUNCTION ora_length(v timestamp) RETURNS integer LANGUAGE sql IMMUTABLE AS
+$$ SELECT char_length(CAST(v AS text)) $$;
 
 CREATE OR REPLACE FUNCTION ora_user() RETURNS text LANGUAGE sql STABLE AS
 $$ SELECT COALESCE(ora_setting('user'), 'QUARO') $$;

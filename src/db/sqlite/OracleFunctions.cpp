@@ -327,9 +327,12 @@ void substr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultText(ctx, text.substr(begin, end - begin));
 }
 
+// LENGTH counts characters of a text and bytes of a binary value (a stored file), as Oracle's.
 void length(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNullish(argv[0]))
         return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_BLOB)
+        return sqlite3_result_int64(ctx, sqlite3_value_bytes(argv[0]));
     const ValueText s(argv[0]);
     sqlite3_result_int64(ctx, utf8Length(s.view()));
 }

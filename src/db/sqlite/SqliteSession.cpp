@@ -1,5 +1,6 @@
 #include "SqliteSession.h"
 
+#include "FileLockGuard.h"
 #include "OracleDialect.h"
 #include "SchemaCatalogue.h"
 #include "SqliteCursor.h"
@@ -116,7 +117,12 @@ SqliteSession::~SqliteSession() {
     for (const KeptStatement& kept : std::as_const(idleListStatements_)) sqlite3_finalize(kept.stmt);
     sqlite3_close_v2(lists_);
     schema_.reset();  // its prepared statement first
+    // The guard's own locks go before the connection closes (the last one of the process
+    // checkpoints and removes the log), its descriptors only after.
+    if (lockGuard_)
+        lockGuard_->leave();
     sqlite3_close_v2(db_);
+    lockGuard_.reset();
 }
 
 std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
@@ -152,8 +158,12 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
     // reaches most of its rows on a page not read just before, and the copies were a third of the
     // time it took to read such a list to its end. The mapped pages are the system's file cache,
     // which the read calls filled all the same.
-    if (!inMemory)
+    if (!inMemory) {
         session->executeNative(QStringLiteral("PRAGMA mmap_size = %1;").arg(kMappedBytes));
+        // A first read opens the log and its index, which the guard locks beside SQLite.
+        session->executeNative(QStringLiteral("SELECT count(*) FROM sqlite_schema;"));
+        session->lockGuard_ = FileLockGuard::join(QString::fromUtf8(sqlite3_db_filename(db, "main")));
+    }
     registerOracleFunctions(*session);
     if (openHook())
         openHook()(*session);
@@ -358,6 +368,15 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
         }
         if (keepsRunning)
             return std::make_unique<SqliteCursor>(*this, prepared, text, sql);
+        // A write of its own, outside a transaction (a transaction checked when it began).
+        if (lockGuard_ && !sqlite3_stmt_readonly(stmt) && sqlite3_get_autocommit(db_)) {
+            try {
+                requireFileLocks();
+            } catch (...) {
+                keepStatement(text, prepared);
+                throw;
+            }
+        }
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
@@ -457,9 +476,19 @@ sqlite3* SqliteSession::listConnection() {
     return lists_;
 }
 
+void SqliteSession::requireFileLocks() {
+    if (lockGuard_ && !lockGuard_->intact())
+        throw Error(
+            QStringLiteral("Esta sessão perdeu o bloqueio do arquivo do banco de dados %1 e não grava "
+                           "mais nada, para não perder o que ela ou outras estações gravarem. Feche o "
+                           "programa e abra-o novamente.")
+                .arg(path_));
+}
+
 void SqliteSession::beginTransaction() {
     if (inTransaction())
         throw Error(QStringLiteral("Já existe uma transação ativa nesta sessão."));
+    requireFileLocks();
     // The write lock from the start, so that what the transaction reads stays true until it ends
     // (the busy time-out makes it wait for another session's transaction).
     try {
@@ -479,6 +508,7 @@ void SqliteSession::beginTransaction() {
 void SqliteSession::commit() {
     if (!inTransaction())
         return;
+    requireFileLocks();  // a loss while the transaction ran: the caller rolls it back
     executeNative(QStringLiteral("COMMIT"));
 }
 

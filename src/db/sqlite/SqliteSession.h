@@ -31,6 +31,7 @@ namespace db::sqlite {
 using ::db::oracle::Translation;
 class SqliteCursor;
 class SchemaCatalogue;
+class FileLockGuard;
 
 // What SYS_CONTEXT('USERENV', ...), USER, SYSDATE and the company package read.
 struct SessionContext {
@@ -54,7 +55,8 @@ public:
     // Opens (creating when missing) a database file, or ":memory:". Sets WAL with full sync,
     // a busy time-out, foreign keys, case-sensitive LIKE, reading through a memory map (the first
     // 256 MiB of a file), and registers the Oracle built-ins. Lists of a file read on a second
-    // connection of the session's (listConnection()).
+    // connection of the session's (listConnection()). A file is guarded while open
+    // (FileLockGuard.h): the session refuses to write once the process lost its locks on it.
     // The session, its cursors and its handle are used by one thread at a time: the connection is
     // opened without SQLite's per-call lock.
     static std::unique_ptr<SqliteSession> open(const QString& path);
@@ -112,6 +114,9 @@ private:
     friend class SqliteCursor;
     explicit SqliteSession(sqlite3* db, QString path);
     void refreshCatalogue() const;
+    // Throws db::Error when the process no longer holds its locks on the file: what the session
+    // wrote then could be lost for the other workstations, or overwrite what they wrote.
+    void requireFileLocks();
     // A statement's translation, with its parts' forms for a bound number (SchemaRewrites.h).
     struct Prepared;
     std::shared_ptr<const Prepared> preparedFor(const QString& oracleSql);
@@ -164,6 +169,7 @@ private:
     qint64 listSnapshotChanges_ = 0;  // the session's writes when the list connection's read began
     // Each function registration, to repeat on the list connection.
     std::vector<std::function<void(sqlite3*)>> registrations_;
+    std::shared_ptr<FileLockGuard> lockGuard_;         // null in memory and where files cannot be guarded
 };
 
 }  // namespace db::sqlite
