@@ -6,6 +6,7 @@
 #include "CapturedErrors.h"
 #include "RegistryFixture.h"
 #include "db/ConcurrentChange.h"
+#include "db/Connection.h"
 #include "db/Query.h"
 #include "db/sqlite/SqliteSession.h"
 #include "registry/U_PropriedadeRural.h"

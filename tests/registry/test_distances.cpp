@@ -178,7 +178,10 @@ TEST_F(DistancesTest, ANewPropertyTakesEveryDistanceRowTypedByKeyboard) {
     const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), k, m);
     };
-    const auto digita = [](const QString& texto) { QTest::keyClicks(QApplication::focusWidget(), texto); };
+    // Key by key to whatever has the focus: the first digit in a cell opens its editor.
+    const auto digita = [](const QString& texto) {
+        for (const QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         double chave = 0;

@@ -4,6 +4,7 @@
 
 #include "RegistryFixture.h"
 #include "db/Query.h"
+#include "registry/U_PropriedadeRural.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
 #include "ui/DBGrid.h"
 #include "ui/ToolButton.h"
