@@ -209,7 +209,8 @@ int Query::rowOfKeptRecord(const QVector<QVariant>& params) {
         fetchUpTo(row);
         if (row >= int(rows_.size()))
             return -1;
-        for (size_t i = 0; i < columns.size(); ++i) values[qsizetype(i)] = rows_[size_t(row)].value(columns[i]);
+        for (size_t i = 0; i < columns.size(); ++i)
+            values[qsizetype(i)] = rows_[size_t(row)].value(columns[i]);
         if (kept->sameRecord(values))
             return row;
     }

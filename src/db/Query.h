@@ -201,8 +201,8 @@ private:
     std::unique_ptr<Cursor> cursor_;
     std::vector<Row> rows_;
     std::vector<DeletedRow> deleted_;
-    Row buffer_;                   // the row being edited or inserted
-    QVector<QVariant> editStart_;  // values when the edit began
+    Row buffer_;                         // the row being edited or inserted
+    QVector<QVariant> editStart_;        // values when the edit began
     QVector<QVariant> newRecordValues_;  // a new row's values once its new-record handlers ran
     int current_ = -1;
     int insertPosition_ = -1;

@@ -34,10 +34,10 @@ bool mesmoCampo(const QString& a, const char* b) {
 void TF_PropriedadeRuralDetalhe::SpeedButton5Click() {
     DBGrid2->setReadOnly(false);
     db::Query& d = *Q_Propriedade_Rural_Distancia;
-    // The row being typed is posted (and so written) before the next one starts: ignoring the
-    // key instead would let the next typing overwrite it. A refused post keeps it in edit and
-    // starts nothing; an empty row is dropped by its post.
-    if (editando(d))
+    // A row typed into is posted (and so written) before the next one starts: ignoring the key
+    // instead would let the next typing overwrite it. A refused post keeps it in edit and starts
+    // nothing. A row nothing was typed into stays the one to type into, as before.
+    if (editando(d) && d.isModified())
         d.post();
     if (editando(d))
         return;

@@ -124,7 +124,8 @@ void DBDateEdit::updateRecord() {
 
 void DBDateEdit::keyPressEvent(QKeyEvent* event) {
     const bool alt = event->modifiers() == Qt::AltModifier;
-    if ((alt && event->key() == Qt::Key_Down) || (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F4)) {
+    if ((alt && event->key() == Qt::Key_Down) ||
+        (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F4)) {
         event->accept();
         showCalendar();
         return;

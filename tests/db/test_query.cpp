@@ -527,7 +527,9 @@ TEST_F(QueryTest, AReReadKeepsTheCurrentRecordByKeyOnlyForTheSameList) {
          },
          true, 3},
         {"RecordGone",
-         [this](Query&) { session->executeNative(QStringLiteral("DELETE FROM \"QUARO_PEC.ITEM\" WHERE ID = 3")); },
+         [this](Query&) {
+             session->executeNative(QStringLiteral("DELETE FROM \"QUARO_PEC.ITEM\" WHERE ID = 3"));
+         },
          true, 1},
         {"OtherParameterValue", [](Query& q) { q.setParam(QStringLiteral("minimo"), 1.0); }, true, 1},
         {"OtherStatement",
@@ -540,9 +542,10 @@ TEST_F(QueryTest, AReReadKeepsTheCurrentRecordByKeyOnlyForTheSameList) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        session->executeNative(QStringLiteral("DELETE FROM \"QUARO_PEC.ITEM\";"
-                                              "INSERT INTO \"QUARO_PEC.ITEM\" VALUES (1,'UM',10),(2,'DOIS',20),"
-                                              "(3,'TRES',30);"));
+        session->executeNative(
+            QStringLiteral("DELETE FROM \"QUARO_PEC.ITEM\";"
+                           "INSERT INTO \"QUARO_PEC.ITEM\" VALUES (1,'UM',10),(2,'DOIS',20),"
+                           "(3,'TRES',30);"));
         Query q;
         q.setSql(QStringList{QStringLiteral("select ID, NOME, VALOR from quaro_pec.item"),
                              QStringLiteral(" where id >= :minimo"), QStringLiteral(" order by id")});
@@ -573,14 +576,17 @@ TEST_F(QueryTest, AReReadKeepsTheCurrentRecordByKeyOnlyForTheSameList) {
 // The key a list is told apart by comes from its update statements: the "OLD_" parameters of the
 // delete statement, else those of the modify statement's WHERE clause.
 TEST(KeptRow, TheKeyFieldsAreThoseTheUpdateStatementsFindTheirRowBy) {
-    EXPECT_EQ(db::keyFieldsOf(db::UpdateSql{
-                  {}, {QStringLiteral("update t set A = :A where X = :OLD_X")},
-                  {QStringLiteral("delete t where ID = :OLD_ID and SEQ = :OLD_SEQ")}}),
-              (QStringList{QStringLiteral("ID"), QStringLiteral("SEQ")}));
-    EXPECT_EQ(db::keyFieldsOf(db::UpdateSql{
-                  {}, {QStringLiteral("update t set A = :A, B = (select :OLD_B from dual) where X = :OLD_X")}, {}}),
-              QStringList{QStringLiteral("X")});
-    EXPECT_TRUE(db::keyFieldsOf(db::UpdateSql{{}, {QStringLiteral("/* inserido para permitir alterar */")},
+    EXPECT_EQ(
+        db::keyFieldsOf(db::UpdateSql{{},
+                                      {QStringLiteral("update t set A = :A where X = :OLD_X")},
+                                      {QStringLiteral("delete t where ID = :OLD_ID and SEQ = :OLD_SEQ")}}),
+        (QStringList{QStringLiteral("ID"), QStringLiteral("SEQ")}));
+    EXPECT_EQ(
+        db::keyFieldsOf(db::UpdateSql{
+            {}, {QStringLiteral("update t set A = :A, B = (select :OLD_B from dual) where X = :OLD_X")}, {}}),
+        QStringList{QStringLiteral("X")});
+    EXPECT_TRUE(db::keyFieldsOf(db::UpdateSql{{},
+                                              {QStringLiteral("/* inserido para permitir alterar */")},
                                               {QStringLiteral("/* inserido para permitir excluir */")}})
                     .isEmpty());
 }
@@ -590,10 +596,18 @@ TEST(Formats, ATypedDateIsReadWithOrWithoutItsSeparators) {
         const char* typed;
         QDate expected;  // invalid: not a date
     } cases[] = {
-        {"31/12/2026", QDate(2026, 12, 31)}, {"31122026", QDate(2026, 12, 31)}, {" 1/2/2026 ", QDate(2026, 2, 1)},
-        {"29/02/2024", QDate(2024, 2, 29)},  {"29022025", QDate()},             {"31/04/2026", QDate()},
-        {"3112202", QDate()},                {"311220261", QDate()},            {"31122026xy", QDate()},
-        {"31/12/26", QDate()},               {"", QDate()},                     {"00/00/0000", QDate()},
+        {"31/12/2026", QDate(2026, 12, 31)},
+        {"31122026", QDate(2026, 12, 31)},
+        {" 1/2/2026 ", QDate(2026, 2, 1)},
+        {"29/02/2024", QDate(2024, 2, 29)},
+        {"29022025", QDate()},
+        {"31/04/2026", QDate()},
+        {"3112202", QDate()},
+        {"311220261", QDate()},
+        {"31122026xy", QDate()},
+        {"31/12/26", QDate()},
+        {"", QDate()},
+        {"00/00/0000", QDate()},
     };
     for (const auto& c : cases) {
         const std::optional<QDate> read = db::parseTypedDate(QString::fromLatin1(c.typed));

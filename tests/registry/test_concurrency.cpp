@@ -9,6 +9,7 @@
 #include "Engines.h"
 #include "RegistryFixture.h"
 #include "db/ConcurrentChange.h"
+#include "db/Connection.h"
 #include "db/Query.h"
 #include "db/sqlite/SqliteSession.h"
 #include "registry/U_PropriedadeRural.h"

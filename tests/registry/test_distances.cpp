@@ -171,21 +171,26 @@ TEST_F(DistancesTest, ANewPropertyTakesEveryDistanceRowTypedByKeyboard) {
         const char* nome;
         std::function<void(TF_PropriedadeRuralDetalhe&)> novaLinha;
     } casos[] = {
-        {"Insert", [](TF_PropriedadeRuralDetalhe&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert); }},
+        {"Insert",
+         [](TF_PropriedadeRuralDetalhe&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert); }},
         {"Mais", [](TF_PropriedadeRuralDetalhe& d) { d.SpeedButton5->click(); }},
-        {"Baixo", [](TF_PropriedadeRuralDetalhe&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); }},
+        {"Baixo",
+         [](TF_PropriedadeRuralDetalhe&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); }},
     };
     const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), k, m);
     };
-    const auto digita = [](const QString& texto) { QTest::keyClicks(QApplication::focusWidget(), texto); };
+    // Key by key to whatever has the focus: the first digit in a cell opens its editor.
+    const auto digita = [](const QString& texto) {
+        for (const QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         double chave = 0;
         naNova([&](TF_PropriedadeRuralDetalhe& d, db::Query& linha) {
             chave = linha.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
-            for (const auto& [campo, texto] :
-                 {std::pair{d.DBEdit8, "Zona Rural"}, std::pair{d.DBEdit1, "ISENTO"}, std::pair{d.DBEdit4, "2"}}) {
+            for (const auto& [campo, texto] : {std::pair{d.DBEdit8, "Zona Rural"},
+                                               std::pair{d.DBEdit1, "ISENTO"}, std::pair{d.DBEdit4, "2"}}) {
                 campo->setFocus();
                 QTest::keyClicks(campo, QString::fromLatin1(texto));
             }
@@ -222,7 +227,7 @@ TEST_F(DistancesTest, ANewPropertyTakesEveryDistanceRowTypedByKeyboard) {
                                                 "distancia_terra from quaro_pec.propriedade_rural_distancia "
                                                 "where id_propriedade_rural = :1 and codigo_empresa = :2"),
                                  {{QStringLiteral("1"), chave}, {QStringLiteral("2"), empresa}})
-                                  .toString();
+                              .toString();
         EXPECT_EQ(distancias, (QStringList{QStringLiteral("1:100:20"), QStringLiteral("2:200:30")}));
     }
 }

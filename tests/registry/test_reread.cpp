@@ -4,6 +4,7 @@
 
 #include "RegistryFixture.h"
 #include "db/Query.h"
+#include "registry/U_PropriedadeRural.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
 #include "ui/DBGrid.h"
 #include "ui/ToolButton.h"
@@ -27,9 +28,11 @@ protected:
              {"insert into quaro_pec.tipo_doc_propriedade_smgeo values (2, 'DOCUMENTOS DO IMOVEL')",
               "insert into quaro_pec.subtipo_doc_propriedade_smgeo values (21, 'CCIR', 2)",
               "insert into quaro_pec.propriedade_rural_documentos (id_propriedade_rural_doctos, "
-              "id_propriedade_rural, descricao, tipo, sub_tipo, excluido) values (706, 500, 'CCIR 6', 2, 21, 0)",
+              "id_propriedade_rural, descricao, tipo, sub_tipo, excluido) values (706, 500, 'CCIR 6', 2, 21, "
+              "0)",
               "insert into quaro_pec.propriedade_rural_documentos (id_propriedade_rural_doctos, "
-              "id_propriedade_rural, descricao, tipo, sub_tipo, excluido) values (707, 500, 'CCIR 7', 2, 21, 0)"})
+              "id_propriedade_rural, descricao, tipo, sub_tipo, excluido) values (707, 500, 'CCIR 7', 2, 21, "
+              "0)"})
             database.exec(QString::fromUtf8(sql));
     }
     static double atual(db::Query& documentos) {

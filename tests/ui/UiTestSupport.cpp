@@ -8,7 +8,8 @@ FarmDatabase::FarmDatabase() : session_(db::sqlite::SqliteSession::open(QStringL
     session_->executeNative(QStringLiteral(
         "CREATE TABLE FAZENDA (ID NUMBER PRIMARY KEY, NOME VARCHAR2(60), CEP VARCHAR2(9), VALOR NUMBER,"
         " FLAG NUMBER, SITUACAO VARCHAR2(1), OBS VARCHAR2(200), VALIDADE DATE);"
-        "INSERT INTO FAZENDA VALUES (1, 'SANTA RITA', '12345-678', 1234.5, 1, 'D', NULL, '2025-06-30 00:00:00');"
+        "INSERT INTO FAZENDA VALUES (1, 'SANTA RITA', '12345-678', 1234.5, 1, 'D', NULL, '2025-06-30 "
+        "00:00:00');"
         "INSERT INTO FAZENDA VALUES (2, 'BOA VISTA', NULL, 0, 0, 'B', NULL, NULL);"
         "INSERT INTO FAZENDA VALUES (3, 'AGUA LIMPA', '70000-000', -2.005, NULL, NULL, NULL, NULL);"));
     connection_ = std::make_unique<db::Connection>(QStringLiteral("Data_Base"));

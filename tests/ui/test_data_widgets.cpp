@@ -261,7 +261,8 @@ TEST_F(DateEdits, TakeADateTypedWithOrWithoutSeparatorsOverADateOrIntoTheEmptyEd
         if (c.expected.isValid()) {
             EXPECT_EQ(validade(), c.expected);
         }
-        EXPECT_EQ(data->text(), c.expected.isValid() ? c.expected.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        EXPECT_EQ(data->text(),
+                  c.expected.isValid() ? c.expected.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     }
     EXPECT_TRUE(desktop.messages.empty());
 }
