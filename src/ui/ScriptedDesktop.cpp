@@ -2,8 +2,33 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace ui {
+namespace {
+
+ScriptedDesktop::UnusedScriptReporter& unusedScriptReporter() {
+    static ScriptedDesktop::UnusedScriptReporter reporter;
+    return reporter;
+}
+
+}  // namespace
+
+ScriptedDesktop::~ScriptedDesktop() {
+    if (modals_.empty() || !unusedScriptReporter())
+        return;
+    QStringList ran;
+    for (const QString& name : modalRuns) ran << (name.isEmpty() ? QStringLiteral("(unnamed)") : name);
+    unusedScriptReporter()(
+        QStringLiteral("%1 modal script(s) queued on the scripted desktop never ran: no window ran "
+                       "modally for them (windows run modally: %2)")
+            .arg(modals_.size())
+            .arg(ran.isEmpty() ? QStringLiteral("none") : ran.join(QStringLiteral(", "))));
+}
+
+void ScriptedDesktop::setUnusedScriptReporter(UnusedScriptReporter reporter) {
+    unusedScriptReporter() = std::move(reporter);
+}
 
 Answer ScriptedDesktop::message(const QString& text, MessageKind kind, Buttons buttons,
                                 const QString& title) {

@@ -7,6 +7,10 @@
 // asked something nobody expected. Input and file dialogs answer "cancelled"; a modal run
 // without a script answers QDialog::Rejected. A scripted save-file name without an extension gets
 // the dialog's default suffix, as the real dialog adds it.
+//
+// A modal script the test queued for a window that never ran modally is reported when the desktop
+// ends (the test's fixture going away): the test asserted nothing it thinks it did. A test
+// harness installs the reporter that fails the running test; without one nothing is said.
 
 #include "Desktop.h"
 
@@ -32,6 +36,17 @@ public:
     // return value is the run's result; the window is hidden afterwards.
     using ModalScript = std::function<int(QDialog&)>;
 
+    ScriptedDesktop() = default;
+    ~ScriptedDesktop() override;
+    ScriptedDesktop(const ScriptedDesktop&) = default;
+    ScriptedDesktop(ScriptedDesktop&&) = default;
+    ScriptedDesktop& operator=(const ScriptedDesktop&) = default;
+    ScriptedDesktop& operator=(ScriptedDesktop&&) = default;
+
+    // Told, with a description, when a desktop ends with modal scripts that never ran.
+    using UnusedScriptReporter = std::function<void(const QString& description)>;
+    static void setUnusedScriptReporter(UnusedScriptReporter reporter);
+
     // Installs a scripted desktop for the lifetime of the scope.
     class Scope {
     public:
@@ -55,6 +70,8 @@ public:
         files_.push_back(Reply{path.has_value(), path.value_or(QString())});
     }
     void queueModal(ModalScript script) { modals_.push_back(std::move(script)); }
+    // Modal scripts queued and not run yet.
+    size_t pendingModals() const { return modals_.size(); }
 
     // --- what happened ---
     std::vector<Message> messages;

@@ -30,19 +30,39 @@ protected:
 };
 
 TEST_F(ErrorDialogTest, AnErrorFromAButtonHandlerShowsTheDatabaseTranslation) {
-    QString shown;
-    desktop.queueModal([&](QDialog& dialog) {
-        shown = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
-        return int(QDialog::Accepted);
-    });
-    QPushButton button;
-    ui::onClick(&button, &button,
-                [] { throw db::Error(QStringLiteral("UNIQUE constraint failed: QUARO_PEC.X.ID")); });
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_FALSE(shown.isEmpty());
-    EXPECT_NE(shown, QStringLiteral("UNIQUE constraint failed: QUARO_PEC.X.ID"))
-        << "the raw text is not what the user reads";
-    EXPECT_EQ(F_Erro->sMensagemTecnica, QStringLiteral("UNIQUE constraint failed: QUARO_PEC.X.ID"));
+    const QString raw = QStringLiteral("UNIQUE constraint failed: QUARO_PEC.X.ID");
+    const auto showsAfterAClick = [&] {
+        QString shown;
+        desktop.queueModal([&](QDialog& dialog) {
+            shown = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+            return int(QDialog::Accepted);
+        });
+        QPushButton button;
+        ui::onClick(&button, &button, [&] { throw db::Error(raw); });
+        QTest::mouseClick(&button, Qt::LeftButton);
+        return shown;
+    };
+    // The product's own translation of that message, as the database gives it.
+    const QString translated =
+        database
+            .scalar(QStringLiteral("select quaro.pkg_erro.mensagem_erro(:m) from dual"),
+                    {{QStringLiteral("m"), raw}})
+            .toString();
+    ASSERT_FALSE(translated.isEmpty());
+    ASSERT_NE(translated, raw);
+    EXPECT_EQ(showsAfterAClick(), translated);
+    EXPECT_EQ(F_Erro->sMensagemTecnica, raw);
+
+    // Whatever the database answers for the raw text is what the user reads, its lines included.
+    QVariantList asked;
+    database.session().createFunction(
+        QStringLiteral("QUARO.PKG_ERRO.MENSAGEM_ERRO"), 1,
+        [&](db::sqlite::SqliteSession&, const QVariantList& args) {
+            asked << args;
+            return QVariant(QStringLiteral("Registro já cadastrado.\nConfira o código."));
+        });
+    EXPECT_EQ(showsAfterAClick(), QStringLiteral("Registro já cadastrado.\nConfira o código."));
+    EXPECT_EQ(asked, QVariantList{raw});
 }
 
 TEST_F(ErrorDialogTest, ASilentAbortShowsNothing) {

@@ -122,13 +122,23 @@ TEST_F(Authentication, LogRowWrittenWhenResourceKeyIsZero) {
 }
 
 TEST_F(Authentication, CredentialsFromInstallationSettingsWinOverTheRow) {
-    exec(q("UPDATE QUARO_MAT.INTEGRACAO_API SET SENHA = NULL, USUARIO = NULL"));
-    qputenv("QUARO_INTEGRACAO_1_USUARIO", kUser);
-    qputenv("QUARO_INTEGRACAO_1_SENHA", kPassword);
+    // The row holds other credentials, which the service refuses: only the settings' log in.
+    exec(
+        q("UPDATE QUARO_MAT.INTEGRACAO_API SET USUARIO = 'antigo@frigorifico', SENHA = 'senha-da-linha', "
+          "DOMINIO = 'dominio-da-linha'"));
+    struct Setting {
+        const char* name;
+        Setting(const char* n, const char* value) : name(n) { qputenv(name, value); }
+        ~Setting() { qunsetenv(name); }
+    };
+    const Setting user("QUARO_INTEGRACAO_1_USUARIO", kUser), password("QUARO_INTEGRACAO_1_SENHA", kPassword),
+        domain("QUARO_INTEGRACAO_1_DOMINIO", kDomain);
     const quaro::TAutenticacao a = client()->autenticacao(q("1"), q("OC"));
-    qunsetenv("QUARO_INTEGRACAO_1_USUARIO");
-    qunsetenv("QUARO_INTEGRACAO_1_SENHA");
-    EXPECT_EQ(a.status, q("Autenticado"));
+    EXPECT_EQ(a.status, q("Autenticado")) << a.smessage.toStdString();
+    const auto sent = service().requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, std::string("{\"email\":\"") + kUser + "\",\"senha\":\"" + kPassword +
+                                "\",\"dominio\":\"" + kDomain + "\"}");
 }
 
 TEST_F(Authentication, UntrustedCertificateIsATransportFailure) {

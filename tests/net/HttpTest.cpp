@@ -79,12 +79,28 @@ TEST_F(HttpTest, CertificateOutsideTheTrustedOnesFails) {
     EXPECT_FALSE(net::perform(request(net::HttpMethod::Get, "/api/eco"), systemOnly).ok);
 }
 
+// A CA file that cannot be read refuses the exchange and says so: it never goes on with the
+// system's authorities alone (which would fail, if at all, with a certificate error instead).
 TEST_F(HttpTest, UnreadableCaFileFailsTheExchange) {
-    net::HttpOptions o = options();
-    o.extraCaFile = QStringLiteral("/nonexistent/ca.pem");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString noCertificate = dir.filePath(QStringLiteral("sem-certificado.pem"));
+    QFile file(noCertificate);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("-----BEGIN CERTIFICATE-----\nnot base64\n-----END CERTIFICATE-----\n");
+    file.close();
+    const QString empty = dir.filePath(QStringLiteral("vazio.pem"));
+    QFile(empty).open(QIODevice::WriteOnly);
     server->setAnswer("eco", 200, "{}");
-    const net::HttpResponse response = net::perform(request(net::HttpMethod::Get, "/api/eco"), o);
-    EXPECT_FALSE(response.ok);
+    for (const QString& path : {QStringLiteral("/nonexistent/ca.pem"), dir.path(), noCertificate, empty}) {
+        net::HttpOptions o = options();
+        o.extraCaFile = path;
+        const net::HttpResponse response = net::perform(request(net::HttpMethod::Get, "/api/eco"), o);
+        EXPECT_FALSE(response.ok) << path.toStdString();
+        EXPECT_EQ(
+            response.error,
+            QStringLiteral("Falha na comunicação: arquivo de certificados não pôde ser lido (%1)").arg(path));
+    }
     EXPECT_TRUE(server->requests().empty());
 }
 

@@ -1,5 +1,8 @@
 // The main of every test program: a Qt application (offscreen unless told otherwise) around the
-// GoogleTest run, so widgets, images and clipboards work in any test.
+// GoogleTest run, so widgets, images and clipboards work in any test. A modal script a test queued
+// on a scripted desktop that no window ever ran fails that test when its desktop goes away.
+
+#include "ui/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -9,5 +12,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ui::ScriptedDesktop::setUnusedScriptReporter(
+        [](const QString& description) { ADD_FAILURE() << description.toStdString(); });
     return RUN_ALL_TESTS();
 }
