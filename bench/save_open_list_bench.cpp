@@ -37,7 +37,9 @@ struct Engine {
         lista = std::make_unique<db::Query>(nullptr, alias);
         lista->setSql(quaro::registry::listagemPropriedades());
         auto first = session->execute(
-            QStringLiteral("select id_entidade from quaro_pec.propriedade_rural where id_propriedade_rural = 1"), {});
+            QStringLiteral(
+                "select id_entidade from quaro_pec.propriedade_rural where id_propriedade_rural = 1"),
+            {});
         QVector<QVariant> row;
         first->fetch(row);
         lista->setParam(QStringLiteral("ENTIDADE"), row.value(0));
@@ -55,7 +57,8 @@ struct Engine {
     void save() {
         lista->first();
         lista->edit();
-        lista->fieldByName(QStringLiteral("Nome")).setValue(QStringLiteral("FAZENDA GRAVADA %1").arg(++saves % 2));
+        lista->fieldByName(QStringLiteral("Nome"))
+            .setValue(QStringLiteral("FAZENDA GRAVADA %1").arg(++saves % 2));
         lista->post();
         db::Transaction t(*connection);
         lista->applyUpdates();
@@ -108,7 +111,8 @@ int main(int argc, char** argv) {
     QString reason;
     const bool onServer = testsupport::ThrowawayCluster::available(&reason);
     if (onServer) {
-        auto session = db::postgres::PostgresSession::open(testsupport::ThrowawayCluster::shared().createDatabase());
+        auto session =
+            db::postgres::PostgresSession::open(testsupport::ThrowawayCluster::shared().createDatabase());
         std::printf("Building the same product database on a PostgreSQL server...\n");
         productdb::server::createServerDatabase(*session, size);
         session->setContext(QStringLiteral("company"), 1);
@@ -124,10 +128,12 @@ int main(int argc, char** argv) {
     int bargc = 1;
     benchmark::Initialize(&bargc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nA save with the every-producer list open / the same save with no list open (target <= 1.5):\n");
+    std::printf(
+        "\nA save with the every-producer list open / the same save with no list open (target <= 1.5):\n");
     std::printf("  embedded file: %.2f\n", reporter.ratio("EmbeddedSaveWithListOpen", "EmbeddedSaveNoList"));
     if (onServer)
-        std::printf("  PostgreSQL server: %.2f\n", reporter.ratio("ServerSaveWithListOpen", "ServerSaveNoList"));
+        std::printf("  PostgreSQL server: %.2f\n",
+                    reporter.ratio("ServerSaveWithListOpen", "ServerSaveNoList"));
     embedded.detach();
     if (onServer)
         server.detach();
