@@ -45,7 +45,8 @@ void setWaitObserver(WaitObserver* o) {
     fallbackObserver() = o;
 }
 
-ObservedWait::ObservedWait(QString what, bool isStatement) : what_(std::move(what)), isStatement_(isStatement) {}
+ObservedWait::ObservedWait(QString what, bool isStatement)
+    : what_(std::move(what)), isStatement_(isStatement) {}
 
 ObservedWait::~ObservedWait() {
     if (shown_)

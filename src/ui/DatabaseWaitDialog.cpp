@@ -30,7 +30,8 @@ void DatabaseWaitDialog::waitStarted(const QString& what) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     cursor_ = true;
     if (!dialog_) {
-        dialog_ = new QDialog(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        dialog_ = new QDialog(QApplication::activeWindow(),
+                              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         dialog_->setObjectName(QStringLiteral("DatabaseWait"));
         dialog_->setWindowTitle(QStringLiteral("Aguardando o banco de dados"));
         dialog_->setWindowModality(Qt::ApplicationModal);

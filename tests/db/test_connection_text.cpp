@@ -25,7 +25,8 @@ TEST(ConnectionText, EveryFormLosesItsPasswordAndKeepsTheRest) {
         {"postgresql://clerk:S3cr3t@db/quaro?sslmode=require", "postgresql://clerk@db/quaro?sslmode=require"},
         {"postgresql://clerk@db/quaro?password=S3cr3t&sslmode=require",
          "postgresql://clerk@db/quaro?sslmode=require"},
-        {"postgresql://clerk@db/quaro?sslmode=require&password=S3cr3t", "postgresql://clerk@db/quaro?sslmode=require"},
+        {"postgresql://clerk@db/quaro?sslmode=require&password=S3cr3t",
+         "postgresql://clerk@db/quaro?sslmode=require"},
         {"postgresql://clerk@db/quaro?connect_timeout=5&password=S3cr3t&sslmode=require",
          "postgresql://clerk@db/quaro?connect_timeout=5&sslmode=require"},
         {"postgres://clerk:S3cr3t@[127.0.0.1:55439/quaro", "postgres://clerk@[127.0.0.1:55439/quaro"},
@@ -60,7 +61,8 @@ TEST(ConnectionText, AMalformedUrlIsRefusedWithoutItsPassword) {
             db::postgres::PostgresSession::open(text);
             ADD_FAILURE() << "connected to " << text.toStdString();
         } catch (const db::Error& e) {
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível conectar"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível conectar")))
+                << e.message().toStdString();
             EXPECT_FALSE(e.message().contains(QLatin1String("S3cr3tPw"))) << e.message().toStdString();
             EXPECT_FALSE(e.statement().contains(QLatin1String("S3cr3tPw")));
         }

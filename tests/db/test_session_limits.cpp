@@ -64,32 +64,36 @@ TEST_P(SessionLimits, LikeHasOraclesMeaning) {
     const auto ids = [&](const QString& where) {
         QStringList out;
         for (const auto& row :
-             run(*s, QStringLiteral("select id_propriedade_rural from quaro_pec.propriedade_rural where ") + where +
-                         QStringLiteral(" order by 1"))
+             run(*s, QStringLiteral("select id_propriedade_rural from quaro_pec.propriedade_rural where ") +
+                         where + QStringLiteral(" order by 1"))
                  .rows)
             out << row[0].toString();
         return out.join(u',');
     };
     EXPECT_EQ(ids(QStringLiteral("descricao like 'C:\\%'")), QStringLiteral("1,2"));
     EXPECT_EQ(ids(QStringLiteral("descricao like '%C:\\'")), QStringLiteral("2"));
-    EXPECT_EQ(ids(QStringLiteral("descricao not like 'C:\\%' and descricao like '%' || 'X'")), QStringLiteral("3"));
-    EXPECT_EQ(run(*s,
-                  QStringLiteral("select id_propriedade_rural from quaro_pec.propriedade_rural where descricao "
-                                 "like :p order by 1"),
-                  {{QStringLiteral("p"), QStringLiteral("C:\\%D%")}})
-                  .rows.size(),
-              1u);
+    EXPECT_EQ(ids(QStringLiteral("descricao not like 'C:\\%' and descricao like '%' || 'X'")),
+              QStringLiteral("3"));
+    EXPECT_EQ(
+        run(*s,
+            QStringLiteral("select id_propriedade_rural from quaro_pec.propriedade_rural where descricao "
+                           "like :p order by 1"),
+            {{QStringLiteral("p"), QStringLiteral("C:\\%D%")}})
+            .rows.size(),
+        1u);
     EXPECT_EQ(ids(QStringLiteral("descricao like '50!%' escape '!'")), QStringLiteral("4"));
-    EXPECT_EQ(ids(QStringLiteral("case when descricao like 'C%\\' then 1 else 0 end = 1")), QStringLiteral("2"));
+    EXPECT_EQ(ids(QStringLiteral("case when descricao like 'C%\\' then 1 else 0 end = 1")),
+              QStringLiteral("2"));
 }
 
 // Each distinct search text is a new statement; ten thousand of them leave the translations (and,
 // on the server, the prepared statements) bounded.
 TEST_P(SessionLimits, TenThousandDistinctSearchesKeepTheCachesBounded) {
     for (int i = 0; i < 10000; ++i)
-        run(*s, QStringLiteral("select descricao from quaro_pec.propriedade_rural where upper(descricao) like "
-                               "'FAZENDA %1%'")
-                    .arg(i));
+        run(*s,
+            QStringLiteral("select descricao from quaro_pec.propriedade_rural where upper(descricao) like "
+                           "'FAZENDA %1%'")
+                .arg(i));
     if (auto* pg = dynamic_cast<postgres::PostgresSession*>(s.get())) {
         EXPECT_LE(pg->cachedTranslations(), postgres::PostgresSession::kTranslations);
         // The lists ran on the list connection; a query inside a transaction runs on the session's.
@@ -106,10 +110,11 @@ TEST_P(SessionLimits, TenThousandDistinctSearchesKeepTheCachesBounded) {
         EXPECT_LE(std::size_t(lite.cachedTranslations()), sqlite::SqliteSession::kTranslations);
     }
     // What is kept still runs.
-    EXPECT_EQ(run(*s, QStringLiteral("select descricao from quaro_pec.propriedade_rural where upper(descricao) "
-                                     "like 'FAZENDA 9999%'"))
-                  .rows.size(),
-              0u);
+    EXPECT_EQ(
+        run(*s, QStringLiteral("select descricao from quaro_pec.propriedade_rural where upper(descricao) "
+                               "like 'FAZENDA 9999%'"))
+            .rows.size(),
+        0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SessionLimits, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
@@ -123,8 +128,9 @@ protected:
         ASSERT_TRUE(folder.isValid());
         s = sqlite::SqliteSession::open(folder.filePath(QStringLiteral("quaro.db")));
         s->executeNative(kTables);
-        s->executeNative(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                                        "50000) INSERT INTO \"QUARO.GRANDE\" SELECT i, 'linha ' || i FROM n"));
+        s->executeNative(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                           "50000) INSERT INTO \"QUARO.GRANDE\" SELECT i, 'linha ' || i FROM n"));
     }
     QTemporaryDir folder;
     std::unique_ptr<sqlite::SqliteSession> s;
@@ -138,9 +144,10 @@ TEST_F(EmbeddedFile, ABlockReportsItsPartsOwnErrorWhenTheUndoingFailsToo) {
         "CREATE TRIGGER \"QUARO.RECUSA\" BEFORE INSERT ON \"QUARO_PEC.PROPRIEDADE_RURAL\" "
         "WHEN NEW.ID_PROPRIEDADE_RURAL = 99 BEGIN SELECT RAISE(ROLLBACK, 'propriedade 99 recusada'); END"));
     s->beginTransaction();
-    const QString error = errorOf(*s, QStringLiteral("begin insert into quaro_pec.propriedade_rural values (1, "
-                                                     "'A'); insert into quaro_pec.propriedade_rural values (99, "
-                                                     "'B'); end;"));
+    const QString error =
+        errorOf(*s, QStringLiteral("begin insert into quaro_pec.propriedade_rural values (1, "
+                                   "'A'); insert into quaro_pec.propriedade_rural values (99, "
+                                   "'B'); end;"));
     EXPECT_EQ(error, QStringLiteral("propriedade 99 recusada"));
     s->rollback();
     EXPECT_EQ(scalar(*s, QStringLiteral("select count(*) from quaro_pec.propriedade_rural")).toInt(), 0);
@@ -164,15 +171,17 @@ TEST_F(EmbeddedFile, ASaveWithAListOpenNeitherWaitsForItNorReadsItAside) {
     s->commit();
     EXPECT_EQ(s->openLists(), 1) << "the save read the open list aside";
 
-    EXPECT_EQ(run(*s, QStringLiteral("select descricao from quaro_pec.propriedade_rural order by 1")).rows.size(),
-              2u)
+    EXPECT_EQ(
+        run(*s, QStringLiteral("select descricao from quaro_pec.propriedade_rural order by 1")).rows.size(),
+        2u)
         << "a list read after the save shows the saved rows";
     int rows = 1;
     while (list->fetch(row)) ++rows;
     EXPECT_EQ(rows, 50000);
     EXPECT_EQ(s->openLists(), 0);
-    EXPECT_EQ(run(*s, QStringLiteral("select descricao from quaro_pec.propriedade_rural order by 1")).rows.size(),
-              2u);
+    EXPECT_EQ(
+        run(*s, QStringLiteral("select descricao from quaro_pec.propriedade_rural order by 1")).rows.size(),
+        2u);
 }
 
 // A list left open on its first page reads the rest in the background and ends its read.
@@ -309,9 +318,10 @@ TEST_F(OnTheServer, AnOpenListHoldsNeitherASaveNorATransaction) {
 
     // A list read after the save sees it, and the session's context reaches the list connection.
     s->setContext(QStringLiteral("user"), QStringLiteral("JOAO"));
-    EXPECT_EQ(run(*s, QStringLiteral("select user, descricao from quaro_pec.propriedade_rural order by 2")).rows,
-              (std::vector<QVector<QVariant>>{{QStringLiteral("JOAO"), QStringLiteral("NOVA")},
-                                              {QStringLiteral("JOAO"), QStringLiteral("SANTA ROSA")}}));
+    EXPECT_EQ(
+        run(*s, QStringLiteral("select user, descricao from quaro_pec.propriedade_rural order by 2")).rows,
+        (std::vector<QVector<QVariant>>{{QStringLiteral("JOAO"), QStringLiteral("NOVA")},
+                                        {QStringLiteral("JOAO"), QStringLiteral("SANTA ROSA")}}));
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ constexpr int kLargestBatch = 8192;
 }  // namespace
 
 PostgresCursor::PostgresCursor(PostgresSession& session, ServerConnection& connection, QString statementText)
-    : session_(&session), connection_(&connection), statementText_(std::move(statementText)),
+    : session_(&session),
+      connection_(&connection),
+      statementText_(std::move(statementText)),
       batchSize_(kFirstBatch) {
     session.streaming_ = this;
     idle_.setSingleShot(true);

@@ -118,20 +118,22 @@ const QVariant& nullValue() {
 
 // The names of the session context, as the Oracle built-ins and routines read them
 // (ora_setting): the list connection gets the session's values before each list.
-constexpr const char* kContextNames[] = {"user",     "company",  "db_name",  "server_host",
-                                         "host",     "os_user",  "terminal", "clock_offset"};
+constexpr const char* kContextNames[] = {"user", "company", "db_name",  "server_host",
+                                         "host", "os_user", "terminal", "clock_offset"};
 
 // Oracle's errors for the ends of a wait, with what waited.
 QString waitMessage(const QString& sqlState, ServerConnection::WaitEnd end, const WaitLimits& limits,
                     const QString& statement) {
     const QString what = waitSubject(statement);
     if (sqlState == QLatin1String("55P03"))
-        return QStringLiteral("ORA-30006: recurso ocupado: o registro está em uso por outro usuário e a espera "
-                              "passou de %1 s (%2)")
+        return QStringLiteral(
+                   "ORA-30006: recurso ocupado: o registro está em uso por outro usuário e a espera "
+                   "passou de %1 s (%2)")
             .arg(limits.lockSeconds)
             .arg(what);
     if (sqlState == QLatin1String("57014") && end == ServerConnection::WaitEnd::Cancelled)
-        return QStringLiteral("ORA-01013: operação cancelada pelo usuário enquanto aguardava o banco de dados (%1)")
+        return QStringLiteral(
+                   "ORA-01013: operação cancelada pelo usuário enquanto aguardava o banco de dados (%1)")
             .arg(what);
     if (sqlState == QLatin1String("57014"))
         return QStringLiteral("ORA-01013: o comando passou do tempo limite de %1 s no servidor (%2)")
@@ -142,7 +144,8 @@ QString waitMessage(const QString& sqlState, ServerConnection::WaitEnd end, cons
 
 }  // namespace
 
-PostgresSession::PostgresSession(std::shared_ptr<ServerAddress> address, std::unique_ptr<ServerConnection> writer)
+PostgresSession::PostgresSession(std::shared_ptr<ServerAddress> address,
+                                 std::unique_ptr<ServerConnection> writer)
     : address_(std::move(address)), writer_(std::move(writer)) {}
 
 PostgresSession::~PostgresSession() {
@@ -180,10 +183,11 @@ void PostgresSession::setUp(ServerConnection& connection) {
     PQsetNoticeProcessor(
         connection.handle(), [](void*, const char*) {}, nullptr);
     const WaitLimits& limits = address_->limits;
-    run(connection, "SET client_encoding TO 'UTF8'; SET datestyle TO ISO, DMY; "
-                    "SET standard_conforming_strings TO on; SET lock_timeout = " +
-                        QByteArray::number(qint64(limits.lockSeconds) * 1000) + "; SET statement_timeout = " +
-                        QByteArray::number(qint64(limits.statementSeconds) * 1000));
+    run(connection,
+        "SET client_encoding TO 'UTF8'; SET datestyle TO ISO, DMY; "
+        "SET standard_conforming_strings TO on; SET lock_timeout = " +
+            QByteArray::number(qint64(limits.lockSeconds) * 1000) +
+            "; SET statement_timeout = " + QByteArray::number(qint64(limits.statementSeconds) * 1000));
 }
 
 void PostgresSession::setWaitLimits(const WaitLimits& limits) {
@@ -229,11 +233,11 @@ void PostgresSession::fail(ServerConnection& on, pg_result* result, const QStrin
     }
     // An error the server did not send (libpq's own, without SQLSTATE), a connection failure
     // (class 08) or the server shutting down (57P0x) leaves the session without its server.
-    const bool lost =
-        !on.usable() || result == nullptr ||
-        (sqlState.isEmpty() && PQresultStatus(result) == PGRES_FATAL_ERROR &&
-         QString::fromUtf8(PQresultErrorMessage(result)).contains(QLatin1String("connection"), Qt::CaseInsensitive)) ||
-        sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P0"));
+    const bool lost = !on.usable() || result == nullptr ||
+                      (sqlState.isEmpty() && PQresultStatus(result) == PGRES_FATAL_ERROR &&
+                       QString::fromUtf8(PQresultErrorMessage(result))
+                           .contains(QLatin1String("connection"), Qt::CaseInsensitive)) ||
+                      sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P0"));
     if (lost) {
         on.markLost();
         QString reason = on.errorText();
@@ -304,8 +308,8 @@ void PostgresSession::setContext(const QString& name, const QVariant& value) {
     const QByteArray key = QByteArray("quaro.") + name.toLower().toUtf8();
     const QByteArray text = value.isNull() ? QByteArray() : value.toString().toUtf8();
     const char* values[2] = {key.constData(), text.constData()};
-    Result r(
-        PQexecParams(writer_->handle(), "SELECT set_config($1, $2, false)", 2, nullptr, values, nullptr, nullptr, 0));
+    Result r(PQexecParams(writer_->handle(), "SELECT set_config($1, $2, false)", 2, nullptr, values, nullptr,
+                          nullptr, 0));
     if (PQresultStatus(r.r) != PGRES_TUPLES_OK)
         fail(r.release(), QStringLiteral("set_config"));
 }
@@ -437,12 +441,14 @@ void PostgresSession::loadCatalogue() {
             fail(r, QStringLiteral("catálogo"));
         return r;
     };
-    Result t(rows("SELECT c.relname FROM pg_class c WHERE c.relnamespace = current_schema()::regnamespace "
-                  "AND c.relkind IN ('r', 'v', 'm', 'p', 'f')"));
+    Result t(
+        rows("SELECT c.relname FROM pg_class c WHERE c.relnamespace = current_schema()::regnamespace "
+             "AND c.relkind IN ('r', 'v', 'm', 'p', 'f')"));
     // Tables, views and the product's functions, folded like Oracle's names; the engine's own
     // ora_ functions of the built-ins are no names a statement may use.
-    Result f(rows("SELECT p.proname FROM pg_proc p WHERE p.pronamespace = current_schema()::regnamespace "
-                  "AND p.proname NOT LIKE 'ora\\_%'"));
+    Result f(
+        rows("SELECT p.proname FROM pg_proc p WHERE p.pronamespace = current_schema()::regnamespace "
+             "AND p.proname NOT LIKE 'ora\\_%'"));
     for (int i = 0; i < PQntuples(f.r); ++i)
         functions_.insert(foldName(QString::fromUtf8(PQgetvalue(f.r, i, 0))));
     for (int i = 0; i < PQntuples(t.r); ++i) {
@@ -484,7 +490,8 @@ std::shared_ptr<const oracle::Translation> PostgresSession::translationOf(const 
     for (oracle::TranslatedStatement& part : translated.statements)
         if (part.returnsRows)
             part.sql = oracle::rewriteForSchema(part.sql, *keys_);
-    return translations_.insert(oracleSql, std::make_shared<const oracle::Translation>(std::move(translated)));
+    return translations_.insert(oracleSql,
+                                std::make_shared<const oracle::Translation>(std::move(translated)));
 }
 
 // The query as a server cursor on the list connection, in a read-only transaction of the cursor's
@@ -519,8 +526,8 @@ std::unique_ptr<Cursor> PostgresSession::openServerCursor(const QByteArray& quer
         begin += "; " + context;
     run(*reader, begin);
     readerContext_ = context;
-    Result r(reader->execPrepared(QByteArray("DECLARE ") + PostgresCursor::kName + " NO SCROLL CURSOR FOR " + query,
-                                  bound, statement));
+    Result r(reader->execPrepared(
+        QByteArray("DECLARE ") + PostgresCursor::kName + " NO SCROLL CURSOR FOR " + query, bound, statement));
     if (r.r == nullptr || PQresultStatus(r.r) != PGRES_COMMAND_OK) {
         if (reader->usable()) {
             PQclear(reader->exec("ROLLBACK", QStringLiteral("ROLLBACK")));

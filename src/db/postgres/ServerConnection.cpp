@@ -67,15 +67,16 @@ void ServerConnection::connect() {
     const QByteArray timeout = QByteArray::number(limits.connectSeconds);
     const QByteArray info = address_->conninfo.toUtf8();
     const QByteArray secret = address_->password.toUtf8();
-    const char* keywords[] = {"connect_timeout", "dbname", address_->password.isEmpty() ? nullptr : "password",
-                              nullptr};
+    const char* keywords[] = {"connect_timeout", "dbname",
+                              address_->password.isEmpty() ? nullptr : "password", nullptr};
     const char* values[] = {timeout.constData(), info.constData(), secret.constData(), nullptr};
     PQfinish(std::exchange(conn_, nullptr));
     prepared_.clear();
     lost_ = false;
     conn_ = PQconnectStartParams(keywords, values, 1);
     if (conn_ == nullptr)
-        throw Error(QStringLiteral("Não foi possível conectar ao servidor de banco de dados: memória insuficiente"));
+        throw Error(
+            QStringLiteral("Não foi possível conectar ao servidor de banco de dados: memória insuficiente"));
     // Started asynchronously, libpq leaves the connect time to its caller: the text's own
     // connect_timeout, or the installation's.
     int seconds = limits.connectSeconds;
@@ -149,8 +150,9 @@ pg_result* ServerConnection::await(const QString& what) {
     const WaitLimits& limits = address_->limits;
     // Past the server's own bound on a statement (and the time to say so), a server that has not
     // answered is not going to.
-    const qint64 noAnswerAfter =
-        limits.statementSeconds > 0 ? qint64(limits.statementSeconds + qMax(limits.connectSeconds, 5)) * 1000 : -1;
+    const qint64 noAnswerAfter = limits.statementSeconds > 0
+                                     ? qint64(limits.statementSeconds + qMax(limits.connectSeconds, 5)) * 1000
+                                     : -1;
     const auto keepWaiting = [&] {
         const qint64 elapsed = clock.elapsed();
         if (cancelledAt < 0 && wait.cancelRequested(elapsed)) {
@@ -232,8 +234,9 @@ pg_result* ServerConnection::execPrepared(const QByteArray& text, const BoundPar
         PQclear(r);
         prepared_.insert(key, name);
     }
-    if (!usable() || PQsendQueryPrepared(conn_, name.constData(), int(params.values.size()), params.values.data(),
-                                         params.lengths.data(), params.formats.data(), 0) == 0)
+    if (!usable() ||
+        PQsendQueryPrepared(conn_, name.constData(), int(params.values.size()), params.values.data(),
+                            params.lengths.data(), params.formats.data(), 0) == 0)
         return nullptr;
     return await(what);
 }

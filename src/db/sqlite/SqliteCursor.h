@@ -63,7 +63,7 @@ private:
     ReadAhead drained_;
     std::exception_ptr failure_;  // stepping past the last row handed out failed
     PackedRow::Builder packer_;
-    bool onList_;             // on the session's list connection
+    bool onList_;                 // on the session's list connection
     bool readSinceIdle_ = false;  // a row was fetched since the idle timer last ran
     QTimer idle_;
 };

@@ -201,8 +201,8 @@ void SqliteSession::createRawFunction(const QString& oracleName, int nArgs, RawF
         fail(db_, name);
     // The list connection shares `userData`, which the session's connection owns and outlives it.
     auto registration = [utf8, nArgs, flags, fn, userData](sqlite3* db) {
-        return sqlite3_create_function_v2(db, utf8.constData(), nArgs, SQLITE_UTF8 | flags, userData, fn, nullptr,
-                                          nullptr, nullptr);
+        return sqlite3_create_function_v2(db, utf8.constData(), nArgs, SQLITE_UTF8 | flags, userData, fn,
+                                          nullptr, nullptr, nullptr);
     };
     if (lists_)
         registration(lists_);
@@ -326,7 +326,8 @@ std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamVa
         return executeParts(*held, values, sql);
     } catch (...) {
         if (block)
-            undoAfterFailure([this] { executeNative(QStringLiteral("ROLLBACK TO ORA_BLOCK; RELEASE ORA_BLOCK")); });
+            undoAfterFailure(
+                [this] { executeNative(QStringLiteral("ROLLBACK TO ORA_BLOCK; RELEASE ORA_BLOCK")); });
         throw;
     }
 }
@@ -393,7 +394,8 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
     return std::make_unique<DoneCursor>(affected);
 }
 
-SqliteSession::KeptStatement SqliteSession::statementFor(const QByteArray& text, const QString& sql, bool onList) {
+SqliteSession::KeptStatement SqliteSession::statementFor(const QByteArray& text, const QString& sql,
+                                                         bool onList) {
     // The version read for this statement's translation, just before.
     const int version = schema_->version();
     QHash<QByteArray, KeptStatement>& idle = onList ? idleListStatements_ : idleStatements_;
@@ -406,8 +408,8 @@ SqliteSession::KeptStatement SqliteSession::statementFor(const QByteArray& text,
         sqlite3_finalize(k.stmt);
     }
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                           nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
         if (std::strcmp(sqlite3_errmsg(db), "parser stack overflow") == 0)
             throw Error(oracle::tooDeepMessage(), sql);
@@ -452,8 +454,8 @@ sqlite3* SqliteSession::listConnection() {
     // A database in memory (or not in WAL mode) has no second reader beside its writer.
     sqlite3* db = nullptr;
     if (file.isEmpty() || !wal ||
-        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-            SQLITE_OK) {
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
         listsUnavailable_ = true;
         return nullptr;
@@ -462,8 +464,9 @@ sqlite3* SqliteSession::listConnection() {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db, WaitLimits{}.lockSeconds * 1000);
-    const QByteArray pragmas = QStringLiteral("PRAGMA query_only = ON; PRAGMA case_sensitive_like = ON; "
-                                              "PRAGMA mmap_size = %1;")
+    const QByteArray pragmas = QStringLiteral(
+                                   "PRAGMA query_only = ON; PRAGMA case_sensitive_like = ON; "
+                                   "PRAGMA mmap_size = %1;")
                                    .arg(kMappedBytes)
                                    .toUtf8();
     if (sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
