@@ -87,15 +87,19 @@ std::optional<Decimal> decimalOf(double d) {
         return std::nullopt;
     if (d == 0)
         return Decimal{};
+    // Up to 15 significant digits (what a clerk types, what a report sums) the fewest places that
+    // read back as the double are its shortest decimal, and the products below are exact enough to
+    // find them: no text on the way.
     for (size_t k = 0; k < kDoublePow10.size(); ++k) {
-        const double t = d * kDoublePow10[k];
-        if (std::fabs(t) >= 9.0e18)
-            return std::nullopt;
-        const double r = std::nearbyint(t);
+        const double r = std::nearbyint(d * kDoublePow10[k]);
+        if (std::fabs(r) >= 1e15)
+            break;
         if (r / kDoublePow10[k] == d)
             return Decimal{Int128(static_cast<long long>(r)), int(k)};
     }
-    return std::nullopt;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, d);
+    return parseDecimal(std::string_view(buffer, size_t(written.ptr - buffer)));
 }
 
 std::optional<Decimal> parseDecimal(std::string_view text) {

@@ -4,7 +4,7 @@
 // nearest 8.948), so what a clerk typed is what the file holds. Arithmetic, sums, averages and
 // rounding take those decimals exactly and round the result once to the nearest double, which
 // again stands for its decimal: 0.1 + 0.2 gives the double of 0.3, and a comparison with the
-// literal 0.3 holds. Numbers beyond the exact range (about 18 digits) are computed in binary.
+// literal 0.3 holds. A result past the exact range (38 digits) is computed in binary.
 
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ struct Decimal {
     int scale = 0;
 };
 
-// The shortest decimal of a finite double; nothing when it needs more digits than the exact range.
+// The shortest decimal that reads back as a finite double (nothing for NaN and the infinities).
 std::optional<Decimal> decimalOf(double d);
 // A number written as text ("12", "-1.5", ".5", "1e3", blanks around): Oracle converts texts so.
 std::optional<Decimal> parseDecimal(std::string_view text);
@@ -48,7 +48,7 @@ enum class NumberRead { Null, Exact, Binary, Invalid };
 struct NumberArg {
     NumberRead kind = NumberRead::Null;
     Decimal decimal;    // Exact
-    double binary = 0;  // Binary: a finite double outside the exact range, or an infinity
+    double binary = 0;  // Binary: an infinity (every finite double has its decimal)
 };
 NumberArg readNumber(sqlite3_value* v);
 
