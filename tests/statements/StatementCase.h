@@ -70,5 +70,6 @@ std::vector<StatementCase> reportCases();      // rural property report
 std::vector<StatementCase> monitoringCases();  // monitoring client
 std::vector<StatementCase> postalCodeCases();  // postal code lookup and registry
 std::vector<StatementCase> accountingCases();  // accounting inconsistency window
+std::vector<StatementCase> builtinCases();     // built-ins, ROWNUM and joins of a filter's criterion
 
 }  // namespace statements

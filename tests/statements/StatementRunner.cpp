@@ -240,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(RPropriedadeRural, StatementTest, onEveryEngine(reportC
 INSTANTIATE_TEST_SUITE_P(NicePlanetAPI, StatementTest, onEveryEngine(monitoringCases()), caseName);
 INSTANTIATE_TEST_SUITE_P(Cep, StatementTest, onEveryEngine(postalCodeCases()), caseName);
 INSTANTIATE_TEST_SUITE_P(Contabilizacao, StatementTest, onEveryEngine(accountingCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Criterio, StatementTest, onEveryEngine(builtinCases()), caseName);
 
 }  // namespace
 }  // namespace statements

@@ -55,6 +55,13 @@ struct EngineDialect {
     QString tableListSeparator = QStringLiteral(", ");
     // A procedure called in a block, as a statement: "%1" is the call ("NAME(args)").
     QString procedureCall;
+    // Oracle's `a + b` and `a - b`, where either may be a date (date + days, date - date in days):
+    // "%1" and "%2" the operands. Empty: the engine's own + and - already read dates as Oracle
+    // does. Sums of two number literals always stay the engine's own.
+    QString add;
+    QString subtract;
+    // EXTRACT(field FROM d): "%1" the field as a text literal ('YEAR', 'MONTH', 'DAY'), "%2" d.
+    QString extract;
 };
 
 struct TranslatedStatement {

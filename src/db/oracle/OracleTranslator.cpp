@@ -31,20 +31,50 @@ struct BuiltIn {
 // spells every one of them.
 const QHash<QString, BuiltIn>& builtIns() {
     static const QHash<QString, BuiltIn> table = {
-        {QStringLiteral("NVL"), {2, 2}},         {QStringLiteral("DECODE"), {3, 255}},
-        {QStringLiteral("RPAD"), {2, 3}},        {QStringLiteral("LPAD"), {2, 3}},
-        {QStringLiteral("TRIM"), {1, 1}},        {QStringLiteral("LTRIM"), {1, 2}},
-        {QStringLiteral("RTRIM"), {1, 2}},       {QStringLiteral("SUBSTR"), {2, 3}},
-        {QStringLiteral("LENGTH"), {1, 1}},      {QStringLiteral("UPPER"), {1, 1}},
-        {QStringLiteral("LOWER"), {1, 1}},       {QStringLiteral("TO_DATE"), {1, 2, true}},
-        {QStringLiteral("SYS_CONTEXT"), {2, 2}}, {QStringLiteral("INSTR"), {2, 4}},
-        {QStringLiteral("REPLACE"), {2, 3}},     {QStringLiteral("CONCAT"), {2, 2}},
+        {QStringLiteral("NVL"), {2, 2}},
+        {QStringLiteral("DECODE"), {3, 255}},
+        {QStringLiteral("RPAD"), {2, 3}},
+        {QStringLiteral("LPAD"), {2, 3}},
+        {QStringLiteral("TRIM"), {1, 1}},
+        {QStringLiteral("LTRIM"), {1, 2}},
+        {QStringLiteral("RTRIM"), {1, 2}},
+        {QStringLiteral("SUBSTR"), {2, 3}},
+        {QStringLiteral("LENGTH"), {1, 1}},
+        {QStringLiteral("UPPER"), {1, 1}},
+        {QStringLiteral("LOWER"), {1, 1}},
+        {QStringLiteral("TO_DATE"), {1, 2, true}},
+        {QStringLiteral("SYS_CONTEXT"), {2, 2}},
+        {QStringLiteral("INSTR"), {2, 4}},
+        {QStringLiteral("REPLACE"), {2, 3}},
+        {QStringLiteral("CONCAT"), {2, 2}},
+        // What a clerk may write into a filter's free criterion.
+        {QStringLiteral("NVL2"), {3, 3}},
+        {QStringLiteral("COALESCE"), {2, 255}},
+        {QStringLiteral("TO_CHAR"), {1, 2}},
+        {QStringLiteral("TO_NUMBER"), {1, 2}},
+        {QStringLiteral("TRUNC"), {1, 2}},
+        {QStringLiteral("ROUND"), {1, 2}},
+        {QStringLiteral("ADD_MONTHS"), {2, 2, true}},
+        {QStringLiteral("MONTHS_BETWEEN"), {2, 2}},
+        {QStringLiteral("LAST_DAY"), {1, 1, true}},
+        {QStringLiteral("MOD"), {2, 2}},
+        {QStringLiteral("ABS"), {1, 1}},
+        {QStringLiteral("SIGN"), {1, 1}},
+        {QStringLiteral("CEIL"), {1, 1}},
+        {QStringLiteral("FLOOR"), {1, 1}},
+        {QStringLiteral("POWER"), {2, 2}},
+        {QStringLiteral("GREATEST"), {1, 255}},
+        {QStringLiteral("LEAST"), {1, 255}},
+        {QStringLiteral("CHR"), {1, 1}},
+        {QStringLiteral("ASCII"), {1, 1}},
+        {QStringLiteral("INITCAP"), {1, 1}},
+        {QStringLiteral("TRANSLATE"), {3, 3}},
     };
     return table;
 }
 
-// Writes a dialect template with the translated arguments: "%*" all of them, "%N" the N-th,
-// "%,N" a comma and the N-th when there is one.
+}  // namespace
+
 QString expand(const QString& spelling, const QStringList& args) {
     QString out;
     out.reserve(spelling.size() + 16 * args.size());
@@ -75,12 +105,13 @@ QString expand(const QString& spelling, const QStringList& args) {
     return out;
 }
 
+namespace {
+
 // Functions whose meaning is Oracle's on every engine: passed through unchanged.
 const QSet<QString>& sameInBoth() {
-    static const QSet<QString> names = {
-        QStringLiteral("COUNT"), QStringLiteral("SUM"),      QStringLiteral("AVG"),
-        QStringLiteral("MIN"),   QStringLiteral("MAX"),      QStringLiteral("ABS"),
-        QStringLiteral("ROUND"), QStringLiteral("COALESCE"), QStringLiteral("NULLIF")};
+    static const QSet<QString> names = {QStringLiteral("COUNT"), QStringLiteral("SUM"),
+                                        QStringLiteral("AVG"),   QStringLiteral("MIN"),
+                                        QStringLiteral("MAX"),   QStringLiteral("NULLIF")};
     return names;
 }
 
@@ -128,6 +159,7 @@ struct Atom {
     QString text;
     AtomKind kind;
     bool isDate = false;
+    bool isNumber = false;  // a number literal
 };
 
 // Oracle reads `a || b` with NULL as '' (NULL only when every part is NULL), at the precedence of
@@ -169,21 +201,21 @@ public:
                 rest.push_back({a_[p].kind, t});
                 p = q;
             }
-            bool anyDate = first.isDate;
-            bool arithmetic = false;
             bool concat = false;
-            for (const Piece& piece : rest) {
-                anyDate = anyDate || piece.term.isDate;
-                arithmetic = arithmetic || piece.op != AtomKind::Concat;
-                concat = concat || piece.op == AtomKind::Concat;
-            }
-            if (anyDate && arithmetic)
-                unsupported(QStringLiteral("aritmética de datas (+ ou - com SYSDATE ou TO_DATE)"));
-            if (!concat) {
+            for (const Piece& piece : rest) concat = concat || piece.op == AtomKind::Concat;
+            if (!concat && dialect_.add.isEmpty()) {
                 append(out, first.text);
                 for (const Piece& piece : rest)
                     append(out, (piece.op == AtomKind::Plus ? QStringLiteral("+ ") : QStringLiteral("- ")) +
                                     piece.term.text);
+            } else if (!concat) {
+                QString acc = first.text;
+                bool literal = first.isNumber;
+                for (const Piece& piece : rest) {
+                    acc = arithmetic(piece.op, acc, literal, piece.term);
+                    literal = literal && piece.term.isNumber;
+                }
+                append(out, acc);
             } else {
                 QStringList parts;
                 QString acc = first.text;
@@ -196,9 +228,7 @@ public:
                     }
                     const QString left = parts.isEmpty() ? acc : concatenation(parts);
                     parts.clear();
-                    acc = u'(' + left +
-                          (piece.op == AtomKind::Plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
-                          piece.term.text + u')';
+                    acc = arithmetic(piece.op, left, false, piece.term);
                 }
                 append(out, parts.isEmpty() ? acc : concatenation(parts));
             }
@@ -211,7 +241,18 @@ private:
     struct Term {
         QString text;
         bool isDate = false;
+        bool isNumber = false;
     };
+
+    // One + or - as Oracle reads it: where an operand may be a date, through the dialect's
+    // function for it (date + days, date - days, date - date in days).
+    QString arithmetic(AtomKind op, const QString& left, bool leftIsNumber, const Term& right) const {
+        const QString& spelling = op == AtomKind::Plus ? dialect_.add : dialect_.subtract;
+        if (spelling.isEmpty() || (leftIsNumber && right.isNumber))
+            return u'(' + left + (op == AtomKind::Plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
+                   right.text + u')';
+        return expand(spelling, {left, right.text});
+    }
 
     static void append(QString& out, const QString& s) {
         if (!out.isEmpty() && s != QStringLiteral(","))
@@ -227,6 +268,7 @@ private:
             return false;
         text += a_[q].text;
         out.isDate = a_[q].isDate;
+        out.isNumber = a_[q].isNumber;
         ++q;
         while (q < a_.size() && (a_[q].kind == AtomKind::Times || a_[q].kind == AtomKind::Divide)) {
             size_t r = q + 1;
@@ -235,6 +277,7 @@ private:
                 break;
             text += (a_[q].kind == AtomKind::Divide ? QStringLiteral(" * 1.0 / ") : QStringLiteral(" * ")) +
                     s + a_[r].text;
+            out.isNumber = out.isNumber && a_[r].isNumber;
             q = r + 1;
         }
         out.text = text;
@@ -333,7 +376,7 @@ QString Translator::expression(NodeSpan nodes) {
                 ++i;
                 break;
             case TokenKind::Number:
-                atoms.push_back({t.text, AtomKind::Operand});
+                atoms.push_back({t.text, AtomKind::Operand, false, true});
                 ++i;
                 break;
             case TokenKind::Parameter:
@@ -519,6 +562,8 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
 Translator::Resolved Translator::call(const QString& name, const Node& args, bool schemaObject) {
     const qsizetype count = args.children.empty() ? 0 : qsizetype(splitAtSymbol(args.children, ",").size());
     if (!schemaObject) {
+        if (name == QStringLiteral("EXTRACT"))
+            return {extract(args), NameKind::Function};
         const auto known = builtIns().constFind(name);
         if (known != builtIns().constEnd()) {
             if (count < known->minArgs || count > known->maxArgs)

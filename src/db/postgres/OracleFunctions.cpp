@@ -8,6 +8,7 @@
 
 #include "OracleFunctions.h"
 
+#include "ClerkBuiltIns.h"
 #include "PostgresSession.h"
 
 namespace db::postgres {
@@ -46,6 +47,7 @@ const ::db::oracle::EngineDialect& dialect() {
         e.namesSubqueries = true;
         e.tableListSeparator = QStringLiteral(" CROSS JOIN ");
         e.procedureCall = QStringLiteral("SELECT %1");
+        addClerkBuiltIns(e);
         return e;
     }();
     return d;
@@ -223,6 +225,7 @@ BEGIN
     END;
 END $$;
 )sql"));
+    installClerkFunctions(session);
 }
 
 }  // namespace db::postgres

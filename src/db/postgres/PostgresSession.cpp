@@ -1,5 +1,7 @@
 #include "PostgresSession.h"
 
+#include "ClerkBuiltIns.h"
+
 #include "OracleFunctions.h"
 #include "PostgresCursor.h"
 #include "PostgresValues.h"
@@ -121,8 +123,7 @@ std::unique_ptr<PostgresSession> PostgresSession::open(const QString& conninfo, 
     PQsetNoticeProcessor(
         conn, [](void*, const char*) {}, nullptr);
     std::unique_ptr<PostgresSession> session(new PostgresSession(conn, conninfo));
-    session->run(
-        "SET client_encoding TO 'UTF8'; SET datestyle TO ISO, YMD; SET standard_conforming_strings TO on");
+    session->run(kSessionSettings);
     return session;
 }
 
@@ -196,7 +197,7 @@ void PostgresSession::ensureConnected() {
         throw Error(QStringLiteral("Sem conexão com o servidor de banco de dados: %1")
                         .arg(QString::fromUtf8(PQerrorMessage(conn_)).trimmed()));
     lost_ = false;
-    run("SET client_encoding TO 'UTF8'; SET datestyle TO ISO, YMD; SET standard_conforming_strings TO on");
+    run(kSessionSettings);
     const QHash<QString, QVariant> context = context_;
     for (auto it = context.constBegin(); it != context.constEnd(); ++it) setContext(it.key(), it.value());
 }
