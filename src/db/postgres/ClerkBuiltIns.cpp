@@ -205,6 +205,10 @@ CREATE OR REPLACE FUNCTION ora_trunc(v numeric, places numeric DEFAULT 0) RETURN
 IMMUTABLE STRICT AS $$ SELECT trunc(v, CAST(greatest(-1000, least(1000, trunc(places))) AS integer)) $$;
 CREATE OR REPLACE FUNCTION ora_round(v numeric, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql
 IMMUTABLE STRICT AS $$ SELECT round(v, CAST(greatest(-1000, least(1000, trunc(places))) AS integer)) $$;
+CREATE OR REPLACE FUNCTION ora_trunc(v double precision, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql
+IMMUTABLE AS $$ SELECT ora_trunc(CAST(v AS numeric), places) $$;
+CREATE OR REPLACE FUNCTION ora_round(v double precision, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql
+IMMUTABLE AS $$ SELECT ora_round(CAST(v AS numeric), places) $$;
 CREATE OR REPLACE FUNCTION ora_trunc(s text, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql
 IMMUTABLE AS $$ SELECT ora_trunc(ora_number(s), places) $$;
 CREATE OR REPLACE FUNCTION ora_round(s text, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql
@@ -417,6 +421,10 @@ END $$;
 -- A text with a model reads as a number; without one, a value reads as Oracle writes it.
 CREATE OR REPLACE FUNCTION ora_to_char(s text, model text) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT ora_to_char(ora_number(s), model) $$;
+CREATE OR REPLACE FUNCTION ora_to_char(v double precision, model text) RETURNS text LANGUAGE sql IMMUTABLE AS
+$$ SELECT ora_to_char(CAST(v AS numeric), model) $$;
+CREATE OR REPLACE FUNCTION ora_to_char(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS
+$$ SELECT ora_text(v) $$;
 CREATE OR REPLACE FUNCTION ora_to_char(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ora_text(v) $$;
 CREATE OR REPLACE FUNCTION ora_to_char(d timestamp) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ora_text(d) $$;
 CREATE OR REPLACE FUNCTION ora_to_char(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(s, '') $$;
