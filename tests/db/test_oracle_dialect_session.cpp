@@ -412,8 +412,8 @@ TEST_F(OracleDialectSession, UnsupportedAndUnknownNamesFailNamingThem) {
         const char* message;
     } cases[] = {
         {"select rownum from dual", "Construção SQL não suportada: ROWNUM"},
-        {"select sysdate - 1 from dual", "Construção SQL não suportada: aritmética de datas"},
-        {"select to_char(sysdate) from dual", "Construção SQL não suportada: função TO_CHAR"},
+        {"select 1 from dual a natural join dual b", "Construção SQL não suportada: NATURAL JOIN"},
+        {"select to_timestamp(sysdate) from dual", "Construção SQL não suportada: função TO_TIMESTAMP"},
         {"select * from dual for update", "Construção SQL não suportada: FOR UPDATE"},
         {"begin x := 1; end;", "Construção SQL não suportada: atribuição PL/SQL (:=)"},
         {"declare x number; begin null; end;", "Construção SQL não suportada: bloco PL/SQL com DECLARE"},

@@ -125,6 +125,23 @@ const Case kCases[] = {
     {"begin\n  QUARO.PKG_QUARO.SET_EMPRESA(:empresa);\n  null;\nend;\n/",
      {"SELECT \"QUARO.PKG_QUARO.SET_EMPRESA\"(?1)"},
      {"empresa"}},
+    // A filter's criterion: ROWNUM becomes LIMIT, + and - go through ORA_ADD / ORA_SUBTRACT (Oracle's
+    // decimals, and dates), ANSI joins keep their kind.
+    {"select * from (select id_propriedade_rural from quaro_pec.propriedade_rural order by 1 desc) "
+     "where rownum <= 2.5 and 1 + 2 = 3",
+     {"*SELECT * FROM (SELECT ID_PROPRIEDADE_RURAL FROM \"QUARO_PEC.PROPRIEDADE_RURAL\" AS "
+      "\"PROPRIEDADE_RURAL\" ORDER BY 1 DESC NULLS FIRST) WHERE ORA_ADD(1, 2) = 3 LIMIT 2"},
+     {}},
+    {"select data - 1, sysdate - data + 2 from quaro_pec.propriedade_rural p "
+     "left outer join quaro_fin.cep c on c.cep = p.cep join quaro_fin.cidade using (id_cidade)",
+     {"*SELECT ORA_SUBTRACT(DATA, 1) AS \"DATA-1\", ORA_ADD(ORA_SUBTRACT(ORA_SYSDATE(), DATA), 2) AS "
+      "\"SYSDATE-DATA+2\" "
+      "FROM \"QUARO_PEC.PROPRIEDADE_RURAL\" AS \"P\" LEFT JOIN \"QUARO_FIN.CEP\" AS \"C\" ON C.CEP = P.CEP "
+      "INNER JOIN \"QUARO_FIN.CIDADE\" AS \"CIDADE\" USING (ID_CIDADE)"},
+     {}},
+    {"select extract(year from sysdate) from dual",
+     {"*SELECT ORA_EXTRACT('YEAR', ORA_SYSDATE()) AS \"EXTRACT(YEARFROMSYSDATE)\" FROM DUAL"},
+     {}},
     // Nothing to run.
     {"/* inserido para permitir alterar */", {}, {}},
     {"SET ROLE QUARO_USER IDENTIFIED BY secreta", {}, {}},
@@ -161,8 +178,9 @@ TEST(OracleDialectTranslation, RefusedConstructsAreNamed) {
     } cases[] = {
         {"select q'[x]' from dual", "Construção SQL não suportada: literal Q'...'"},
         {"select a from dual where x = ?", "Construção SQL não suportada: símbolo '?'"},
-        {"select 1 from dual a join dual b on a.dummy = b.dummy",
-         "Construção SQL não suportada: JOIN na sintaxe ANSI"},
+        {"select 1 from dual a join dual b", "Construção SQL não suportada: JOIN sem ON ou USING"},
+        {"select 1 from dual a cross join dual b on a.dummy = b.dummy",
+         "Construção SQL não suportada: CROSS JOIN com ON ou USING"},
         {"select a.x from dual a, dual b where x(+) = b.y",
          "Construção SQL não suportada: (+) em coluna sem o nome"},
         {"select nvl(1) from dual", "ORA-00909: número de argumentos inválido para NVL"},

@@ -618,6 +618,32 @@ TEST_F(FiltroTest, FiltroGlobalBuildsProvesAndReturnsTheStatement) {
     EXPECT_EQ(q.recordCount(), 2) << "codes 1 and 2 (D'AVILA is code 2)";
 }
 
+// What a clerk types into the criterion may use Oracle's built-ins, date arithmetic and ROWNUM:
+// the proof (criterion in parentheses, "and 1 = 0") passes and the statement gives Oracle's rows.
+TEST_F(FiltroTest, FiltroGlobalTakesOraclesBuiltInsInItsCriterion) {
+    const QString base = QStringLiteral("select codigo_empresa, razao_social, cidade from quaro_fis.empresa");
+    TF_FiltroGlobal dlg;
+    dlg.SQL_MAINTABLE = base;
+    db::Query q;
+    q.setSql(base);
+    q.open();
+    const int empresas = q.recordCount();
+    ASSERT_GE(empresas, 2);
+    desktop.queueModal([&](QDialog&) {
+        dlg.MemoWhere->setPlainText(
+            QStringLiteral("to_char(codigo_empresa, 'FM000') like '00%' and trunc(sysdate) - 1 < sysdate\n"
+                           "and nvl2(cidade, initcap(cidade), 'Y') = 'X' and rownum <= 1"));
+        dlg.B_OK->click();
+        EXPECT_FALSE(dlg.isVisible()) << "the proof passed";
+        return dlg.result();
+    });
+    const QString resultado = dlg.Filtro(&q, false);
+    EXPECT_TRUE(desktop.messages.empty());
+    q.setSql(resultado);
+    q.open();
+    EXPECT_EQ(q.recordCount(), 1);
+}
+
 TEST_F(FiltroTest, FiltroGlobalGroupsItsOperatorsAndStoresTheParameterTypes) {
     TF_FiltroGlobal dlg;
     const auto* grupo = dlg.findChild<QGroupBox*>(QStringLiteral("Operadores"));

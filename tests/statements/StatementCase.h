@@ -71,5 +71,6 @@ std::vector<StatementCase> monitoringCases();  // monitoring client
 std::vector<StatementCase> postalCodeCases();  // postal code lookup and registry
 std::vector<StatementCase> accountingCases();  // accounting inconsistency window
 std::vector<StatementCase> valueCases();       // Oracle's numbers, conversions, errors and limits
+std::vector<StatementCase> builtinCases();     // built-ins, ROWNUM and joins of a filter's criterion
 
 }  // namespace statements

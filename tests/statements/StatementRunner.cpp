@@ -238,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(NicePlanetAPI, StatementTest, onEveryEngine(monitoringC
 INSTANTIATE_TEST_SUITE_P(Cep, StatementTest, onEveryEngine(postalCodeCases()), caseName);
 INSTANTIATE_TEST_SUITE_P(Contabilizacao, StatementTest, onEveryEngine(accountingCases()), caseName);
 INSTANTIATE_TEST_SUITE_P(Valores, StatementTest, onEveryEngine(valueCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Criterio, StatementTest, onEveryEngine(builtinCases()), caseName);
 
 }  // namespace
 }  // namespace statements

@@ -85,6 +85,8 @@ struct EngineDialect {
     // for one that is no date).
     QString toNumber;
     QString toDate;
+    // EXTRACT(field FROM d): "%1" the field as a text literal ('YEAR', 'MONTH', 'DAY'), "%2" d.
+    QString extract;
 };
 
 struct TranslatedStatement {

@@ -107,6 +107,11 @@ bool isOuterJoinMark(const Node& n) {
     return n.group && n.children.size() == 1 && isSymbol(n.children[0], "+");
 }
 
+bool isJoinWord(const Node& n) {
+    return isWord(n, "JOIN") || isWord(n, "LEFT") || isWord(n, "RIGHT") || isWord(n, "FULL") ||
+           isWord(n, "INNER") || isWord(n, "CROSS") || isWord(n, "NATURAL") || isWord(n, "OUTER");
+}
+
 bool isQueryGroup(const Node& n) {
     return n.group && !n.children.empty() &&
            (isWord(n.children[0], "SELECT") || isWord(n.children[0], "WITH"));

@@ -41,6 +41,8 @@ bool isName(const Node& n);  // identifier or quoted identifier
 bool isReserved(const Node& n);
 // The group "(+)" of an Oracle outer join.
 bool isOuterJoinMark(const Node& n);
+// A word that starts or continues an ANSI join (JOIN, LEFT, RIGHT, FULL, INNER, CROSS, NATURAL, OUTER).
+bool isJoinWord(const Node& n);
 // A group whose content is a query.
 bool isQueryGroup(const Node& n);
 

@@ -31,20 +31,50 @@ struct BuiltIn {
 // spells every one of them.
 const QHash<QString, BuiltIn>& builtIns() {
     static const QHash<QString, BuiltIn> table = {
-        {QStringLiteral("NVL"), {2, 2}},         {QStringLiteral("DECODE"), {3, 255}},
-        {QStringLiteral("RPAD"), {2, 3}},        {QStringLiteral("LPAD"), {2, 3}},
-        {QStringLiteral("TRIM"), {1, 1}},        {QStringLiteral("LTRIM"), {1, 2}},
-        {QStringLiteral("RTRIM"), {1, 2}},       {QStringLiteral("SUBSTR"), {2, 3}},
-        {QStringLiteral("LENGTH"), {1, 1}},      {QStringLiteral("UPPER"), {1, 1}},
-        {QStringLiteral("LOWER"), {1, 1}},       {QStringLiteral("TO_DATE"), {1, 2, true}},
-        {QStringLiteral("SYS_CONTEXT"), {2, 2}}, {QStringLiteral("INSTR"), {2, 4}},
-        {QStringLiteral("REPLACE"), {2, 3}},     {QStringLiteral("CONCAT"), {2, 2}},
+        {QStringLiteral("NVL"), {2, 2}},
+        {QStringLiteral("DECODE"), {3, 255}},
+        {QStringLiteral("RPAD"), {2, 3}},
+        {QStringLiteral("LPAD"), {2, 3}},
+        {QStringLiteral("TRIM"), {1, 1}},
+        {QStringLiteral("LTRIM"), {1, 2}},
+        {QStringLiteral("RTRIM"), {1, 2}},
+        {QStringLiteral("SUBSTR"), {2, 3}},
+        {QStringLiteral("LENGTH"), {1, 1}},
+        {QStringLiteral("UPPER"), {1, 1}},
+        {QStringLiteral("LOWER"), {1, 1}},
+        {QStringLiteral("TO_DATE"), {1, 2, true}},
+        {QStringLiteral("SYS_CONTEXT"), {2, 2}},
+        {QStringLiteral("INSTR"), {2, 4}},
+        {QStringLiteral("REPLACE"), {2, 3}},
+        {QStringLiteral("CONCAT"), {2, 2}},
+        // What a clerk may write into a filter's free criterion.
+        {QStringLiteral("NVL2"), {3, 3}},
+        {QStringLiteral("COALESCE"), {2, 255}},
+        {QStringLiteral("TO_CHAR"), {1, 2}},
+        {QStringLiteral("TO_NUMBER"), {1, 2}},
+        {QStringLiteral("TRUNC"), {1, 2}},
+        {QStringLiteral("ROUND"), {1, 2}},
+        {QStringLiteral("ADD_MONTHS"), {2, 2, true}},
+        {QStringLiteral("MONTHS_BETWEEN"), {2, 2}},
+        {QStringLiteral("LAST_DAY"), {1, 1, true}},
+        {QStringLiteral("MOD"), {2, 2}},
+        {QStringLiteral("ABS"), {1, 1}},
+        {QStringLiteral("SIGN"), {1, 1}},
+        {QStringLiteral("CEIL"), {1, 1}},
+        {QStringLiteral("FLOOR"), {1, 1}},
+        {QStringLiteral("POWER"), {2, 2}},
+        {QStringLiteral("GREATEST"), {1, 255}},
+        {QStringLiteral("LEAST"), {1, 255}},
+        {QStringLiteral("CHR"), {1, 1}},
+        {QStringLiteral("ASCII"), {1, 1}},
+        {QStringLiteral("INITCAP"), {1, 1}},
+        {QStringLiteral("TRANSLATE"), {3, 3}},
     };
     return table;
 }
 
-// Writes a dialect template with the translated arguments: "%*" all of them, "%N" the N-th,
-// "%,N" a comma and the N-th when there is one.
+}  // namespace
+
 QString expand(const QString& spelling, const QStringList& args) {
     QString out;
     out.reserve(spelling.size() + 16 * args.size());
@@ -75,13 +105,15 @@ QString expand(const QString& spelling, const QStringList& args) {
     return out;
 }
 
-// Functions whose meaning is Oracle's on every engine: passed through unchanged (the numeric ones
-// under the name the engine computes them by, EngineDialect::numericFunctions).
+namespace {
+
+// Functions whose meaning is Oracle's on every engine: passed through unchanged (SUM and AVG under
+// the name the engine computes them by, EngineDialect::numericFunctions; ROUND, TRUNC, ABS and
+// COALESCE are built-ins of the table above).
 const QSet<QString>& sameInBoth() {
-    static const QSet<QString> names = {
-        QStringLiteral("COUNT"),  QStringLiteral("SUM"),  QStringLiteral("AVG"),   QStringLiteral("MIN"),
-        QStringLiteral("MAX"),    QStringLiteral("ABS"),  QStringLiteral("ROUND"), QStringLiteral("COALESCE"),
-        QStringLiteral("NULLIF"), QStringLiteral("TRUNC")};
+    static const QSet<QString> names = {QStringLiteral("COUNT"), QStringLiteral("SUM"),
+                                        QStringLiteral("AVG"),   QStringLiteral("MIN"),
+                                        QStringLiteral("MAX"),   QStringLiteral("NULLIF")};
     return names;
 }
 
@@ -205,23 +237,21 @@ public:
                 rest.push_back({a_[p].kind, t});
                 p = q;
             }
-            bool anyDate = first.isDate;
-            bool arithmetic = false;
             bool concat = false;
+            bool anyDate = first.isDate;
             for (const Next& piece : rest) {
                 anyDate = anyDate || piece.term.isDate;
-                arithmetic = arithmetic || piece.op != AtomKind::Concat;
                 concat = concat || piece.op == AtomKind::Concat;
             }
-            if (anyDate && arithmetic)
-                unsupported(QStringLiteral("aritmética de datas (+ ou - com SYSDATE ou TO_DATE)"));
             if (!concat) {
+                // + and - go through the engine's spelling of Oracle's arithmetic, which also reads
+                // date + days, date - days and date - date (in days) as Oracle does.
                 QString acc = first.text;
                 for (const Next& piece : rest) acc = combine(piece.op, acc, piece.term.text);
                 if (rest.empty())
                     pieces.push_back({acc, true, first.type, first.literal});
                 else
-                    pieces.push_back({acc, true, ColumnType::Number});
+                    pieces.push_back({acc, true, anyDate ? ColumnType::Date : ColumnType::Number});
             } else {
                 QStringList parts;
                 QString acc = first.text;
@@ -683,6 +713,8 @@ QString Translator::assignments(NodeSpan nodes, const QString& table) {
 Translator::Resolved Translator::call(const QString& name, const Node& args, bool schemaObject) {
     const qsizetype count = args.children.empty() ? 0 : qsizetype(splitAtSymbol(args.children, ",").size());
     if (!schemaObject) {
+        if (name == QStringLiteral("EXTRACT"))
+            return {extract(args), NameKind::Function};
         const auto known = builtIns().constFind(name);
         if (known != builtIns().constEnd()) {
             if (count < known->minArgs || count > known->maxArgs)

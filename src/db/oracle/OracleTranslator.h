@@ -22,6 +22,10 @@ struct SourceName {
     QString table = {};  // folded name of the table it stands for; empty for a sub-select
 };
 
+// Writes a dialect template with the translated arguments: "%*" all of them, "%N" the N-th,
+// "%,N" a comma and the N-th when there is one.
+QString expand(const QString& spelling, const QStringList& args);
+
 class Translator {
 public:
     Translator(const Catalogue& catalogue, const EngineDialect& dialect, QStringList& parameters)
@@ -48,9 +52,10 @@ private:
         NodeSpan nodes;
         QString text;  // translated, with the alias
         std::vector<QString> keys;
+        bool joined = false;  // tables joined by ANSI JOINs
     };
 
-    QString selectCore(NodeSpan nodes);
+    QString selectCore(NodeSpan nodes, bool compoundMember = false);
     QString selectList(NodeSpan nodes);
     QString orderBy(NodeSpan nodes);
     std::vector<FromItem> fromItems(NodeSpan nodes);
@@ -85,6 +90,20 @@ private:
     QString partText(const Token& t) const;
     QString builtIn(const QString& name, const QString& spelling, const Node& args);
     QString decodeAsCase(const Node& args);
+    // EXTRACT(field FROM date), in DateExtract.cpp.
+    QString extract(const Node& args);
+    // ANSI joins of one FROM item (a JOIN b ON ..., USING (...)), in AnsiJoins.cpp; `single`
+    // translates one table or sub-select with its alias.
+    FromItem joinedFromItem(NodeSpan part);
+    FromItem singleFromItem(NodeSpan part);
+    // ROWNUM <= n in a WHERE, in RowNumLimit.cpp: when `found`, the WHERE without its ROWNUM
+    // terms, and the number of rows they let through (-1: every row).
+    struct RowLimit {
+        bool found = false;
+        Nodes where;
+        qint64 rows = -1;
+    };
+    RowLimit takeRowLimit(NodeSpan where);
 
     const Catalogue& catalogue_;
     const EngineDialect& dialect_;

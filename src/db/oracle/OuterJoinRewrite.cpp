@@ -24,9 +24,20 @@ bool isCompoundWord(const Node& n) {
     return isWord(n, "UNION") || isWord(n, "INTERSECT") || isWord(n, "MINUS") || isWord(n, "EXCEPT");
 }
 
-bool isJoinWord(const Node& n) {
-    return isWord(n, "JOIN") || isWord(n, "LEFT") || isWord(n, "RIGHT") || isWord(n, "FULL") ||
-           isWord(n, "INNER") || isWord(n, "CROSS") || isWord(n, "NATURAL") || isWord(n, "OUTER");
+// COUNT(...), SUM(...), ... of this level (not of its sub-selects): rows the level groups, which
+// ROWNUM numbers before grouping.
+bool containsAggregate(NodeSpan nodes) {
+    for (const Node& n : nodes) {
+        if (n.group) {
+            if (!isQueryGroup(n) && containsAggregate(n.children))
+                return true;
+            continue;
+        }
+        for (const char* f : {"COUNT", "SUM", "AVG", "MIN", "MAX"})
+            if (isWord(n, f))
+                return true;
+    }
+    return false;
 }
 
 bool containsOuterMark(NodeSpan nodes) {
@@ -140,6 +151,13 @@ QString Translator::query(NodeSpan nodes) {
         unsupported(QStringLiteral("WITH"));
     QString out;
     size_t start = 0;
+    bool compound = false;
+    for (size_t i = 0; i < nodes.size() && !compound; ++i) {
+        if (isWord(nodes[i], "CASE"))
+            i = matchingEnd(nodes, i);
+        else
+            compound = isCompoundWord(nodes[i]);
+    }
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (isWord(nodes[i], "CASE")) {
             i = matchingEnd(nodes, i);
@@ -147,7 +165,7 @@ QString Translator::query(NodeSpan nodes) {
         }
         if (!isCompoundWord(nodes[i]))
             continue;
-        out += selectCore(nodes.subspan(start, i - start));
+        out += selectCore(nodes.subspan(start, i - start), true);
         // Oracle's MINUS is SQLite's EXCEPT.
         out += isWord(nodes[i], "MINUS") ? QStringLiteral(" EXCEPT") : u' ' + foldName(nodes[i].token.text);
         if (i + 1 < nodes.size() && isWord(nodes[i + 1], "ALL")) {
@@ -157,11 +175,11 @@ QString Translator::query(NodeSpan nodes) {
         out += u' ';
         start = i + 1;
     }
-    out += selectCore(nodes.subspan(start));
+    out += selectCore(nodes.subspan(start), compound);
     return out;
 }
 
-QString Translator::selectCore(NodeSpan nodes) {
+QString Translator::selectCore(NodeSpan nodes, bool compoundMember) {
     if (nodes.empty())
         unsupported(QStringLiteral("consulta vazia"));
     if (!isWord(nodes[0], "SELECT")) {
@@ -225,11 +243,24 @@ QString Translator::selectCore(NodeSpan nodes) {
         if (m < listEnd)
             listEnd = m;
 
+    // Oracle numbers the rows as the WHERE lets them through: ROWNUM <= n keeps the first n, which
+    // the engines say as LIMIT n.
+    const RowLimit limit = where ? takeRowLimit(clause(where, 1)) : RowLimit{};
+    const NodeSpan whereTerms = limit.found ? NodeSpan(limit.where) : (where ? clause(where, 1) : NodeSpan{});
+    const bool hasWhere = !whereTerms.empty();
+    if (limit.rows >= 0) {
+        const bool grouped = group || having || head != QStringLiteral("SELECT ") ||
+                             containsAggregate(nodes.subspan(listStart, listEnd - listStart));
+        if (grouped || compoundMember)
+            unsupported(
+                QStringLiteral("ROWNUM com GROUP BY, DISTINCT, função de grupo ou UNION no mesmo SELECT"));
+    }
+
     scopes_.emplace_back();
     // FROM first: the select list and the conditions name its tables.
-    const QString fromText =
-        from ? fromAndWhere(clause(from, 1), where ? clause(where, 1) : NodeSpan{}, where != 0)
-             : (where ? QStringLiteral("WHERE ") + expression(clause(where, 1)) : QString());
+    const QString fromText = from
+                                 ? fromAndWhere(clause(from, 1), whereTerms, hasWhere)
+                                 : (hasWhere ? QStringLiteral("WHERE ") + expression(whereTerms) : QString());
     QString out = head + selectList(nodes.subspan(listStart, listEnd - listStart));
     if (!fromText.isEmpty())
         out += u' ' + fromText;
@@ -239,6 +270,8 @@ QString Translator::selectCore(NodeSpan nodes) {
         out += QStringLiteral(" HAVING ") + expression(clause(having, 1));
     if (order)
         out += QStringLiteral(" ORDER BY ") + orderBy(clause(order, 2));
+    if (limit.rows >= 0)
+        out += QStringLiteral(" LIMIT ") + QString::number(limit.rows);
     scopes_.pop_back();
     return out;
 }
@@ -275,55 +308,65 @@ std::vector<Translator::FromItem> Translator::fromItems(NodeSpan nodes) {
     for (NodeSpan part : splitAtSymbol(nodes, ",")) {
         if (part.empty())
             unsupported(QStringLiteral("FROM com item vazio"));
-        FromItem item;
-        item.nodes = part;
-        size_t j = 0;
-        QString alias;
-        if (part[0].group) {
-            if (!isQueryGroup(part[0]))
-                unsupported(QStringLiteral("FROM com parênteses sem consulta"));
-            j = 1;
-        } else {
-            while (j < part.size() && (j % 2 == 0 ? isName(part[j]) : isSymbol(part[j], "."))) ++j;
-            if (j % 2 == 0)
-                unsupported(QStringLiteral("referência de tabela ") + oracleExpressionName(part));
-        }
-        size_t k = j;
-        if (k < part.size() && isWord(part[k], "AS"))
-            ++k;
-        if (k < part.size() && isName(part[k]) && !isReserved(part[k])) {
-            alias = partName(part[k].token);
-            ++k;
-        }
-        if (k != part.size()) {
-            if (isJoinWord(part[k]) || isWord(part[k], "ON") || isWord(part[k], "USING"))
-                unsupported(QStringLiteral("JOIN na sintaxe ANSI"));
-            unsupported(QStringLiteral("FROM: ") + oracleExpressionName(part.subspan(k)));
-        }
-        if (part[0].group) {
-            item.text = u'(' + query(part[0].children) + u')';
-            if (!alias.isEmpty()) {
-                item.text += QStringLiteral(" AS ") + quoted(alias);
-                item.keys.push_back(alias);
-                scopes_.back().sources.push_back({alias, quoted(alias)});
-            } else if (dialect_.namesSubqueries) {
-                item.text +=
-                    QStringLiteral(" AS ") + quoted(QStringLiteral("ORA_SUBQUERY_%1").arg(++subqueries_));
-            }
-        } else {
-            item.text = tableReference(part.first(j), alias, &item.keys);
-        }
-        items.push_back(std::move(item));
+        bool joined = false;
+        for (const Node& n : part) joined = joined || isJoinWord(n) || isWord(n, "ON") || isWord(n, "USING");
+        items.push_back(joined ? joinedFromItem(part) : singleFromItem(part));
     }
     return items;
 }
 
+Translator::FromItem Translator::singleFromItem(NodeSpan part) {
+    FromItem item;
+    item.nodes = part;
+    size_t j = 0;
+    QString alias;
+    if (part[0].group) {
+        if (!isQueryGroup(part[0]))
+            unsupported(QStringLiteral("FROM com parênteses sem consulta"));
+        j = 1;
+    } else {
+        while (j < part.size() && (j % 2 == 0 ? isName(part[j]) : isSymbol(part[j], "."))) ++j;
+        if (j % 2 == 0)
+            unsupported(QStringLiteral("referência de tabela ") + oracleExpressionName(part));
+    }
+    size_t k = j;
+    if (k < part.size() && isWord(part[k], "AS"))
+        ++k;
+    if (k < part.size() && isName(part[k]) && !isReserved(part[k])) {
+        alias = partName(part[k].token);
+        ++k;
+    }
+    if (k != part.size())
+        unsupported(QStringLiteral("FROM: ") + oracleExpressionName(part.subspan(k)));
+    if (part[0].group) {
+        item.text = u'(' + query(part[0].children) + u')';
+        if (!alias.isEmpty()) {
+            item.text += QStringLiteral(" AS ") + quoted(alias);
+            item.keys.push_back(alias);
+            scopes_.back().sources.push_back({alias, quoted(alias)});
+        } else if (dialect_.namesSubqueries) {
+            item.text +=
+                QStringLiteral(" AS ") + quoted(QStringLiteral("ORA_SUBQUERY_%1").arg(++subqueries_));
+        }
+    } else {
+        item.text = tableReference(part.first(j), alias, &item.keys);
+    }
+    return item;
+}
+
 QString Translator::fromAndWhere(NodeSpan from, NodeSpan where, bool hasWhere) {
     std::vector<FromItem> items = fromItems(from);
+    bool joined = false;
+    for (const FromItem& item : items) joined = joined || item.joined;
+    if (joined && hasWhere && containsOuterMark(where))
+        unsupported(QStringLiteral("(+) junto com JOIN na sintaxe ANSI"));
     if (!hasWhere || !containsOuterMark(where)) {
         QStringList texts;
         for (const FromItem& item : items) texts.append(item.text);
-        QString out = QStringLiteral("FROM ") + texts.join(QStringLiteral(", "));
+        // A JOIN's ON may name the tables listed before it by a comma, which an engine that reads
+        // ON clauses in order does not see through a comma.
+        QString out =
+            QStringLiteral("FROM ") + texts.join(joined ? dialect_.tableListSeparator : QStringLiteral(", "));
         if (hasWhere)
             out += QStringLiteral(" WHERE ") + expression(where);
         return out;

@@ -8,6 +8,7 @@
 
 #include "OracleFunctions.h"
 
+#include "ClerkBuiltIns.h"
 #include "PostgresSession.h"
 
 namespace db::postgres {
@@ -49,6 +50,7 @@ const ::db::oracle::EngineDialect& dialect() {
         e.tableListSeparator = QStringLiteral(" CROSS JOIN ");
         e.procedureCall = QStringLiteral("SELECT %1");
         e.likeWithoutEscape = QStringLiteral("''");
+        addClerkBuiltIns(e);
         return e;
     }();
     return d;
@@ -358,6 +360,7 @@ BEGIN
     END;
 END $$;
 )sql"));
+    installClerkFunctions(session);
 }
 
 }  // namespace db::postgres

@@ -1,6 +1,7 @@
 #include "PostgresSession.h"
 
 #include "ConnectionText.h"
+#include "ClerkBuiltIns.h"
 #include "OracleFunctions.h"
 #include "PostgresCursor.h"
 #include "PostgresValues.h"
@@ -188,6 +189,7 @@ void PostgresSession::setUp(ServerConnection& connection) {
         "SET standard_conforming_strings TO on; SET lock_timeout = " +
             QByteArray::number(qint64(limits.lockSeconds) * 1000) +
             "; SET statement_timeout = " + QByteArray::number(qint64(limits.statementSeconds) * 1000));
+    run(connection, kCatalogueLast);
 }
 
 void PostgresSession::setWaitLimits(const WaitLimits& limits) {

@@ -5,6 +5,7 @@
 // ORA-01476 instead of SQLite's NULL.
 
 #include "FunctionGuard.h"
+#include "OracleArithmetic.h"
 #include "OracleDialect.h"
 #include "OracleNumbers.h"
 #include "SqliteSession.h"
@@ -228,6 +229,26 @@ void guardedFinal(sqlite3_context* ctx) noexcept {
 
 }  // namespace
 
+namespace oracle {
+
+void decimalAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    arithmetic<Operation::Add>(ctx, argc, argv);
+}
+
+void decimalSubtract(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    arithmetic<Operation::Subtract>(ctx, argc, argv);
+}
+
+void decimalRound(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    roundOrTrunc<true>(ctx, argc, argv);
+}
+
+void decimalTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    roundOrTrunc<false>(ctx, argc, argv);
+}
+
+}  // namespace oracle
+
 void registerOracleArithmetic(SqliteSession& session) {
     const int pure = SQLITE_DETERMINISTIC;
     struct Entry {
@@ -236,14 +257,10 @@ void registerOracleArithmetic(SqliteSession& session) {
         SqliteSession::RawFunction fn;
     };
     const Entry entries[] = {
-        {"ORA_ADD", 2, guarded<arithmetic<Operation::Add>>},
-        {"ORA_SUBTRACT", 2, guarded<arithmetic<Operation::Subtract>>},
+        // ORA_ADD, ORA_SUBTRACT, ORA_ROUND and ORA_TRUNC take dates too: the date functions
+        // register them and hand numbers to the decimal ones below.
         {"ORA_MULTIPLY", 2, guarded<arithmetic<Operation::Multiply>>},
         {"ORA_DIVIDE", 2, guarded<arithmetic<Operation::Divide>>},
-        {"ORA_ROUND", 1, guarded<roundOrTrunc<true>>},
-        {"ORA_ROUND", 2, guarded<roundOrTrunc<true>>},
-        {"ORA_TRUNC", 1, guarded<roundOrTrunc<false>>},
-        {"ORA_TRUNC", 2, guarded<roundOrTrunc<false>>},
         {"ORA_AS_NUMBER", 1, guarded<asNumber>},
     };
     for (const Entry& e : entries)

@@ -4,6 +4,7 @@
 // is NULL), positions count characters, numbers read as Oracle writes them.
 
 #include "FunctionGuard.h"
+#include "FunctionSupport.h"
 #include "OracleDialect.h"
 #include "OracleValues.h"
 #include "SqliteSession.h"
@@ -26,35 +27,13 @@ namespace {
 
 using oracle::guarded;
 using oracle::isNullish;
+using oracle::resultError;
+using oracle::resultText;
+using oracle::resultValue;
+using oracle::textArg;
 using oracle::utf8Length;
 using oracle::utf8Offset;
 using oracle::ValueText;
-
-void resultText(sqlite3_context* ctx, std::string_view s) {
-    if (s.empty()) {
-        sqlite3_result_null(ctx);
-    } else {
-        sqlite3_result_text64(ctx, s.data(), sqlite3_uint64(s.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
-}
-
-void resultText(sqlite3_context* ctx, const QString& s) {
-    const QByteArray utf8 = s.toUtf8();
-    resultText(ctx, std::string_view(utf8.constData(), size_t(utf8.size())));
-}
-
-void resultValue(sqlite3_context* ctx, sqlite3_value* v) {
-    if (isNullish(v)) {
-        sqlite3_result_null(ctx);
-    } else {
-        sqlite3_result_value(ctx, v);
-    }
-}
-
-void resultError(sqlite3_context* ctx, const QString& message) {
-    const QByteArray utf8 = message.toUtf8();
-    sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
-}
 
 // Oracle's longest text value in SQL (a VARCHAR2 of 4 000 bytes). A built-in that would build a
 // longer text fails (or, as RPAD and LPAD do on the server, stops at the cap) before it allocates.
@@ -453,11 +432,6 @@ void sysdate(sqlite3_context* ctx, int, sqlite3_value**) {
     resultText(ctx, sessionOf(ctx).serverNow().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
-QString textArg(sqlite3_value* v) {
-    const ValueText t(v);
-    return QString::fromUtf8(t.view().data(), qsizetype(t.view().size()));
-}
-
 void sysContext(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNullish(argv[0]) || isNullish(argv[1]))
         return sqlite3_result_null(ctx);
@@ -585,7 +559,11 @@ const ::db::oracle::EngineDialect& sqliteDialect() {
         d.parameterPrefix = QStringLiteral("?");
         for (const char* name :
              {"NVL", "DECODE", "RPAD", "LPAD", "TRIM", "LTRIM", "RTRIM", "SUBSTR", "LENGTH", "UPPER", "LOWER",
-              "TO_DATE", "SYS_CONTEXT", "INSTR", "REPLACE", "CONCAT"})
+              "TO_DATE", "SYS_CONTEXT", "INSTR", "REPLACE", "CONCAT",
+              // the built-ins of FunctionSupport.h's registrations
+              "NVL2", "COALESCE", "TO_CHAR", "TO_NUMBER", "TRUNC", "ROUND", "ADD_MONTHS", "MONTHS_BETWEEN",
+              "LAST_DAY", "MOD", "ABS", "SIGN", "CEIL", "FLOOR", "POWER", "GREATEST", "LEAST", "CHR", "ASCII",
+              "INITCAP", "TRANSLATE"})
             d.builtIns.insert(QString::fromLatin1(name),
                               QStringLiteral("ORA_%1(%*)").arg(QLatin1String(name)));
         d.concat = QStringLiteral("ORA_CONCAT(%*)");
@@ -602,6 +580,7 @@ const ::db::oracle::EngineDialect& sqliteDialect() {
                               {QStringLiteral("AVG"), QStringLiteral("ORA_AVG")},
                               {QStringLiteral("ROUND"), QStringLiteral("ORA_ROUND")},
                               {QStringLiteral("TRUNC"), QStringLiteral("ORA_TRUNC")}};
+        d.extract = QStringLiteral("ORA_EXTRACT(%1, %2)");
         return d;
     }();
     return dialect;
@@ -661,6 +640,10 @@ void registerOracleFunctions(SqliteSession& session) {
     for (const Entry& e : entries)
         session.createRawFunction(QString::fromLatin1(e.name), e.nArgs, e.fn, self, e.flags);
     registerOracleArithmetic(session);
+
+    oracle::registerDateFunctions(session);
+    oracle::registerNumberFunctions(session);
+    oracle::registerTextFunctions(session);
 
     // The sequence state lives as long as the connection: SQLite frees it when it closes.
     // (SQLite also frees it when the registration fails.)
