@@ -52,4 +52,23 @@
         <translation>Remarks</translation>
     </message>
 </context>
+<context>
+    <name>tNicePlanetAPI</name>
+    <message>
+        <source>Aguardando o serviço de monitoramento NicePlanet.</source>
+        <translation>Waiting for the NicePlanet monitoring service.</translation>
+    </message>
+    <message>
+        <source>Enviando a solicitação de monitoramento ao serviço NicePlanet.</source>
+        <translation>Sending the monitoring request to the NicePlanet service.</translation>
+    </message>
+    <message>
+        <source>Consultando a solicitação de monitoramento no serviço NicePlanet.</source>
+        <translation>Consulting the monitoring request at the NicePlanet service.</translation>
+    </message>
+    <message>
+        <source>Procurando no serviço NicePlanet a solicitação de monitoramento sem resposta.</source>
+        <translation>Looking up the unanswered monitoring request at the NicePlanet service.</translation>
+    </message>
+</context>
 </TS>

@@ -52,4 +52,23 @@
         <translation>Observación</translation>
     </message>
 </context>
+<context>
+    <name>tNicePlanetAPI</name>
+    <message>
+        <source>Aguardando o serviço de monitoramento NicePlanet.</source>
+        <translation>Esperando el servicio de monitoreo NicePlanet.</translation>
+    </message>
+    <message>
+        <source>Enviando a solicitação de monitoramento ao serviço NicePlanet.</source>
+        <translation>Enviando la solicitud de monitoreo al servicio NicePlanet.</translation>
+    </message>
+    <message>
+        <source>Consultando a solicitação de monitoramento no serviço NicePlanet.</source>
+        <translation>Consultando la solicitud de monitoreo en el servicio NicePlanet.</translation>
+    </message>
+    <message>
+        <source>Procurando no serviço NicePlanet a solicitação de monitoramento sem resposta.</source>
+        <translation>Buscando en el servicio NicePlanet la solicitud de monitoreo sin respuesta.</translation>
+    </message>
+</context>
 </TS>

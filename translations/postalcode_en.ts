@@ -5,6 +5,14 @@
 <context>
     <name>TF_CEP</name>
     <message>
+        <source>Consultando o CEP %1 no serviço de CEP.</source>
+        <translation>Looking up postal code %1 at the postal code service.</translation>
+    </message>
+    <message>
+        <source>Pesquisando endereços no serviço de CEP.</source>
+        <translation>Searching addresses at the postal code service.</translation>
+    </message>
+    <message>
         <source>Pesquisa CEP</source>
         <translation>Postal code search</translation>
     </message>
@@ -188,6 +196,13 @@
     <message>
         <source>Cidade</source>
         <translation>City</translation>
+    </message>
+</context>
+<context>
+    <name>IKVRCep</name>
+    <message>
+        <source>Aguardando o serviço de CEP.</source>
+        <translation>Waiting for the postal code service.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,14 @@
 <context>
     <name>TF_CEP</name>
     <message>
+        <source>Consultando o CEP %1 no serviço de CEP.</source>
+        <translation>Consultando el CEP %1 en el servicio de CEP.</translation>
+    </message>
+    <message>
+        <source>Pesquisando endereços no serviço de CEP.</source>
+        <translation>Buscando direcciones en el servicio de CEP.</translation>
+    </message>
+    <message>
         <source>Pesquisa CEP</source>
         <translation>Búsqueda de CEP</translation>
     </message>
@@ -188,6 +196,13 @@
     <message>
         <source>Cidade</source>
         <translation>Ciudad</translation>
+    </message>
+</context>
+<context>
+    <name>IKVRCep</name>
+    <message>
+        <source>Aguardando o serviço de CEP.</source>
+        <translation>Esperando el servicio de CEP.</translation>
     </message>
 </context>
 </TS>

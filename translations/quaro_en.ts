@@ -33,4 +33,34 @@
         <translation>The file "%1" is the database in use and cannot be chosen.</translation>
     </message>
 </context>
+<context>
+    <name>ui::ServiceWaitWindow</name>
+    <message>
+        <source>Aguarde</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar a espera</source>
+        <translation>Stop waiting</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>Cancelling...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GridLinks</name>
+    <message>
+        <source>O endereço "%1" não foi aberto: só são abertos endereços %2.</source>
+        <translation>The address "%1" was not opened: only %2 addresses are opened.</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o endereço "%1".</source>
+        <translation>No program opened the address "%1".</translation>
+    </message>
+</context>
 </TS>

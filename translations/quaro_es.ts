@@ -33,4 +33,34 @@
         <translation>El archivo "%1" es la base de datos en uso y no se puede elegir.</translation>
     </message>
 </context>
+<context>
+    <name>ui::ServiceWaitWindow</name>
+    <message>
+        <source>Aguarde</source>
+        <translation>Espere</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelar a espera</source>
+        <translation>Cancelar la espera</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>Cancelando...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GridLinks</name>
+    <message>
+        <source>O endereço "%1" não foi aberto: só são abertos endereços %2.</source>
+        <translation>La dirección "%1" no se abrió: solo se abren direcciones %2.</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o endereço "%1".</source>
+        <translation>Ningún programa abrió la dirección "%1".</translation>
+    </message>
+</context>
 </TS>

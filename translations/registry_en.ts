@@ -641,6 +641,10 @@
 <context>
     <name>TF_PropriedadeRuralDetalhe</name>
     <message>
+        <source>A solicitação sem resposta não chegou ao serviço de monitoramento.</source>
+        <translation>The unanswered request never reached the monitoring service.</translation>
+    </message>
+    <message>
         <source>&amp;Adiciona</source>
         <translation>&amp;Add</translation>
     </message>

@@ -641,6 +641,10 @@
 <context>
     <name>TF_PropriedadeRuralDetalhe</name>
     <message>
+        <source>A solicitação sem resposta não chegou ao serviço de monitoramento.</source>
+        <translation>La solicitud sin respuesta no llegó al servicio de monitoreo.</translation>
+    </message>
+    <message>
         <source>&amp;Adiciona</source>
         <translation>&amp;Añade</translation>
     </message>

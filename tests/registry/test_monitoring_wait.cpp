@@ -69,7 +69,8 @@ protected:
     // While the next click waits: once the wait window shows, the detail window is asked to paint,
     // a key typed into the detail window is held back, and then `cancela` gives the wait up.
     void cancelaAEspera(TF_PropriedadeRuralDetalhe& d, Espera& espera,
-                        std::function<void(ui::ServiceWaitWindow&)> cancela) {
+                        std::function<void(ui::ServiceWaitWindow&)> cancela,
+                        std::function<bool()> pronto = {}) {
         auto* relogio = new QTimer(&d);
         auto* contador = new ContaPinturas;
         contador->setParent(relogio);
@@ -77,7 +78,7 @@ protected:
         relogio->setInterval(20);
         QObject::connect(relogio, &QTimer::timeout, relogio, [=, this, &d, &espera] {
             ui::ServiceWaitWindow* janela = janelaDeEspera();
-            if (!janela)
+            if (!janela || (pronto && !pronto()))
                 return;
             if (!espera.vista) {
                 espera.vista = true;
@@ -117,7 +118,10 @@ TEST_F(MonitoringWaitTest, CancelarKeepsANewRequestAsUnknownAndTheNextClickFinds
     naAba([&](TF_PropriedadeRuralDetalhe& d, db::Query& m) {
         Espera espera;
         respondePrioridade(true);
-        cancelaAEspera(d, espera, [](ui::ServiceWaitWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+        // Given up once the service holds the request, so the lost answer is the service's.
+        cancelaAEspera(
+            d, espera, [](ui::ServiceWaitWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+            [this] { return pedidosDe("solicitacao", "POST") == 1; });
         d.btnIntegracaoNicePlanet->click();
         const qint64 aposCancelar = espera.desdeOCancelamento.elapsed();
 
