@@ -1,7 +1,7 @@
 #include "PostgresSession.h"
 
-#include "ConnectionText.h"
 #include "ClerkBuiltIns.h"
+#include "ConnectionText.h"
 #include "OracleFunctions.h"
 #include "PostgresCursor.h"
 #include "PostgresValues.h"

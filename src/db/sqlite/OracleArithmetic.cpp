@@ -4,8 +4,8 @@
 // as Oracle does ('10' + 1 is 11) and refuses one that is not (ORA-01722), and divides by zero with
 // ORA-01476 instead of SQLite's NULL.
 
-#include "FunctionGuard.h"
 #include "OracleArithmetic.h"
+#include "FunctionGuard.h"
 #include "OracleDialect.h"
 #include "OracleNumbers.h"
 #include "SqliteSession.h"

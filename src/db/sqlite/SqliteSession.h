@@ -169,7 +169,7 @@ private:
     qint64 listSnapshotChanges_ = 0;  // the session's writes when the list connection's read began
     // Each function registration, to repeat on the list connection.
     std::vector<std::function<void(sqlite3*)>> registrations_;
-    std::shared_ptr<FileLockGuard> lockGuard_;         // null in memory and where files cannot be guarded
+    std::shared_ptr<FileLockGuard> lockGuard_;  // null in memory and where files cannot be guarded
 };
 
 }  // namespace db::sqlite
