@@ -212,7 +212,8 @@ TEST_F(ConcurrencyTest, WithoutAConcurrentChangeTheWindowSavesTwiceInARow) {
 // the box is open, another workstation saves on the same file at once (it waits no longer than a
 // fifth of a second here, where the window's transaction would keep it out).
 TEST_F(ConcurrencyTest, WhileASaveChecksBoxIsOpenAnotherWorkstationSaves) {
-    outra->executeNative(QStringLiteral("PRAGMA busy_timeout = 200"));
+    auto& outroArquivo = dynamic_cast<db::sqlite::SqliteSession&>(*outra);  // the fixture's file
+    outroArquivo.executeNative(QStringLiteral("PRAGMA busy_timeout = 200"));
     bool emTransacao = true;
     QString falhaDaOutra = QStringLiteral("<não tentou>");
     noDetalheDaPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query& q) {
@@ -222,7 +223,7 @@ TEST_F(ConcurrencyTest, WhileASaveChecksBoxIsOpenAnotherWorkstationSaves) {
         desk.queueAnswer(ui::Answer::Ok, [&] {
             emTransacao = q.connection().inTransaction();
             try {
-                outra->executeNative(
+                outroArquivo.executeNative(
                     QStringLiteral("BEGIN IMMEDIATE; UPDATE \"QUARO_PEC.PROPRIEDADE_RURAL\" SET TELEFONE = "
                                    "'67 3333-1111' WHERE ID_PROPRIEDADE_RURAL = 501; COMMIT;"));
                 falhaDaOutra.clear();
