@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Delete the record?</translation>
+        <translation>Do you want to delete the record?</translation>
     </message>
     <message>
         <source>Detalhes das Propriedades Rurais</source>

@@ -45,7 +45,7 @@
     <name>TF_DetailGrid5</name>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Delete the record?</translation>
+        <translation>Do you want to delete the record?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Delete the record?</translation>
+        <translation>Do you want to delete the record?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>

@@ -236,6 +236,11 @@ TEST_P(RewriteOnEngine, DistinctIsDroppedOnlyOverAKeyOfTheDrivingTable) {
         EXPECT_EQ(!rewritten.contains("SELECT DISTINCT"), c.dropsDistinct) << c.name << "\n"
                                                                            << rewritten.constData();
         ASSERT_TRUE(untouched.contains("SELECT DISTINCT")) << c.name;
+        // Across kinds the session compares the text as a number, as Oracle does, and the fixture's
+        // postal codes that are no number make the statement fail with ORA-01722 there, while the
+        // bare translation compares as SQLite does: the rows are compared where the kinds agree.
+        if (c.acrossKinds)
+            continue;
         const QStringList expected = rowsOf(*s, untouched);
         EXPECT_FALSE(expected.isEmpty()) << c.name;
         EXPECT_EQ(rowsOf(*s, rewritten), expected) << c.name;

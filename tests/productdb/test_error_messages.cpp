@@ -59,17 +59,14 @@ TEST_F(ErrorMessages, RealViolationsOfTheSchemaReadAsPortugueseMessages) {
         {"duplicate key", kInsertProperty, property(1.0, 10.0, rural, 1.5),
          "Registro já cadastrado! Já existe um registro com os mesmos dados.\n"
          "(QUARO_PEC.PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL)"},
+        // The raw texts carry Oracle's codes, whose own wording wins over SQLite's.
         {"unknown producer", kInsertProperty, property(2.0, 999.0, rural, 1.5),
-         "Operação não permitida: o registro está relacionado a outro cadastro (registro dependente ou "
-         "código "
-         "relacionado inexistente)."},
+         "Registro relacionado não encontrado! Verifique os códigos informados."},
         {"property with distances deleted",
          QStringLiteral("delete from QUARO_PEC.PROPRIEDADE_RURAL where ID_PROPRIEDADE_RURAL = "
                         ":OLD_ID_PROPRIEDADE_RURAL"),
          {{QStringLiteral("OLD_ID_PROPRIEDADE_RURAL"), 1.0}},
-         "Operação não permitida: o registro está relacionado a outro cadastro (registro dependente ou "
-         "código "
-         "relacionado inexistente)."},
+         "Não é possível excluir ou alterar o registro: existem registros dependentes dele."},
         {"district missing", kInsertProperty, property(2.0, 10.0, QString(), 1.5),
          "É necessário informar todos os campos obrigatórios!\nCampo: QUARO_PEC.PROPRIEDADE_RURAL.BAIRRO"},
         {"rate not positive", kInsertProperty, property(2.0, 10.0, rural, 0.0),

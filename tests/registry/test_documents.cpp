@@ -164,12 +164,15 @@ TEST_F(DocumentsTest, TheTabListsDocumentsWithTypeAndSubtypeUnderCentredTitlesAn
     });
 }
 
+// The service's link opens unchanged with a single click; a stored link that is no https address
+// (here a relative path) is named to the clerk and not handed to the desktop.
 TEST_F(DocumentsTest, TheLinkColumnOpensTheStoredUrlUnchangedWithASingleClick) {
     const struct {
         double documento;
         const char* url;
-    } casos[] = {{kDocumentoEnviado, "https://files.example/701.pdf?a=1"},
-                 {kDocumento, "arquivos/700.pdf"}};  // no scheme is added
+        bool abre;
+    } casos[] = {{kDocumentoEnviado, "https://files.example/701.pdf?a=1", true},
+                 {kDocumento, "arquivos/700.pdf", false}};
     naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query& documentos) {
         ui::DBGrid& grade = *d.grdDocumentos;
         const int link = grade.shownColumns().back();
@@ -178,9 +181,16 @@ TEST_F(DocumentsTest, TheLinkColumnOpensTheStoredUrlUnchangedWithASingleClick) {
             const QModelIndex celula = grade.model()->index(documentos.recNo(), link);
             grade.scrollTo(celula);
             const size_t antes = desk.openedUrls.size();
+            const size_t mensagens = desk.messages.size();
             QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(celula).center());
-            ASSERT_EQ(desk.openedUrls.size(), antes + 1) << caso.url;
-            EXPECT_EQ(desk.openedUrls.back().toString(), QString::fromLatin1(caso.url));
+            if (caso.abre) {
+                ASSERT_EQ(desk.openedUrls.size(), antes + 1) << caso.url;
+                EXPECT_EQ(desk.openedUrls.back().toString(), QString::fromLatin1(caso.url));
+            } else {
+                EXPECT_EQ(desk.openedUrls.size(), antes) << caso.url;
+                ASSERT_EQ(desk.messages.size(), mensagens + 1) << caso.url;
+                EXPECT_TRUE(desk.messages.back().text.contains(QString::fromLatin1(caso.url)));
+            }
         }
         // A click elsewhere in the row opens nothing.
         const size_t antes = desk.openedUrls.size();

@@ -576,8 +576,10 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
             // A list outside a transaction of the module's streams on the list connection; one
             // while another list streams there, or inside a transaction (it must see what the
             // transaction wrote), is read whole on the session's connection.
-            // (A query drawing a sequence's next value writes: it runs on the session's own.)
-            if (part.returnsRows && !guarded && !part.sql.contains("ora_nextval("))
+            // (A query drawing a sequence's next value writes, and one reading its current value
+            // reads what the session drew: both run on the session's own.)
+            if (part.returnsRows && !guarded && !part.sql.contains("ora_nextval(") &&
+                !part.sql.contains("ora_currval("))
                 if (auto cursor = openServerCursor(part.sql, bound, sql))
                     return cursor;
             Result r(writer_->execPrepared(part.sql, bound, sql));
