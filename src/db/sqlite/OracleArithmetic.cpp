@@ -272,9 +272,7 @@ void registerOracleArithmetic(SqliteSession& session) {
     };
     for (const Aggregate& a :
          {Aggregate{"ORA_SUM", guardedFinal<sumFinal>}, Aggregate{"ORA_AVG", guardedFinal<avgFinal>}}) {
-        if (sqlite3_create_function_v2(session.handle(), a.name, 1, SQLITE_UTF8 | pure, nullptr, nullptr,
-                                       guarded<sumStep>, a.final, nullptr) != SQLITE_OK)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(session.handle())));
+        session.createRawAggregate(QString::fromLatin1(a.name), 1, guarded<sumStep>, a.final, pure);
     }
 }
 

@@ -191,6 +191,22 @@ void SqliteSession::createFunction(const QString& oracleName, int nArgs, Functio
     functions_.insert(name);
 }
 
+void SqliteSession::createRawAggregate(const QString& oracleName, int nArgs, RawFunction step, RawFinal final,
+                                       int flags) {
+    const QString name = foldName(oracleName);
+    const QByteArray utf8 = name.toUtf8();
+    auto registration = [utf8, nArgs, flags, step, final](sqlite3* db) {
+        return sqlite3_create_function_v2(db, utf8.constData(), nArgs, SQLITE_UTF8 | flags, nullptr, nullptr,
+                                          step, final, nullptr);
+    };
+    if (registration(db_) != SQLITE_OK)
+        fail(db_, name);
+    if (lists_)
+        registration(lists_);
+    registrations_.emplace_back(std::move(registration));
+    functions_.insert(name);
+}
+
 void SqliteSession::createRawFunction(const QString& oracleName, int nArgs, RawFunction fn, void* userData,
                                       int flags, void (*destroy)(void*)) {
     const QString name = foldName(oracleName);

@@ -84,6 +84,11 @@ public:
     using RawFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
     void createRawFunction(const QString& oracleName, int nArgs, RawFunction fn, void* userData = nullptr,
                            int flags = 0, void (*destroy)(void*) = nullptr);
+    // An aggregate written on SQLite's C API (`step` per row, `final` once), on every connection of
+    // the session, the list connection included.
+    using RawFinal = void (*)(sqlite3_context*);
+    void createRawAggregate(const QString& oracleName, int nArgs, RawFunction step, RawFinal final,
+                            int flags = 0);
     bool hasFunction(const QString& oracleName) const;
     bool hasTable(const QString& oracleName) const;  // tables and views, "QUARO_PEC.X" or "DUAL"
     // The declared type of a table's column (names folded), Unknown for a view or an unknown name.
