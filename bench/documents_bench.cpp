@@ -15,7 +15,7 @@
 #include "db/sqlite/SqliteSession.h"
 #include "productdb/ProductDatabase.h"
 #include "registry/DocumentFile.h"
-#include "registry/DocumentosSql.h"
+#include "registry/DocumentStatements.h"
 
 #include <sqlite3.h>
 #include <QByteArray>

@@ -8,7 +8,7 @@
 #include "db/sqlite/OracleDialect.h"
 #include "db/sqlite/SqliteSession.h"
 #include "productdb/ProductDatabase.h"
-#include "registry/PropriedadeRuralSql.h"
+#include "registry/PropertyListStatements.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

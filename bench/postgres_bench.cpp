@@ -11,7 +11,7 @@
 #include "db/postgres/PostgresSession.h"
 #include "db/sqlite/SqliteSession.h"
 #include "productdb/server/ServerDatabase.h"
-#include "registry/PropriedadeRuralSql.h"
+#include "registry/PropertyListStatements.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -18,7 +18,7 @@
 #include "forms/U_Preview.h"
 #include "module/ModuleLifecycle.h"
 #include "productdb/ProductDatabase.h"
-#include "registry/RPropriedadeRuralSql.h"
+#include "registry/PropertyReportStatements.h"
 #include "registry/U_RPropriedadeRural.h"
 #include "report/PreviewViewer.h"
 #include "report/Report.h"

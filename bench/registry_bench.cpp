@@ -18,7 +18,7 @@
 #include "forms/TitleSort.h"
 #include "module/ModuleLifecycle.h"
 #include "productdb/ProductDatabase.h"
-#include "registry/PropriedadeRuralSql.h"
+#include "registry/PropertyListStatements.h"
 #include "registry/U_PropriedadeRural.h"
 #include "ui/DBGrid.h"
 #include "ui/ScriptedDesktop.h"

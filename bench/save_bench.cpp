@@ -12,7 +12,7 @@
 #include "db/sqlite/OracleDialect.h"
 #include "db/sqlite/SqliteSession.h"
 #include "db/sqlite/SqliteValues.h"
-#include "registry/PropriedadeRuralSql.h"
+#include "registry/PropertyListStatements.h"
 
 #include "BenchSupport.h"
 

@@ -1,8 +1,8 @@
 #include "C_DetailGrid5.h"
 
 #include "C_Consult_Form5.h"
-#include "Permissoes.h"
 #include "TitleSort.h"
+#include "UserRestrictions.h"
 #include "base/SharedHelpers.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -123,7 +123,7 @@ void TF_DetailGrid5::FormShow() {
 // --- entry operations -------------------------------------------------------------------------
 
 void TF_DetailGrid5::LePermissoes() {
-    const forms::Permissoes p = forms::LePermissoes();
+    const forms::UserRestrictions p = forms::readUserRestrictions();
     NO_Insert = p.NO_Insert;
     NO_Update = p.NO_Update;
     NO_Delete = p.NO_Delete;

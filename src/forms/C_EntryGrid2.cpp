@@ -3,8 +3,8 @@
 #include "FilterDialogs.h"
 #include "ListWindowMenu.h"
 #include "ListagemAutomatica.h"
-#include "Permissoes.h"
 #include "TitleSort.h"
+#include "UserRestrictions.h"
 #include "base/StatementMarkers.h"
 #include "db/Errors.h"
 #include "db/Query.h"
@@ -117,7 +117,7 @@ void TF_EntryGrid2::FormShow() {
         MainTableFiltro = MainTable;
     SQL_INICIAL_Filtro = textoComQuebras(MainTableFiltro->sql());
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const forms::Permissoes p = forms::LePermissoes();
+    const forms::UserRestrictions p = forms::readUserRestrictions();
     NO_Insert = p.NO_Insert;
     NO_Update = p.NO_Update;
     NO_Delete = p.NO_Delete;

@@ -4,8 +4,8 @@
 #include "FilterDialogs.h"
 #include "ListWindowMenu.h"
 #include "ListagemAutomatica.h"
-#include "Permissoes.h"
 #include "TitleSort.h"
+#include "UserRestrictions.h"
 #include "db/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
@@ -114,7 +114,7 @@ void TF_EntryGrid5::FormCreate() {}
 void TF_EntryGrid5::FormShow() {
     Q_Criterio_Filtro2->open();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const forms::Permissoes p = forms::LePermissoes();
+    const forms::UserRestrictions p = forms::readUserRestrictions();
     NO_Insert = p.NO_Insert;
     NO_Update = p.NO_Update;
     NO_Delete = p.NO_Delete;

@@ -10,7 +10,7 @@
 // by one step, and Enter (or leaving the field) goes to the page it holds.
 
 #include "ui/Window.h"
-#include "ui_U_Preview.h"
+#include "ui_C_Preview.h"
 
 #include <QPointer>
 
@@ -27,7 +27,7 @@ class ToolButton;
 
 namespace quaro {
 
-// The viewer, the status line and the paging and zoom groups come from U_Preview.ui.
+// The viewer, the status line and the paging and zoom groups come from C_Preview.ui.
 class TF_Preview : public ui::Window, public Ui::TF_Preview {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #include "U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 
-#include "PrioridadeSql.h"
+#include "PriorityRequestStatements.h"
 #include "db/Query.h"
 #include "ui/ControlHelpers.h"
 #include "ui/ErrorRouting.h"

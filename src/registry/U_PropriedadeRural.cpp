@@ -1,7 +1,7 @@
 #include "U_PropriedadeRural.h"
 
-#include "ConsultaNomeada.h"
-#include "PropriedadeRuralSql.h"
+#include "NamedQuery.h"
+#include "PropertyListStatements.h"
 #include "U_PropriedadeRuralDetalhe.h"
 #include "U_RPropriedadeRural.h"
 #include "base/ModuleObjects.h"
@@ -42,11 +42,11 @@ TF_PropriedadeRural::TF_PropriedadeRural(QWidget* owner) : TCF_PropriedadeRural(
     MainTable->beforePost = [this](db::Query&) { MainTableBeforePost(); };
     MainTable->afterScroll = [this](db::Query&) { MainTableAfterScroll(); };
 
-    Q_Entidade = registry::novaConsulta(this, "Q_Entidade", registry::entidadePorCodigo());
-    Q_Tipo_Entidade = registry::novaConsulta(this, "Q_Tipo_Entidade", registry::tipoEntidade());
-    Q_ConfigQuaro = registry::novaConsulta(this, "Q_ConfigQuaro", registry::configuracao());
+    Q_Entidade = registry::namedQuery(this, "Q_Entidade", registry::entidadePorCodigo());
+    Q_Tipo_Entidade = registry::namedQuery(this, "Q_Tipo_Entidade", registry::tipoEntidade());
+    Q_ConfigQuaro = registry::namedQuery(this, "Q_ConfigQuaro", registry::configuracao());
     Q_HistoricoBloqueioPropriedade =
-        registry::novaConsulta(this, "Q_HistoricoBloqueioPropriedade", registry::historicoBloqueio());
+        registry::namedQuery(this, "Q_HistoricoBloqueioPropriedade", registry::historicoBloqueio());
     Q_HistoricoBloqueioPropriedade->setCachedUpdates(true);
     Q_HistoricoBloqueioPropriedade->setUpdateSql(registry::gravacaoHistoricoBloqueio());
     Q_HistoricoBloqueioPropriedade->afterInsert = [this](db::Query&) {
@@ -55,8 +55,8 @@ TF_PropriedadeRural::TF_PropriedadeRural(QWidget* owner) : TCF_PropriedadeRural(
     Q_HistoricoBloqueioPropriedade->afterPost = [this](db::Query&) {
         Q_HistoricoBloqueioPropriedadeAfterPost();
     };
-    Q_Permissao = registry::novaConsulta(this, "Q_Permissao", registry::permissaoBloqueio());
-    Q_VerificaBloqueio = registry::novaConsulta(this, "Q_VerificaBloqueio", registry::verificaBloqueio());
+    Q_Permissao = registry::namedQuery(this, "Q_Permissao", registry::permissaoBloqueio());
+    Q_VerificaBloqueio = registry::namedQuery(this, "Q_VerificaBloqueio", registry::verificaBloqueio());
 
     DBText1->setDataSource(Q_Entidade);
     DBText1->setDataField(QStringLiteral("NOME"));

@@ -1,7 +1,7 @@
 #include "U_PropriedadeRuralDetalhe.h"
 
-#include "ConsultaNomeada.h"
-#include "DetalheSql.h"
+#include "DetailStatements.h"
+#include "NamedQuery.h"
 #include "U_PropriedadeRural.h"
 #include "U_PropriedadeRuralDetalheDocumentos.h"
 #include "base/ModuleObjects.h"
@@ -81,9 +81,9 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     for (auto* w : findChildren<ui::DBRadioGroup*>()) w->setDataSource(linha);
     for (auto* w : findChildren<ui::DBComboBox*>()) w->setDataSource(linha);
 
-    Q_Cidade = registry::novaConsulta(this, "Q_Cidade", registry::cidadeDoCep());
+    Q_Cidade = registry::namedQuery(this, "Q_Cidade", registry::cidadeDoCep());
     Q_Propriedade_Rural_Distancia =
-        registry::novaConsulta(this, "Q_Propriedade_Rural_Distancia", registry::distancias());
+        registry::namedQuery(this, "Q_Propriedade_Rural_Distancia", registry::distancias());
     Q_Propriedade_Rural_Distancia->setCachedUpdates(true);
     Q_Propriedade_Rural_Distancia->setUpdateSql(registry::gravacaoDistancias());
     Q_Propriedade_Rural_Distancia->beforeOpen = [this](db::Query&) {
@@ -104,13 +104,13 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TF_PropriedadeRural& brow
     Q_Propriedade_Rural_Distancia->afterDelete = [this](db::Query&) {
         Q_Propriedade_Rural_DistanciaAfterDelete();
     };
-    Q_Documentos = registry::novaConsulta(this, "Q_Documentos", registry::documentos());
+    Q_Documentos = registry::namedQuery(this, "Q_Documentos", registry::documentos());
     Q_Documentos->setCachedUpdates(true);
     Q_Documentos->setUpdateSql(registry::gravacaoDocumentos());
-    Q_Monitoramento = registry::novaConsulta(this, "Q_Monitoramento", registry::monitoramentos());
+    Q_Monitoramento = registry::namedQuery(this, "Q_Monitoramento", registry::monitoramentos());
     Q_Monitoramento->setCachedUpdates(true);
     Q_Monitoramento->setUpdateSql(registry::gravacaoMonitoramentos());
-    Q_Parametro_Compra = registry::novaConsulta(this, "Q_Parametro_Compra", registry::parametroCompra());
+    Q_Parametro_Compra = registry::namedQuery(this, "Q_Parametro_Compra", registry::parametroCompra());
 
     CEP = new TF_CEP(this);
 

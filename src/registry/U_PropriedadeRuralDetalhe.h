@@ -7,7 +7,7 @@
 //
 // Handlers: U_PropriedadeRuralDetalhe.cpp (showing, postal code, saving and closing),
 // U_PropriedadeRuralDetalhe_Distancia.cpp (the distance grid),
-// U_PropriedadeRuralDetalhe_Documentos.cpp (the documents tab),
+// U_PropriedadeRuralDetalhe_AbaDocumentos.cpp (the documents tab),
 // U_PropriedadeRuralDetalhe_Monitoramento.cpp (the monitoring tab),
 // U_PropriedadeRuralDetalhe_Identificadores.cpp (the verdicts on the identifiers and the map).
 
@@ -32,7 +32,7 @@ class TF_OrdemCompraDetalhePrioridadeMonitoramento;
 class tNicePlanetAPI;
 struct TMonitoramento;
 namespace registry {
-class MapaDeCoordenadas;
+class CoordinateMap;
 }
 
 class TF_PropriedadeRuralDetalhe : public TCF_PropriedadeRuralDetalhe {
@@ -114,7 +114,7 @@ public:
     QLabel* lblVereditoLatitude = nullptr;
     QLabel* lblVereditoLongitude = nullptr;
     QLabel* lblVereditoCAR = nullptr;
-    registry::MapaDeCoordenadas* mapaCoordenadas = nullptr;
+    registry::CoordinateMap* mapaCoordenadas = nullptr;
 
 protected:
     bool filterEvent(QObject* watched, QEvent* event) override;

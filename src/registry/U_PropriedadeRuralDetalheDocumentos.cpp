@@ -1,7 +1,7 @@
 #include "U_PropriedadeRuralDetalheDocumentos.h"
 
-#include "ConsultaNomeada.h"
-#include "DocumentosSql.h"
+#include "DocumentStatements.h"
+#include "NamedQuery.h"
 #include "db/Connection.h"
 #include "db/Errors.h"
 #include "db/Query.h"
@@ -30,8 +30,8 @@ bool editando(const db::Query& q) {
 
 TF_PropriedadeRuralDetalheDocumentos::TF_PropriedadeRuralDetalheDocumentos(db::Query& documentos)
     : TCF_PropriedadeRuralDetalheDocumentos(nullptr), documentos_(documentos) {
-    Q_Tipo = registry::novaConsulta(this, "Q_Tipo", registry::tiposDocumento());
-    Q_SubTipo = registry::novaConsulta(this, "Q_SubTipo", registry::subTiposDocumento());
+    Q_Tipo = registry::namedQuery(this, "Q_Tipo", registry::tiposDocumento());
+    Q_SubTipo = registry::namedQuery(this, "Q_SubTipo", registry::subTiposDocumento());
 
     txtID->setDataSource(&documentos);
     edtDescricao->setDataSource(&documentos);

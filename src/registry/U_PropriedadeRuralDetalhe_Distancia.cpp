@@ -3,7 +3,7 @@
 // one while the property row is being edited saves the property first, so a distance always
 // refers to a stored property.
 
-#include "DetalheSql.h"
+#include "DetailStatements.h"
 #include "U_PropriedadeRural.h"
 #include "U_PropriedadeRuralDetalhe.h"
 #include "base/ModuleObjects.h"

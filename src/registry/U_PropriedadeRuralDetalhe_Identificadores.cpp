@@ -5,8 +5,8 @@
 // a confirmed rule (the values are stored as typed either way); the monitoring button files nothing
 // for a CAR that fails its checks.
 
+#include "CoordinateMap.h"
 #include "IdentifierVerdicts.h"
-#include "MapaDeCoordenadas.h"
 #include "U_PropriedadeRural.h"
 #include "U_PropriedadeRuralDetalhe.h"
 #include "db/Query.h"
@@ -46,7 +46,7 @@ void TF_PropriedadeRuralDetalhe::configuraIdentificadores() {
     lblVereditoLatitude = novoVeredito(TabSheet3, "lblVereditoLatitude");
     lblVereditoLongitude = novoVeredito(TabSheet3, "lblVereditoLongitude");
     lblVereditoCAR = novoVeredito(TabSheet3, "lblVereditoCAR");
-    mapaCoordenadas = new registry::MapaDeCoordenadas(TabSheet3);
+    mapaCoordenadas = new registry::CoordinateMap(TabSheet3);
     mapaCoordenadas->setObjectName(QStringLiteral("mapaCoordenadas"));
     // Beside each field, in the grid of the tab; the map at the right of the first rows.
     const auto linhaDe = [this](QWidget* campo) {

@@ -10,7 +10,7 @@
 // failed), the row stays without a key, and the next click, which consults it, asks the service for
 // the property's requests and takes the newest one the registry does not hold yet.
 
-#include "GravacaoImediata.h"
+#include "ImmediateWrites.h"
 #include "ServiceLinkSchemes.h"
 #include "U_PropriedadeRural.h"
 #include "U_PropriedadeRuralDetalhe.h"
@@ -126,7 +126,7 @@ void TF_PropriedadeRuralDetalhe::Q_MonitoramentoAfterInsert() {
 }
 
 void TF_PropriedadeRuralDetalhe::Q_MonitoramentoAfterPost() {
-    registry::gravaImediatamente(*Q_Monitoramento);
+    registry::writeImmediately(*Q_Monitoramento);
 }
 
 void TF_PropriedadeRuralDetalhe::AtualizaDicaMonitoramento() {
@@ -249,7 +249,7 @@ void TF_PropriedadeRuralDetalhe::solicitaMonitoramento(tNicePlanetAPI& cliente, 
     // Given up before it went out, or taken with key 0: there is no request to keep.
     if (r.cancelado || r.status_solicitacao.isEmpty() || r.idSolicitacao == QLatin1String("0")) {
         m.deleteRecord();
-        registry::gravaImediatamente(m);
+        registry::writeImmediately(m);
         return;
     }
     // Taken, or refused (state 3, no key) and kept with its reason.

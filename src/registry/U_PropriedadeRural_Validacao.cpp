@@ -2,7 +2,7 @@
 // whichever window posts it, in a fixed order; the first that fails shows its message and cancels
 // the post silently, leaving the row in edit with what the user typed.
 
-#include "PropriedadeRuralSql.h"
+#include "PropertyListStatements.h"
 #include "U_PropriedadeRural.h"
 #include "U_PropriedadeRuralDetalhe.h"
 #include "base/SharedHelpers.h"

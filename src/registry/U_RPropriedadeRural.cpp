@@ -1,8 +1,8 @@
 #include "U_RPropriedadeRural.h"
 
-#include "ConsultaNomeada.h"
-#include "RPropriedadeRuralLayouts.h"
-#include "RPropriedadeRuralSql.h"
+#include "NamedQuery.h"
+#include "PropertyReportLayouts.h"
+#include "PropertyReportStatements.h"
 #include "base/ModuleObjects.h"
 #include "base/SharedHelpers.h"
 #include "db/Errors.h"
@@ -28,8 +28,7 @@ constexpr const char* kContexto = "TF_RPropriedadeRural";
 }  // namespace
 
 TF_RPropriedadeRural::TF_RPropriedadeRural(QWidget* owner) : TCF_RPropriedadeRural(owner) {
-    q_PropriedadeRural =
-        registry::novaConsulta(this, "q_PropriedadeRural", registry::relatorioPropriedades());
+    q_PropriedadeRural = registry::namedQuery(this, "q_PropriedadeRural", registry::relatorioPropriedades());
     q_PropriedadeRural->setCachedUpdates(true);
     q_PropriedadeRural->beforeOpen = [this](db::Query& q) {
         q.setParam(QStringLiteral("PECUARISTA_INICIAL"), edtPecuaristaInicial->Value());

@@ -1,6 +1,6 @@
 #include "C_FiltroGlobal.h"
 
-#include "FiltroValores.h"
+#include "FilterValueLiterals.h"
 #include "SearchSql.h"
 #include "base/StatementMarkers.h"
 #include "db/Errors.h"
@@ -173,7 +173,7 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
     }
     if (valor.isEmpty())
         return {};
-    const std::optional<QString> formatado = search::formataValor(tipoDoCampo(campo), valor);
+    const std::optional<QString> formatado = search::formatFilterValue(tipoDoCampo(campo), valor);
     if (!formatado) {
         mensagemErro(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
         return {};
@@ -210,8 +210,8 @@ void TF_FiltroGlobal::B_PeriodoClick() {
     const QString inicio =
         ui::desktop().inputBox(text("Valor Inicial"), QString(), QString()).value_or(QString());
     const QString fim = ui::desktop().inputBox(text("Valor Final"), QString(), QString()).value_or(QString());
-    const std::optional<QString> a = search::formataValor(tipoDoCampo(campo), inicio);
-    const std::optional<QString> b = search::formataValor(tipoDoCampo(campo), fim);
+    const std::optional<QString> a = search::formatFilterValue(tipoDoCampo(campo), inicio);
+    const std::optional<QString> b = search::formatFilterValue(tipoDoCampo(campo), fim);
     if (!a || !b) {
         mensagemErro(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
         return;

@@ -1,6 +1,6 @@
 #include "C_FiltroGlobal2.h"
 
-#include "FiltroValores.h"
+#include "FilterValueLiterals.h"
 #include "SearchSql.h"
 #include "base/StatementMarkers.h"
 #include "db/Errors.h"
@@ -32,7 +32,7 @@ QString mensagemData() {
 QString formata(db::Query& tipos, const QString& campo, const QString& valor) {
     const db::Field* f = tipos.findField(campo.trimmed());
     const std::optional<QString> texto =
-        search::formataValor(f ? f->dataType() : db::FieldType::Unknown, valor);
+        search::formatFilterValue(f ? f->dataType() : db::FieldType::Unknown, valor);
     if (!texto)
         throw FalhaFiltro{mensagemData()};
     return *texto;
@@ -61,7 +61,7 @@ QString condicao(db::Query& tipos, const CriterioFiltro& c) {
         // The typed list is split into values; it can carry nothing but values.
         const db::Field* f = tipos.findField(c.campo.trimmed());
         const std::optional<QString> lista =
-            search::formataLista(f ? f->dataType() : db::FieldType::Unknown, v1);
+            search::formatFilterList(f ? f->dataType() : db::FieldType::Unknown, v1);
         if (!lista)
             throw FalhaFiltro{mensagemData()};
         return QStringLiteral("IN ") + *lista;

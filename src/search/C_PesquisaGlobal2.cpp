@@ -15,11 +15,10 @@
 namespace quaro {
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* owner)
-    : TF_PesquisaPalavra(
-          owner, "TF_PesquisaGlobal2",
-          {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-           QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-           QStringLiteral(">="), QStringLiteral("<>")}) {
+    : WordSearchDialog(owner, "TF_PesquisaGlobal2",
+                       {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                        QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                        QStringLiteral(">="), QStringLiteral("<>")}) {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
     resize(705, 440);
     setEnterNavigation(true);

@@ -5,7 +5,7 @@
 // anywhere on the search panel searches and moves the focus to the grid; Enter in the grid
 // confirms.
 
-#include "PesquisaPalavra.h"
+#include "WordSearchDialog.h"
 
 #include <QVariant>
 
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace quaro {
 
-class TF_PesquisaGlobal2 : public TF_PesquisaPalavra {
+class TF_PesquisaGlobal2 : public WordSearchDialog {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal2(QWidget* owner = nullptr);

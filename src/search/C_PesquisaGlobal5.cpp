@@ -12,7 +12,7 @@
 namespace quaro {
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
-    : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5", operadoresGeracao5()) {
+    : WordSearchDialog(owner, "TF_PesquisaGlobal5", operadoresGeracao5()) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     montaBarraGeracao5(B_Localiza, Localizar1);
 

@@ -7,7 +7,7 @@
 // Keys: Enter in the search text searches (then the focus goes to the grid, unless the search
 // ended on several rows); Enter elsewhere and a double click confirm; Esc cancels; F3 searches.
 
-#include "PesquisaPalavra.h"
+#include "WordSearchDialog.h"
 
 #include <QVariant>
 
@@ -15,7 +15,7 @@ class QAction;
 
 namespace quaro {
 
-class TF_PesquisaGlobal5 : public TF_PesquisaPalavra {
+class TF_PesquisaGlobal5 : public WordSearchDialog {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal5(QWidget* owner = nullptr);

@@ -24,7 +24,7 @@ constexpr int kColunasDeDados = 9;
 }
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
-    : TF_PesquisaPalavra(owner, "TF_PesquisaGlobal5Report", operadoresGeracao5()) {
+    : WordSearchDialog(owner, "TF_PesquisaGlobal5Report", operadoresGeracao5()) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
     montaBarraGeracao5(B_Localiza, Localizar1);
 

@@ -6,7 +6,7 @@
 // which returns the chosen key values as texts (no list when the user cancels); the parameters
 // go back to their defaults after every call.
 
-#include "PesquisaPalavra.h"
+#include "WordSearchDialog.h"
 
 #include <QVariant>
 #include <optional>
@@ -27,7 +27,7 @@ struct TParametrosPesquisa {
     bool utilizaMultiplasSelecao = false;
 };
 
-class TF_PesquisaGlobal5Report : public TF_PesquisaPalavra {
+class TF_PesquisaGlobal5Report : public WordSearchDialog {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal5Report(QWidget* owner = nullptr);

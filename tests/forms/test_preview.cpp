@@ -270,7 +270,7 @@ TEST_F(PreviewTest, ZoomChoices) {
 }
 
 TEST_F(PreviewTest, FormTextsFollowTheModuleLanguage) {
-    // The texts of U_Preview.ui come from the module's own translators, not the application's;
+    // The texts of C_Preview.ui come from the module's own translators, not the application's;
     // a language change retranslates them and leaves what the window set at run time alone.
     preview.cbZoom->setCurrentIndex(4);
     preview.L_Status->setText(QStringLiteral("Página 2 de 3"));

@@ -9,8 +9,8 @@
 #include "db/Query.h"
 #include "db/sqlite/SqliteSession.h"
 #include "productdb/ProductDatabase.h"
-#include "registry/DetalheSql.h"
-#include "registry/PropriedadeRuralSql.h"
+#include "registry/DetailStatements.h"
+#include "registry/PropertyListStatements.h"
 
 #include <QCoreApplication>
 #include <cstdio>

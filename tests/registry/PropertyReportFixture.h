@@ -13,7 +13,7 @@
 #include "forms/NumEdit.h"
 #include "forms/U_Preview.h"
 #include "module/ModuleLifecycle.h"
-#include "registry/RPropriedadeRuralLayouts.h"
+#include "registry/PropertyReportLayouts.h"
 #include "registry/U_PropriedadeRural.h"
 #include "registry/U_RPropriedadeRural.h"
 #include "report/PreviewViewer.h"

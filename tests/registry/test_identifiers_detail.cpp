@@ -5,7 +5,7 @@
 
 #include "RegistryFixture.h"
 #include "db/Query.h"
-#include "registry/MapaDeCoordenadas.h"
+#include "registry/CoordinateMap.h"
 #include "registry/U_PropriedadeRural.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
 #include "ui/DBEdit.h"
@@ -219,7 +219,7 @@ TEST_F(IdentifiersDetailTest, TheMapDrawsTheSeatsTheMunicipalitysSeatAndThePoint
         digita(d, d.DBEdit15, QStringLiteral("-49.2643"));
         EXPECT_TRUE(d.lblVereditoLongitude->text().contains(QStringLiteral("o ponto parece estar em GO")))
             << d.lblVereditoLongitude->text().toStdString();
-        registry::MapaDeCoordenadas& mapa = *d.mapaCoordenadas;
+        registry::CoordinateMap& mapa = *d.mapaCoordenadas;
         mapa.resize(230, 230);
         const QImage imagem = mapa.grab().toImage();
         // Whether a pixel next to where a place falls has the colour.

@@ -14,7 +14,7 @@
 #include "postalcode/U_CepCadastro.h"
 #include "postalcode/U_CepCadastroDetalhe.h"
 #include "postalcode/U_Relatorio_Cep.h"
-#include "registry/RPropriedadeRuralLayouts.h"
+#include "registry/PropertyReportLayouts.h"
 #include "registry/U_PropriedadeRural.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
 #include "registry/U_RPropriedadeRural.h"

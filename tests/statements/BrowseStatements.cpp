@@ -5,7 +5,7 @@
 #include "StatementCase.h"
 
 #include "db/Query.h"
-#include "registry/PropriedadeRuralSql.h"
+#include "registry/PropertyListStatements.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "StatementBuilders.h"
 #include "StatementCase.h"
 
-#include "registry/DetalheSql.h"
-#include "registry/DocumentosSql.h"
+#include "registry/DetailStatements.h"
+#include "registry/DocumentStatements.h"
 
 #include <QDateTime>
 

@@ -8,8 +8,8 @@
 #include "db/sqlite/SqliteSession.h"
 #include "forms/TitleSort.h"
 #include "productdb/ProductDatabase.h"
-#include "registry/DetalheSql.h"
-#include "registry/PropriedadeRuralSql.h"
+#include "registry/DetailStatements.h"
+#include "registry/PropertyListStatements.h"
 #include "registry/SuspiciousIdentifiersListing.h"
 #include "search/SearchSql.h"
 

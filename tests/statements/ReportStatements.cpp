@@ -4,7 +4,7 @@
 #include "StatementBuilders.h"
 #include "StatementCase.h"
 
-#include "registry/RPropriedadeRuralSql.h"
+#include "registry/PropertyReportStatements.h"
 
 namespace statements {
 

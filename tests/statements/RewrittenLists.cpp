@@ -17,8 +17,8 @@
 #include "forms/TitleSort.h"
 #include "productdb/ProductDatabase.h"
 #include "productdb/server/ServerDatabase.h"
-#include "registry/PropriedadeRuralSql.h"
-#include "registry/RPropriedadeRuralSql.h"
+#include "registry/PropertyListStatements.h"
+#include "registry/PropertyReportStatements.h"
 #include "search/SearchSql.h"
 
 #include <gtest/gtest.h>

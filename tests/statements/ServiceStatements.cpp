@@ -5,7 +5,7 @@
 #include "StatementCase.h"
 
 #include "db/Query.h"
-#include "monitoring/PrioridadeSql.h"
+#include "monitoring/PriorityRequestStatements.h"
 
 #include <gtest/gtest.h>
 

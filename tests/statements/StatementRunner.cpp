@@ -11,7 +11,7 @@
 #include "db/Errors.h"
 #include "db/Query.h"
 #include "db/sqlite/SqliteSession.h"
-#include "registry/PropriedadeRuralSql.h"
+#include "registry/PropertyListStatements.h"
 
 #include <gtest/gtest.h>
 #include <QDateTime>

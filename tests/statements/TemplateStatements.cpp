@@ -4,9 +4,9 @@
 #include "StatementBuilders.h"
 #include "StatementCase.h"
 
-#include "registry/DetalheSql.h"
-#include "registry/PropriedadeRuralSql.h"
-#include "registry/RPropriedadeRuralSql.h"
+#include "registry/DetailStatements.h"
+#include "registry/PropertyListStatements.h"
+#include "registry/PropertyReportStatements.h"
 
 namespace statements {
 

@@ -1,4 +1,4 @@
-#include "PesquisaPalavra.h"
+#include "WordSearchDialog.h"
 
 #include "db/Query.h"
 #include "ui/DBGrid.h"
@@ -16,13 +16,13 @@
 
 namespace quaro {
 
-QStringList TF_PesquisaPalavra::operadoresGeracao5() {
+QStringList WordSearchDialog::operadoresGeracao5() {
     return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
             QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
             QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
 }
 
-void TF_PesquisaPalavra::montaBarraGeracao5(ui::ToolButton*& localiza, QAction*& localizar) {
+void WordSearchDialog::montaBarraGeracao5(ui::ToolButton*& localiza, QAction*& localizar) {
     resize(540, 438);
     setEnterNavigation(true);
     addSeparator(QStringLiteral("ToolButton1"), 8);
@@ -38,7 +38,7 @@ void TF_PesquisaPalavra::montaBarraGeracao5(ui::ToolButton*& localiza, QAction*&
     Cancela1 = addMenuItem(QStringLiteral("Cancela1"), "Cancela", QKeySequence(Qt::Key_Escape), B_Cancela);
 }
 
-TF_PesquisaPalavra::TF_PesquisaPalavra(QWidget* owner, const char* context, const QStringList& operadores)
+WordSearchDialog::WordSearchDialog(QWidget* owner, const char* context, const QStringList& operadores)
     : ui::Window(owner, context) {
     ui::bindText(this, "windowTitle", context, "Pesquisa ");
     setModal(true);
@@ -91,21 +91,21 @@ TF_PesquisaPalavra::TF_PesquisaPalavra(QWidget* owner, const char* context, cons
     DBGrid1->setTitlesBold(true);
     conteudo_->addWidget(DBGrid1, 1);
 
-    ui::onClick(B_OK, this, &TF_PesquisaPalavra::B_OKClick);
-    ui::onClick(B_Cancela, this, &TF_PesquisaPalavra::B_CancelaClick);
+    ui::onClick(B_OK, this, &WordSearchDialog::B_OKClick);
+    ui::onClick(B_Cancela, this, &WordSearchDialog::B_CancelaClick);
     connect(DBGrid1, &ui::DBGrid::titleClicked, this,
             ui::guardedSlot([this](const QString& campo) { DBGrid1TitleClick(campo); }));
 }
 
-void TF_PesquisaPalavra::B_OKClick() {
+void WordSearchDialog::B_OKClick() {
     accept();
 }
 
-void TF_PesquisaPalavra::B_CancelaClick() {
+void WordSearchDialog::B_CancelaClick() {
     reject();
 }
 
-search::ModoCaixa TF_PesquisaPalavra::modoCaixa() const {
+search::ModoCaixa WordSearchDialog::modoCaixa() const {
     if (RadioMinuscula->isChecked())
         return search::ModoCaixa::Minusculas;
     if (RadioIdentico->isChecked())
@@ -113,7 +113,7 @@ search::ModoCaixa TF_PesquisaPalavra::modoCaixa() const {
     return search::ModoCaixa::Maiusculas;
 }
 
-void TF_PesquisaPalavra::executaPesquisa(const QStringList& base) {
+void WordSearchDialog::executaPesquisa(const QStringList& base) {
     ui::WaitCursor espera;
     const QString where = search::linhaWhere(ComboBox1->currentText(), ComboBox2->currentData().toString(),
                                              Word_Search->text(), modoCaixa());
@@ -121,7 +121,7 @@ void TF_PesquisaPalavra::executaPesquisa(const QStringList& base) {
     Query->open();
 }
 
-TF_PesquisaPalavra::Unico TF_PesquisaPalavra::confirmaUnico() {
+WordSearchDialog::Unico WordSearchDialog::confirmaUnico() {
     if (Query->isEmpty())
         return Unico::Vazio;
     Query->first();
@@ -134,14 +134,14 @@ TF_PesquisaPalavra::Unico TF_PesquisaPalavra::confirmaUnico() {
     return Unico::Confirmado;
 }
 
-void TF_PesquisaPalavra::confirma() {
+void WordSearchDialog::confirma() {
     if (isVisible())
         B_OK->click();
     else
         confirmadoAntes_ = true;
 }
 
-int TF_PesquisaPalavra::executaModal() {
+int WordSearchDialog::executaModal() {
     if (confirmadoAntes_) {
         confirmadoAntes_ = false;
         setResult(QDialog::Accepted);
@@ -150,26 +150,26 @@ int TF_PesquisaPalavra::executaModal() {
     return showModal();
 }
 
-void TF_PesquisaPalavra::abreConsulta(const QStringList& sql) {
+void WordSearchDialog::abreConsulta(const QStringList& sql) {
     Query->close();
     Query->setSql(sql);
     Query->open();
 }
 
-void TF_PesquisaPalavra::listaCampos(int DefaultField, int DefaultOperator) {
+void WordSearchDialog::listaCampos(int DefaultField, int DefaultOperator) {
     ComboBox1->clear();
     for (int i = 0; i < Query->fieldCount(); ++i) ComboBox1->addItem(Query->field(i).fieldName());
     ComboBox1->setCurrentIndex(DefaultField - 1);
     ComboBox2->setCurrentIndex(DefaultOperator - 1);
 }
 
-QVariant TF_PesquisaPalavra::escolhe(int ResultField) {
+QVariant WordSearchDialog::escolhe(int ResultField) {
     if (executaModal() != QDialog::Accepted || Query->isEmpty())
         return QVariant();
     return Query->field(ResultField - 1).value();
 }
 
-void TF_PesquisaPalavra::DBGrid1TitleClick(const QString& campo) {
+void WordSearchDialog::DBGrid1TitleClick(const QString& campo) {
     ui::WaitCursor espera;
     Query->setSql(search::ordenaPesquisa(Query->sql(), campo));
     Query->open();

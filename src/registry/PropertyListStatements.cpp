@@ -1,4 +1,4 @@
-#include "PropriedadeRuralSql.h"
+#include "PropertyListStatements.h"
 
 #include <QRegularExpression>
 

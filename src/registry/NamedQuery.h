@@ -7,7 +7,7 @@
 
 namespace quaro::registry {
 
-inline db::Query* novaConsulta(QObject* dono, const char* nome, const QStringList& sql) {
+inline db::Query* namedQuery(QObject* dono, const char* nome, const QStringList& sql) {
     auto* q = new db::Query(dono);
     q->setObjectName(QString::fromLatin1(nome));
     q->setSql(sql);

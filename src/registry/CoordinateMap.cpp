@@ -1,4 +1,4 @@
-#include "MapaDeCoordenadas.h"
+#include "CoordinateMap.h"
 
 #include <QPainter>
 #include <cmath>
@@ -19,37 +19,37 @@ const QColor kPoint(220, 0, 0);
 
 }  // namespace
 
-MapaDeCoordenadas::MapaDeCoordenadas(QWidget* parent) : ui::GuardedEvents<QWidget>(parent) {
+CoordinateMap::CoordinateMap(QWidget* parent) : ui::GuardedEvents<QWidget>(parent) {
     setMinimumSize(180, 180);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void MapaDeCoordenadas::setMunicipios(const identifiers::MunicipalityTable* municipios) {
+void CoordinateMap::setMunicipios(const identifiers::MunicipalityTable* municipios) {
     municipios_ = municipios;
     estadoDoFundo_ = -1;
     fundo_ = QImage();
     update();
 }
 
-void MapaDeCoordenadas::mostra(int municipio, std::optional<QPointF> latitudeLongitude) {
+void CoordinateMap::mostra(int municipio, std::optional<QPointF> latitudeLongitude) {
     municipio_ = municipio;
     ponto_ = latitudeLongitude;
     update();
 }
 
-QPointF MapaDeCoordenadas::posicao(double latitude, double longitude) const {
+QPointF CoordinateMap::posicao(double latitude, double longitude) const {
     const double largura = (kEast - kWest) * kLongitudeScale, altura = kNorth - kSouth;
     const double escala = std::min((width() - 2 * kMargin) / largura, (height() - 2 * kMargin) / altura);
     const double x0 = (width() - largura * escala) / 2, y0 = (height() - altura * escala) / 2;
     return {x0 + (longitude - kWest) * kLongitudeScale * escala, y0 + (kNorth - latitude) * escala};
 }
 
-void MapaDeCoordenadas::resizeEvent(QResizeEvent* event) {
+void CoordinateMap::resizeEvent(QResizeEvent* event) {
     fundo_ = QImage();
     QWidget::resizeEvent(event);
 }
 
-void MapaDeCoordenadas::desenhaFundo() {
+void CoordinateMap::desenhaFundo() {
     const identifiers::Municipality* sede = municipios_ != nullptr ? municipios_->find(municipio_) : nullptr;
     const int estado = sede != nullptr ? sede->stateCode : 0;
     if (!fundo_.isNull() && estadoDoFundo_ == estado && fundo_.size() == size() * devicePixelRatioF())
@@ -70,7 +70,7 @@ void MapaDeCoordenadas::desenhaFundo() {
     }
 }
 
-void MapaDeCoordenadas::paintEvent(QPaintEvent*) {
+void CoordinateMap::paintEvent(QPaintEvent*) {
     desenhaFundo();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), fundo_);

@@ -1,4 +1,4 @@
-#include "PrioridadeSql.h"
+#include "PriorityRequestStatements.h"
 
 namespace quaro::monitoring {
 

@@ -1,4 +1,4 @@
-#include "FiltroValores.h"
+#include "FilterValueLiterals.h"
 
 #include "SearchSql.h"
 #include "db/Formats.h"
@@ -16,16 +16,16 @@ bool ehNumero(const QString& texto) {
 
 }  // namespace
 
-std::optional<QDate> leData(const QString& texto) {
+std::optional<QDate> readFilterDate(const QString& texto) {
     return db::parseTypedDate(texto);
 }
 
-std::optional<QString> formataValor(db::FieldType tipo, const QString& valor) {
+std::optional<QString> formatFilterValue(db::FieldType tipo, const QString& valor) {
     switch (tipo) {
         case db::FieldType::Text:
             return literalSql(valor);
         case db::FieldType::DateTime: {
-            const std::optional<QDate> d = leData(valor);
+            const std::optional<QDate> d = readFilterDate(valor);
             if (!d)
                 return std::nullopt;
             return QStringLiteral("TO_DATE('") + d->toString(QStringLiteral("dd/MM/yyyy")) +
@@ -40,13 +40,13 @@ std::optional<QString> formataValor(db::FieldType tipo, const QString& valor) {
     }
 }
 
-std::optional<QString> formataLista(db::FieldType tipo, const QString& lista) {
+std::optional<QString> formatFilterList(db::FieldType tipo, const QString& lista) {
     QStringList itens;
     for (const QString& item : lista.split(QLatin1Char(','))) {
         const QString v = item.trimmed();
         if (v.isEmpty())
             continue;
-        const std::optional<QString> f = formataValor(tipo, v);
+        const std::optional<QString> f = formatFilterValue(tipo, v);
         if (!f)
             return std::nullopt;
         itens << *f;

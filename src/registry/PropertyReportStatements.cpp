@@ -1,4 +1,4 @@
-#include "RPropriedadeRuralSql.h"
+#include "PropertyReportStatements.h"
 
 namespace quaro::registry {
 

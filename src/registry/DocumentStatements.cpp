@@ -1,4 +1,4 @@
-#include "DocumentosSql.h"
+#include "DocumentStatements.h"
 
 namespace quaro::registry {
 

@@ -2,7 +2,7 @@
 // The statements of a property's documents: the type and subtype lists of the document window,
 // the statement that stores a chosen file, the reading of a stored file, and whether the property
 // a document belongs to is stored yet. The list of documents and its write-back statements are
-// the detail window's (DetalheSql.h).
+// the detail window's (DetailStatements.h).
 
 #include <QStringList>
 

@@ -15,10 +15,10 @@
 
 namespace quaro::registry {
 
-class MapaDeCoordenadas : public ui::GuardedEvents<QWidget> {
+class CoordinateMap : public ui::GuardedEvents<QWidget> {
     Q_OBJECT
 public:
-    explicit MapaDeCoordenadas(QWidget* parent = nullptr);
+    explicit CoordinateMap(QWidget* parent = nullptr);
 
     // The seats to draw (kept by the caller, who outlives the map's use of it; null: none).
     void setMunicipios(const identifiers::MunicipalityTable* municipios);

@@ -3,8 +3,8 @@
 // deleted. A document sent to the monitoring service is never deleted, only marked deleted, so the
 // row and its identifier at the service survive.
 
-#include "DocumentosSql.h"
-#include "GravacaoImediata.h"
+#include "DocumentStatements.h"
+#include "ImmediateWrites.h"
 #include "ServiceLinkSchemes.h"
 #include "U_PropriedadeRural.h"
 #include "U_PropriedadeRuralDetalhe.h"
@@ -63,7 +63,7 @@ void TF_PropriedadeRuralDetalhe::Q_DocumentosAfterInsert() {
 }
 
 void TF_PropriedadeRuralDetalhe::Q_DocumentosAfterPost() {
-    registry::gravaImediatamente(*Q_Documentos);
+    registry::writeImmediately(*Q_Documentos);
 }
 
 void TF_PropriedadeRuralDetalhe::preparaPropriedadeParaDependente() {

@@ -1,4 +1,4 @@
-#include "DetalheSql.h"
+#include "DetailStatements.h"
 
 namespace quaro::registry {
 

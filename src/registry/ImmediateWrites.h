@@ -10,6 +10,6 @@ namespace quaro::registry {
 
 // Writes what the list holds in its cache, in a transaction of its own unless the caller's is
 // open; a failure undoes the transaction and leaves the cache for the caller.
-void gravaImediatamente(db::Query& lista);
+void writeImmediately(db::Query& lista);
 
 }  // namespace quaro::registry

@@ -26,7 +26,7 @@ class ToolButton;
 
 namespace quaro {
 
-class TF_PesquisaPalavra : public ui::Window {
+class WordSearchDialog : public ui::Window {
     Q_OBJECT
 public:
     QString Predicado(const QString& operador, const QString& valor) const {
@@ -55,7 +55,7 @@ public:
     int Tag = 0;
 
 protected:
-    TF_PesquisaPalavra(QWidget* owner, const char* context, const QStringList& operadores);
+    WordSearchDialog(QWidget* owner, const char* context, const QStringList& operadores);
 
     // The operators of the generation-5 dialogs' search panel.
     static QStringList operadoresGeracao5();

@@ -1,11 +1,11 @@
-#include "GravacaoImediata.h"
+#include "ImmediateWrites.h"
 
 #include "db/Connection.h"
 #include "db/Query.h"
 
 namespace quaro::registry {
 
-void gravaImediatamente(db::Query& lista) {
+void writeImmediately(db::Query& lista) {
     db::JoinedTransaction transacao(lista.connection());
     lista.applyUpdates();
     transacao.commit();

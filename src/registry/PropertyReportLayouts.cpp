@@ -1,4 +1,4 @@
-#include "RPropriedadeRuralLayouts.h"
+#include "PropertyReportLayouts.h"
 
 #include "ui/LanguageDispatcher.h"
 

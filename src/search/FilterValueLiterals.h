@@ -15,14 +15,14 @@
 namespace quaro::search {
 
 // A date typed as day/month/four-digit year, with or without the slashes, or nothing.
-std::optional<QDate> leData(const QString& texto);
+std::optional<QDate> readFilterDate(const QString& texto);
 
 // The value formatted for a column of `tipo`; nothing when a date column gets text that is not a
 // date (the caller shows its date message).
-std::optional<QString> formataValor(db::FieldType tipo, const QString& valor);
+std::optional<QString> formatFilterValue(db::FieldType tipo, const QString& valor);
 
 // The list of "DENTRO": the typed text split on commas, each item trimmed and formatted by the
 // column's type, inside parentheses. Nothing when an item of a date column is not a date.
-std::optional<QString> formataLista(db::FieldType tipo, const QString& lista);
+std::optional<QString> formatFilterList(db::FieldType tipo, const QString& lista);
 
 }  // namespace quaro::search

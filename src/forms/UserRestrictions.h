@@ -4,13 +4,13 @@
 
 namespace quaro::forms {
 
-struct Permissoes {
+struct UserRestrictions {
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
 };
 
 // Reads the three restrictions on a private query over "Data_Base", freed also on error.
-Permissoes LePermissoes();
+UserRestrictions readUserRestrictions();
 
 }  // namespace quaro::forms
