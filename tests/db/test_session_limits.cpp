@@ -184,6 +184,33 @@ TEST_F(EmbeddedFile, ASaveWithAListOpenNeitherWaitsForItNorReadsItAside) {
         2u);
 }
 
+// Lists read on a connection of their own; what a list statement computes with the session's own
+// functions and state gives there what it gives on the session's connection.
+TEST_F(EmbeddedFile, ListsComputeWithTheSessionsFunctionsAndSequenceState) {
+    s->executeNative(QStringLiteral(
+        "INSERT INTO ORA_SEQUENCES(NAME, LAST_VALUE) VALUES ('QUARO_PEC.SQ_PROPRIEDADE_RURAL', 41)"));
+    EXPECT_EQ(scalar(*s, QStringLiteral("select quaro_pec.sq_propriedade_rural.nextval from dual")).toInt(),
+              42);
+    const struct {
+        const char* sql;
+        QVariant expected;
+    } cases[] = {
+        {"select quaro_pec.sq_propriedade_rural.currval from dual", 42},
+        {"select sum(n / 10) from quaro.grande where n <= 3", 0.6},
+        {"select avg(n / 10) from quaro.grande where n <= 3", 0.2},
+        {"select round(1234.5678, -2) from dual", 1200},
+        {"select nvl2(t, 'sim', 'nao') from quaro.grande where n = 1", QStringLiteral("sim")},
+    };
+    for (const auto& c : cases) {
+        const QString sql = QString::fromLatin1(c.sql);
+        try {
+            EXPECT_EQ(scalar(*s, sql).toString(), c.expected.toString()) << c.sql;
+        } catch (const Error& e) {
+            ADD_FAILURE() << c.sql << ": " << e.message().toStdString();
+        }
+    }
+}
+
 // A list left open on its first page reads the rest in the background and ends its read.
 TEST_F(EmbeddedFile, AListLeftOpenEndsItsReadInTheBackground) {
     auto list = s->execute(QStringLiteral("select n from quaro.grande order by n"), {});

@@ -362,7 +362,9 @@ std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
                                      : formFor(part.sql, forms, *values[size_t(forms.parameter - 1)]);
         const bool last = s + 1 == t.statements.size();
         const bool keepsRunning = last && part.returnsRows && !block;
-        const KeptStatement prepared = statementFor(text, sql, keepsRunning && listConnection() != nullptr);
+        // A sequence's current value is state of this session's own connection.
+        const bool onList = keepsRunning && !text.contains("ORA_CURRVAL(") && listConnection() != nullptr;
+        const KeptStatement prepared = statementFor(text, sql, onList);
         sqlite3_stmt* stmt = prepared.stmt;
         const BlobBinding blobs = keepsRunning ? BlobBinding::Copy : BlobBinding::Lend;
         const int count = sqlite3_bind_parameter_count(stmt);
