@@ -1,6 +1,7 @@
 #include "productdb/server/ServerDatabase.h"
 
 #include "db/Errors.h"
+#include "db/oracle/SchemaNames.h"
 #include "db/postgres/OracleFunctions.h"
 #include "db/postgres/PostgresSession.h"
 #include "db/sqlite/SqliteSession.h"
@@ -11,13 +12,63 @@
 
 #include <sqlite3.h>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace productdb::server {
 namespace {
 
+// A table or sequence Oracle names "OWNER.NAME" as the server keeps it: "owner"."name".
+QString serverObject(const QString& oracleName) {
+    QStringList parts = db::oracle::schemaObjectParts(oracleName);
+    for (QString& part : parts) part = u'"' + part.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return parts.join(u'.');
+}
+
 QString quotedName(const QString& name) {
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// The schemas a script makes ("CREATE SCHEMA IF NOT EXISTS name").
+QStringList schemasMadeBy(const QString& script) {
+    static const QRegularExpression made(QStringLiteral("CREATE SCHEMA IF NOT EXISTS \"?([a-z0-9_]+)\"?"));
+    QStringList out;
+    for (auto it = made.globalMatch(script); it.hasNext();) {
+        const QString schema = it.next().captured(1);
+        if (!out.contains(schema))
+            out << schema;
+    }
+    return out;
+}
+
+// Refuses a database whose product schemas already hold objects of their own: the layout is made
+// whole or not at all, never mixed into objects of another program (or an earlier copy).
+void refuseOccupiedSchemas(db::postgres::PostgresSession& session, const QStringList& schemas) {
+    QString list;
+    for (const QString& schema : schemas)
+        list += (list.isEmpty() ? QStringLiteral("'") : QStringLiteral(", '")) + schema + u'\'';
+    // The server says it (a raised message reads as it is), naming a few objects of each schema.
+    session.executeNative(
+        QStringLiteral("DO $$\nDECLARE\n    occupied text;\nBEGIN\n"
+                       "    SELECT string_agg(held, '; ' ORDER BY held) INTO occupied FROM (\n"
+                       "        SELECT n.nspname || ': ' || array_to_string((array_agg(o.name ORDER BY "
+                       "o.name))[1:5], ', ')\n"
+                       "               || CASE WHEN count(*) > 5 THEN ', ...' ELSE '' END AS held\n"
+                       "          FROM pg_namespace n\n"
+                       "          JOIN (SELECT relnamespace AS ns, relname::text AS name FROM pg_class\n"
+                       "                UNION ALL SELECT pronamespace, proname::text FROM pg_proc\n"
+                       "                UNION ALL SELECT t.typnamespace, t.typname::text FROM pg_type t\n"
+                       "                 WHERE t.typrelid = 0 AND NOT EXISTS (SELECT 1 FROM pg_type e WHERE "
+                       "e.typarray = t.oid)) o\n"
+                       "            ON o.ns = n.oid\n"
+                       "         WHERE n.nspname IN (%1) GROUP BY n.nspname) s;\n"
+                       "    IF occupied IS NOT NULL THEN\n"
+                       "        RAISE EXCEPTION 'O banco de dados já tem objetos nos esquemas que a criação "
+                       "faria (%). A criação "
+                       "precisa desses esquemas vazios ou inexistentes: use um banco de dados novo, ou "
+                       "remova-os antes.', occupied;\n"
+                       "    END IF;\nEND $$")
+            .arg(list));
 }
 
 }  // namespace
@@ -26,7 +77,7 @@ namespace {
 
 void copyTables(sqlite3* db, const QStringList& tables, db::postgres::PostgresSession& to) {
     for (const QString& table : tables) {
-        to.executeNative(QStringLiteral("DELETE FROM ") + quotedName(table));
+        to.executeNative(QStringLiteral("DELETE FROM ") + serverObject(table));
         QStringList columns;
         {
             detail::Statement info(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
@@ -53,9 +104,10 @@ void installServerSchema(db::postgres::PostgresSession& session) {
         script += postgresScript(QString::fromUtf8(schemaStepScript(version)));
     // The version the embedded database keeps in PRAGMA user_version.
     script += QStringLiteral(
-                  "CREATE TABLE \"QUARO.PRODUCTDB_VERSAO\" (\"VERSAO\" numeric NOT NULL);\n"
-                  "INSERT INTO \"QUARO.PRODUCTDB_VERSAO\" VALUES (%1);\nCOMMIT;\n")
+                  "CREATE TABLE quaro.productdb_versao (versao numeric NOT NULL);\n"
+                  "INSERT INTO quaro.productdb_versao VALUES (%1);\nCOMMIT;\n")
                   .arg(latestSchemaVersion());
+    refuseOccupiedSchemas(session, schemasMadeBy(script) + schemasMadeBy(routinesScript()));
     try {
         db::postgres::installOracleFunctions(session);
         session.executeNative(script);
@@ -123,7 +175,7 @@ void copyRows(db::sqlite::SqliteSession& from, db::postgres::PostgresSession& to
     QString positions;
     while (sequences.step())
         positions += QStringLiteral("SELECT setval('%1', %2);\n")
-                         .arg(quotedName(sequences.text(0)).replace(u'\'', QStringLiteral("''")))
+                         .arg(serverObject(sequences.text(0)).replace(u'\'', QStringLiteral("''")))
                          .arg(sequences.int64(1));
     to.executeNative(positions + QStringLiteral("ANALYZE;"));
 }

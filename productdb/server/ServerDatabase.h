@@ -17,8 +17,11 @@ class SqliteSession;
 
 namespace productdb::server {
 
-// Creates the schema, the built-ins and the routines in the session's current schema, which must
-// not hold the product's tables yet. Runs in one transaction.
+// Creates the product's layout as a database migrated from Oracle keeps it: each owner a schema
+// (quaro, quaro_pec, ...), each package a schema (pkg_quaro, ...), names in lower case; the Oracle
+// built-ins the server lacks (ora_*) and DUAL in the session's current schema. Refuses (db::Error)
+// a database where any of those schemas already holds an object. The schema runs in one
+// transaction.
 void installServerSchema(db::postgres::PostgresSession& session);
 
 // Copies every row of an embedded product database (of the latest schema version) into the

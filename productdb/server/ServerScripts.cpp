@@ -1,6 +1,7 @@
 #include "productdb/server/ServerScripts.h"
 
 #include "db/Errors.h"
+#include "db/oracle/SchemaNames.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -37,7 +38,16 @@ QStringList statements(const QString& script) {
     return out;
 }
 
-// Applies `change` to the text outside literals and quoted names.
+// A name the scripts quote, Oracle's "OWNER.NAME" or "NAME", as the server keeps it:
+// "owner"."name" (db/oracle/SchemaNames.h).
+QString serverObject(const QString& oracleName) {
+    QStringList parts = db::oracle::schemaObjectParts(oracleName);
+    for (QString& part : parts) part = u'"' + part.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return parts.join(u'.');
+}
+
+// Applies `change` to the text outside literals and quoted names; a quoted name becomes the
+// server's.
 QString outsideLiterals(const QString& sql, const std::function<QString(const QString&)>& change) {
     QString out;
     QString plain;
@@ -60,6 +70,9 @@ QString outsideLiterals(const QString& sql, const std::function<QString(const QS
                 (out.size() == 1 || !out[out.size() - 2].isLetterOrNumber())) {
                 out.chop(1);
                 out += QStringLiteral("'\\x") + quoted.mid(1, quoted.size() - 2) + QStringLiteral("'::bytea");
+            } else if (c == u'"') {
+                out += serverObject(
+                    quoted.mid(1, quoted.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")));
             } else {
                 out += quoted;
             }
@@ -94,7 +107,8 @@ bool isKeyword(const QString& word) {
     return words.contains(word.toUpper());
 }
 
-// Every name that is not quoted becomes quoted, in upper case; a word before "(" is a call.
+// Every name that is not quoted becomes quoted as the server keeps it (lower case, so that no
+// word the server reserves is read as one); a word before "(" is a call.
 QString quoteNames(const QString& text) {
     static const QRegularExpression word(QStringLiteral("\\b([A-Za-z_][A-Za-z0-9_$#]*)\\b(\\s*\\()?"));
     QString out;
@@ -112,7 +126,7 @@ QString quoteNames(const QString& text) {
         if (isKeyword(name) || !m.captured(2).isEmpty())
             out += name;
         else
-            out += u'"' + name.toUpper() + u'"';
+            out += u'"' + db::oracle::lowerCaseName(name.toUpper()) + u'"';
         last = m.capturedEnd(1);
     }
     return out + text.mid(last);
@@ -145,7 +159,39 @@ QString types(const QString& text) {
 }
 
 QString sequenceName(const QString& literal) {
-    return u'"' + literal + u'"';
+    return serverObject(literal);
+}
+
+// The owners (schemas) of the quoted names "OWNER.NAME" of a statement, outside its literals.
+QStringList owners(const QString& statement) {
+    QStringList out;
+    for (qsizetype i = 0; i < statement.size(); ++i) {
+        const QChar c = statement[i];
+        if (c != u'\'' && c != u'"')
+            continue;
+        const qsizetype end = statement.indexOf(c, i + 1);
+        if (end < 0)
+            break;
+        const qsizetype dot = statement.indexOf(u'.', i + 1);
+        if (c == u'"' && dot > i + 1 && dot < end) {
+            const QString owner = db::oracle::lowerCaseName(statement.mid(i + 1, dot - i - 1));
+            if (!out.contains(owner))
+                out << owner;
+        }
+        i = end;
+    }
+    return out;
+}
+
+// Oracle names an index with its owner; the server keeps an index in its table's schema, under
+// its name alone.
+QString indexNameAlone(const QString& statement) {
+    static const QRegularExpression index(
+        QStringLiteral(
+            "^(CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?)\"[^\".]+\\.([^\"]+)\""),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = statement;
+    return out.replace(index, QStringLiteral("\\1\"\\2\""));
 }
 
 // INSERT [OR IGNORE] INTO ORA_SEQUENCES (NAME, LAST_VALUE, INCREMENT_BY) VALUES ('N', last, step), ...
@@ -183,14 +229,34 @@ QString postgresScript(const QString& sqliteScript) {
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression sqliteOnly(QStringLiteral("^(PRAGMA|CREATE\\s+TRIGGER|INSERT\\s+OR)\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression creates(QStringLiteral("^CREATE\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
     QString out;
-    for (const QString& statement : statements(sqliteScript)) {
+    // Each owner a schema, made before the first object of its own.
+    QStringList schemas;
+    const auto schemasOf = [&](const QString& statement) {
+        for (const QString& owner : owners(statement)) {
+            if (schemas.contains(owner))
+                continue;
+            schemas << owner;
+            out += QStringLiteral("CREATE SCHEMA IF NOT EXISTS \"%1\";\n").arg(owner);
+        }
+    };
+    for (const QString& original : statements(sqliteScript)) {
+        const QString statement = indexNameAlone(original);
         if (sequenceTable.match(statement).hasMatch())
             continue;
         if (sequenceRows.match(statement).hasMatch()) {
+            static const QRegularExpression name(QStringLiteral("\\(\\s*'([^']+)'"));
+            QString names;
+            for (auto it = name.globalMatch(statement); it.hasNext();)
+                names += u'"' + it.next().captured(1) + u'"';
+            schemasOf(names);
             out += createSequences(statement);
             continue;
         }
+        if (creates.match(statement).hasMatch())
+            schemasOf(statement);
         if (const QRegularExpressionMatch m = sequenceUpdate.match(statement); m.hasMatch()) {
             // The next number handed out is LAST_VALUE + 1, as from the sequence table.
             out +=

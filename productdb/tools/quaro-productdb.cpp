@@ -37,7 +37,8 @@ qint64 count(db::sqlite::SqliteSession& session, const char* table) {
     return n;
 }
 
-// The same database on a PostgreSQL server, in the connection's current schema (empty).
+// The same database on a PostgreSQL server: a schema per owner and per package (refused where those
+// schemas hold other objects), the built-ins in the connection's current schema.
 int createOnServer(const QString& conninfo, int size, uint seed, qint64 postalCodes) {
     QElapsedTimer timer;
     timer.start();

@@ -110,8 +110,8 @@ TEST_F(PostgresSessionTest, FirstRowsArriveWhileTheServerStillSends) {
     ASSERT_NE(pid, 0);
     // Seen from another session, the statement's cursor is still open: the rest was not read first.
     auto watcher = PostgresSession::open(conninfo);
-    watcher->executeNative(QStringLiteral(
-        "CREATE VIEW \"QUARO.SESSOES\" (\"PID\", \"STATE\") AS SELECT pid, state FROM pg_stat_activity"));
+    watcher->executeNative(
+        QStringLiteral("CREATE VIEW quaro.sessoes (pid, state) AS SELECT pid, state FROM pg_stat_activity"));
     const auto state = [&] {
         return scalar(*watcher, QStringLiteral("select state from quaro.sessoes where pid = :p"),
                       {{QStringLiteral("p"), pid}});

@@ -50,7 +50,7 @@ protected:
         executeNative(*s, kTables);
         if (auto* pg = dynamic_cast<postgres::PostgresSession*>(s.get()))
             pg->executeNative(QStringLiteral(
-                "CREATE VIEW \"QUARO.PREPARADOS\" (\"NOME\") AS SELECT name FROM pg_prepared_statements"));
+                "CREATE VIEW quaro.preparados (nome) AS SELECT name FROM pg_prepared_statements"));
     }
     std::unique_ptr<NativeSession> s;
 };
@@ -254,9 +254,9 @@ protected:
         postgres::installOracleFunctions(*s);
         executeNative(*s, kTables);
         s->executeNative(QStringLiteral(
-            "INSERT INTO \"QUARO.GRANDE\" SELECT g, repeat('x', 100) FROM generate_series(1, 100000) g;"
-            "INSERT INTO \"QUARO_PEC.PROPRIEDADE_RURAL\" VALUES (1, 'SANTA ROSA');"
-            "CREATE VIEW \"QUARO.SESSOES\" (\"PID\", \"STATE\") AS SELECT pid, state FROM pg_stat_activity;"
+            "INSERT INTO quaro.grande SELECT g, repeat('x', 100) FROM generate_series(1, 100000) g;"
+            "INSERT INTO quaro_pec.propriedade_rural VALUES (1, 'SANTA ROSA');"
+            "CREATE VIEW quaro.sessoes (pid, state) AS SELECT pid, state FROM pg_stat_activity;"
             "ANALYZE"));
         other = postgres::PostgresSession::open(conninfo);
         postgres::installOracleFunctions(*other);

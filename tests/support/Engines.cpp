@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 #include <QHash>
 #include <QRegularExpression>
+#include <memory>
 
 namespace testing_support {
 
@@ -137,6 +138,27 @@ QStringList plainClientRows(db::NativeSession& session, const QString& oracleSql
         rows << values.join(QStringLiteral(" | "));
     }
     sqlite3_finalize(stmt);
+    return rows;
+}
+
+QStringList psqlRows(db::NativeSession& serverSession, const QString& sql) {
+    pg_conn* mine = dynamic_cast<db::postgres::PostgresSession&>(serverSession).handle();
+    const QByteArray conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
+                                    .arg(QString::fromUtf8(PQhost(mine)), QString::fromUtf8(PQport(mine)),
+                                         QString::fromUtf8(PQdb(mine)), QString::fromUtf8(PQuser(mine)))
+                                    .toUtf8();
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(conninfo.constData()), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        throw db::Error(QString::fromUtf8(PQerrorMessage(conn.get())), sql);
+    std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(conn.get(), sql.toUtf8().constData()), &PQclear);
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK && PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+        throw db::Error(QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed(), sql);
+    QStringList rows;
+    for (int row = 0; row < PQntuples(r.get()); ++row) {
+        QStringList values;
+        for (int c = 0; c < PQnfields(r.get()); ++c) values << QString::fromUtf8(PQgetvalue(r.get(), row, c));
+        rows << values.join(QStringLiteral(" | "));
+    }
     return rows;
 }
 

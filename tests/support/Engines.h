@@ -66,6 +66,11 @@ std::unique_ptr<db::NativeSession> openProductEngine(Engine engine, const QStrin
 // "company", "db_name", "server_host", "host", "os_user", "terminal", "clock_offset" (seconds).
 void setSessionContext(db::NativeSession& session, const QString& name, const QVariant& value);
 
+// What psql prints for plain SQL of the server's own (no translation, no module in between), run on
+// a connection of its own to the session's database: a row's values joined by " | ". Throws
+// db::Error with the server's message when the server refuses it.
+QStringList psqlRows(db::NativeSession& serverSession, const QString& sql);
+
 // Runs a script in SQLite's dialect on the engine (fixtures), carried over to the server's.
 void executeNative(db::NativeSession& session, const QString& script);
 

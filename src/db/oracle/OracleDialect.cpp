@@ -96,6 +96,7 @@ Translation translateOracle(const QString& oracleSql, const Catalogue& catalogue
             unsupported(QStringLiteral("vários comandos separados por ';'"));
         if (isWord(first, "SELECT")) {
             out.statements.push_back({tr.query(all).toUtf8(), true});
+            out.keptLabels = tr.keptLabels();
         } else if (isDml(first)) {
             out.statements.push_back(dml(tr, all));
         } else if (first.group) {

@@ -56,10 +56,11 @@ struct EngineDialect {
     // seq.CURRVAL, the session's last value of the sequence (arguments as for nextval); also a
     // later NEXTVAL of the same sequence in one statement, which Oracle draws once per row.
     QString currval;
-    // The engine folds unquoted names otherwise than Oracle (to lower case): every name is written
-    // quoted, in Oracle's upper case for an unquoted one, so that tables, columns and result names
-    // are Oracle's exactly.
-    bool quotesEveryName = false;
+    // The engine keeps the product's objects as a database migrated from Oracle (SchemaNames.h):
+    // each owner and each package a schema, names in the engine's lower case. Every name is then
+    // written quoted as the engine keeps it, result names too (Translation::keptLabels); otherwise
+    // a table is the one quoted name "OWNER.TABLE" and other names pass in Oracle's upper case.
+    bool ownersAsSchemas = false;
     // The engine wants a name for every sub-select of a FROM list: one is made up where the
     // statement gives none.
     bool namesSubqueries = false;
@@ -97,6 +98,9 @@ struct TranslatedStatement {
 
 struct Translation {
     QStringList parameters;  // distinct parameter names in order of first occurrence
+    // With EngineDialect::ownersAsSchemas, the result names the engine gives as oracleCaseName()
+    // would not read them: names Oracle gives in lower case only (an alias quoted as "nome").
+    QStringList keptLabels;
     // One statement, or the statements of an anonymous BEGIN ... END; block in order.
     std::vector<TranslatedStatement> statements;
 };

@@ -14,6 +14,7 @@
 
 #include "OracleTranslator.h"
 
+#include "SchemaNames.h"
 #include "db/Errors.h"
 
 #include <QSet>
@@ -409,12 +410,27 @@ QString Translator::quoted(const QString& name) const {
     return quoteIdentifier(name);
 }
 
+QString Translator::nameText(const QString& oracleName) const {
+    return quoted(dialect_.ownersAsSchemas ? lowerCaseName(oracleName) : oracleName);
+}
+
+QString Translator::objectText(const QString& oracleName) const {
+    if (!dialect_.ownersAsSchemas)
+        return quoted(oracleName);
+    QStringList parts = schemaObjectParts(oracleName);
+    for (QString& part : parts) part = quoted(part);
+    return parts.join(u'.');
+}
+
 // A part of a dotted name as the translated text writes it: unquoted names in Oracle's upper case
-// (the engine folds them as it folds every unquoted name), quoted ones as the engine stores them.
+// (the engine folds them as it folds every unquoted name), quoted ones as the engine stores them;
+// with owners as schemas, every part quoted as the engine keeps it.
 QString Translator::partText(const Token& t) const {
+    if (dialect_.ownersAsSchemas)
+        return nameText(partName(t));
     if (t.kind == TokenKind::QuotedIdentifier)
         return t.text;
-    return dialect_.quotesEveryName ? quoted(t.text.toUpper()) : t.text.toUpper();
+    return t.text.toUpper();
 }
 
 QString Translator::parameter(const Token& t) {
@@ -436,7 +452,7 @@ QString Translator::columnQualifier(const QString& tableName) const {
                 return s.qualifier;
         }
     }
-    return quoted(tableName);
+    return objectText(tableName);
 }
 
 QString Translator::expression(NodeSpan nodes) {
@@ -609,7 +625,7 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
             if (hasArgs)
                 unsupported(last + QStringLiteral(" com argumentos"));
             const QString sequence = names.mid(0, names.size() - 1).join(u'.');
-            QStringList forms{sequence, quoted(sequence)};
+            QStringList forms{sequence, objectText(sequence)};
             for (QString& form : forms) form.replace(QStringLiteral("'"), QStringLiteral("''"));
             // Oracle draws a sequence once per row however often the statement names its NEXTVAL:
             // the first mention draws, the later ones (evaluated after it, left to right) read
@@ -627,10 +643,10 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
             if (catalogue_.isTable(full)) {
                 if (hasArgs)
                     i = j;  // a column list follows the table (INSERT)
-                return {quoted(full), NameKind::Table};
+                return {objectText(full), NameKind::Table};
             }
             if (!hasArgs && catalogue_.isFunction(full))
-                return {quoted(full) + QStringLiteral("()"), NameKind::Function};
+                return {objectText(full) + QStringLiteral("()"), NameKind::Function};
             unknownObject(full);
         }
         if (parts.size() == 3) {
@@ -644,7 +660,7 @@ Translator::Resolved Translator::resolveName(NodeSpan nodes, size_t& i) {
                 return {columnQualifier(table) + u'.' + partText(*parts[2]), NameKind::Column, false,
                         columnType(table, names[2])};
             if (catalogue_.isFunction(full))
-                return {quoted(full) + QStringLiteral("()"), NameKind::Function};
+                return {objectText(full) + QStringLiteral("()"), NameKind::Function};
             unknownObject(full);
         }
         if (hasArgs && catalogue_.isFunction(full))
@@ -733,12 +749,12 @@ Translator::Resolved Translator::call(const QString& name, const Node& args, boo
         // Arguments first: a construct refused inside them is named before the unknown function.
         const QString inner = expression(args.children);
         if (catalogue_.isFunction(name))
-            return {quoted(name) + u'(' + inner + u')', NameKind::Function};
+            return {objectText(name) + u'(' + inner + u')', NameKind::Function};
         if (sameInBoth().contains(name))
             return {dialect_.numericFunctions.value(name, name) + u'(' + inner + u')', NameKind::Function};
         unsupported(QStringLiteral("função ") + name);
     }
-    return {quoted(name) + u'(' + expression(args.children) + u')', NameKind::Function};
+    return {objectText(name) + u'(' + expression(args.children) + u')', NameKind::Function};
 }
 
 bool Translator::isPlainColumn(NodeSpan nodes) {
@@ -781,14 +797,14 @@ QString Translator::tableReference(NodeSpan chain, const QString& alias, std::ve
             unknownObject(full);
         if (!catalogue_.isTable(full))
             unknownObject(full);
-        text = quoted(full);
+        text = objectText(full);
         // Oracle lets the statement name the table without its schema ("CEP.CEP" for
         // QUARO_FIN.CEP); the table on the engine is "QUARO_FIN.CEP", so it gets that short alias.
-        qualifier = quoted(alias.isEmpty() ? names[1] : alias);
+        qualifier = nameText(alias.isEmpty() ? names[1] : alias);
         text += QStringLiteral(" AS ") + qualifier;
     } else {
         text = partText(chain[0].token);
-        qualifier = alias.isEmpty() ? text : quoted(alias);
+        qualifier = alias.isEmpty() ? text : nameText(alias);
         if (!alias.isEmpty())
             text += QStringLiteral(" AS ") + qualifier;
     }
@@ -943,7 +959,7 @@ QString Translator::procedureCall(NodeSpan nodes) {
     if (!catalogue_.isFunction(name))
         unknownObject(name);
     return expand(dialect_.procedureCall,
-                  {quoted(name) + u'(' + (hasArgs ? expression(nodes[j].children) : QString()) + u')'});
+                  {objectText(name) + u'(' + (hasArgs ? expression(nodes[j].children) : QString()) + u')'});
 }
 
 QString Translator::builtIn(const QString& name, const QString& spelling, const Node& args) {

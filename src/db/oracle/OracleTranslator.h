@@ -43,6 +43,8 @@ public:
     QString procedureCall(NodeSpan nodes);
     // Each statement of a block is a statement of its own (its sequences are drawn again).
     void beginStatement() { drawnSequences_.clear(); }
+    // Result names of the statements that the engine's reader must keep as they are.
+    const QStringList& keptLabels() const { return keptLabels_; }
 
 private:
     struct Scope {
@@ -87,6 +89,12 @@ private:
 
     // A name as the engine stores it, quoted; a part of a dotted name as written in the source.
     QString quoted(const QString& name) const;
+    // A name the statement gives (an alias, a result name) as the engine keeps it, quoted.
+    QString nameText(const QString& oracleName) const;
+    // A schema object ("QUARO_PEC.CEP", "QUARO.PKG_QUARO.GET_EMPRESA") as the engine names it.
+    QString objectText(const QString& oracleName) const;
+    // Notes a result name the engine's reader must keep as it is (Translation::keptLabels).
+    void keepLabel(const QString& label);
     QString partText(const Token& t) const;
     QString builtIn(const QString& name, const QString& spelling, const Node& args);
     QString decodeAsCase(const Node& args);
@@ -109,6 +117,7 @@ private:
     const EngineDialect& dialect_;
     QStringList& parameters_;
     QHash<QString, int> parameterIndex_;
+    QStringList keptLabels_;
     QSet<QString> drawnSequences_;  // sequences whose NEXTVAL the statement already draws
     std::vector<Scope> scopes_;
     int depth_ = 0;

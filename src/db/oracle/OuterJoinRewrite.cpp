@@ -341,12 +341,12 @@ Translator::FromItem Translator::singleFromItem(NodeSpan part) {
     if (part[0].group) {
         item.text = u'(' + query(part[0].children) + u')';
         if (!alias.isEmpty()) {
-            item.text += QStringLiteral(" AS ") + quoted(alias);
+            item.text += QStringLiteral(" AS ") + nameText(alias);
             item.keys.push_back(alias);
-            scopes_.back().sources.push_back({alias, quoted(alias)});
+            scopes_.back().sources.push_back({alias, nameText(alias)});
         } else if (dialect_.namesSubqueries) {
             item.text +=
-                QStringLiteral(" AS ") + quoted(QStringLiteral("ORA_SUBQUERY_%1").arg(++subqueries_));
+                QStringLiteral(" AS ") + nameText(QStringLiteral("ORA_SUBQUERY_%1").arg(++subqueries_));
         }
     } else {
         item.text = tableReference(part.first(j), alias, &item.keys);

@@ -169,11 +169,19 @@ std::optional<std::vector<Source>> sources(NodeSpan from, const KeyCatalogue& ca
             return std::nullopt;
         Source s;
         s.leftJoin = left;
-        s.table = catalogue.table(partName(from[i].token));
-        if (s.table == nullptr)
-            return std::nullopt;
+        // A table's name, or its schema and name ("quaro_pec"."cep" on an engine that keeps each
+        // owner as a schema).
+        QString table = partName(from[i].token);
         s.alias = nameOf(from[i]);
         ++i;
+        if (i + 1 < from.size() && isSymbol(from[i], ".") && isName(from[i + 1])) {
+            table += u'.' + partName(from[i + 1].token);
+            s.alias = nameOf(from[i + 1]);
+            i += 2;
+        }
+        s.table = catalogue.table(table);
+        if (s.table == nullptr)
+            return std::nullopt;
         if (i < from.size() && isWord(from[i], "AS"))
             ++i;
         if (i < from.size() && isName(from[i]) && !isReserved(from[i]))

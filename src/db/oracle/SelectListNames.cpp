@@ -1,9 +1,13 @@
 // Result names of a select list as Oracle gives them: an unquoted alias in upper case, a quoted
 // alias as written, a column under its own name, any other expression under its text in upper
 // case without blanks ("COUNT(1)"). SQLite would keep an alias's case and name an expression by
-// its text as written, so every alias and every expression gets an explicit quoted name.
+// its text as written, so every alias and every expression gets an explicit quoted name. An engine
+// that keeps names in lower case (EngineDialect::ownersAsSchemas) names them as it keeps them, so
+// that an outer query reads a sub-select's columns by their names; its reader gives the results
+// Oracle's names back (oracleCaseName, Translation::keptLabels).
 
 #include "OracleTranslator.h"
+#include "SchemaNames.h"
 
 namespace db::oracle {
 namespace {
@@ -32,6 +36,12 @@ bool isStar(NodeSpan item) {
 
 }  // namespace
 
+void Translator::keepLabel(const QString& label) {
+    if (dialect_.ownersAsSchemas && oracleCaseName(lowerCaseName(label)) != label &&
+        !keptLabels_.contains(label))
+        keptLabels_.append(label);
+}
+
 QString Translator::selectList(NodeSpan nodes) {
     QStringList out;
     for (NodeSpan item : splitAtSymbol(nodes, ",")) {
@@ -54,14 +64,19 @@ QString Translator::selectList(NodeSpan nodes) {
             }
         }
         QString text = expression(expr);
-        if (alias.isEmpty() && !isStar(expr) && !isPlainColumn(expr)) {
+        const bool plain = alias.isEmpty() && !isStar(expr) && isPlainColumn(expr);
+        if (plain)
+            keepLabel(partName(expr.back().token));
+        if (alias.isEmpty() && !isStar(expr) && !plain) {
             // Oracle names a sequence's value after the pseudo-column alone.
             const bool sequence = expr.size() >= 3 && isSymbol(expr[expr.size() - 2], ".") &&
                                   (isWord(expr.back(), "NEXTVAL") || isWord(expr.back(), "CURRVAL"));
             alias = sequence ? partName(expr.back().token) : oracleExpressionName(expr);
         }
-        if (!alias.isEmpty())
-            text += QStringLiteral(" AS ") + quoted(alias);
+        if (!alias.isEmpty()) {
+            text += QStringLiteral(" AS ") + nameText(alias);
+            keepLabel(alias);
+        }
         out.append(text);
     }
     return out.join(QStringLiteral(", "));

@@ -45,7 +45,7 @@ const ::db::oracle::EngineDialect& dialect() {
         e.nextval = QStringLiteral("ora_nextval('%2')");
         e.currval = QStringLiteral("ora_currval('%2')");
         e.toNumber = QStringLiteral("CAST(%1 AS numeric)");
-        e.quotesEveryName = true;
+        e.ownersAsSchemas = true;
         e.namesSubqueries = true;
         e.tableListSeparator = QStringLiteral(" CROSS JOIN ");
         e.procedureCall = QStringLiteral("SELECT %1");
@@ -58,8 +58,8 @@ const ::db::oracle::EngineDialect& dialect() {
 
 void installOracleFunctions(PostgresSession& session) {
     session.executeNative(QStringLiteral(R"sql(
-CREATE TABLE IF NOT EXISTS "DUAL" ("DUMMY" varchar(1) NOT NULL);
-INSERT INTO "DUAL" ("DUMMY") SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM "DUAL");
+CREATE TABLE IF NOT EXISTS dual (dummy varchar(1) NOT NULL);
+INSERT INTO dual (dummy) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM dual);
 
 -- seq.NEXTVAL, with Oracle's error for a sequence that does not exist.
 CREATE OR REPLACE FUNCTION ora_nextval(sequence text) RETURNS bigint LANGUAGE plpgsql AS $$
@@ -76,7 +76,7 @@ BEGIN
 EXCEPTION WHEN undefined_table THEN
     RAISE EXCEPTION 'ORA-02289: sequence does not exist';
 WHEN object_not_in_prerequisite_state THEN
-    RAISE EXCEPTION 'ORA-08002: sequence %.CURRVAL is not yet defined in this session', upper(btrim(sequence, '"'));
+    RAISE EXCEPTION 'ORA-08002: sequence %.CURRVAL is not yet defined in this session', upper(replace(sequence, '"', ''));
 END $$;
 
 -- Oracle compares a text with a number as numbers, converting the text (ORA-01722 when it is no

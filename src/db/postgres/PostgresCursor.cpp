@@ -4,6 +4,7 @@
 #include "PostgresValues.h"
 #include "ServerConnection.h"
 #include "db/Errors.h"
+#include "db/oracle/SchemaNames.h"
 
 #include <libpq-fe.h>
 
@@ -20,10 +21,12 @@ constexpr int kLargestBatch = 8192;
 
 }  // namespace
 
-PostgresCursor::PostgresCursor(PostgresSession& session, ServerConnection& connection, QString statementText)
+PostgresCursor::PostgresCursor(PostgresSession& session, ServerConnection& connection, QString statementText,
+                               QStringList keptLabels)
     : session_(&session),
       connection_(&connection),
       statementText_(std::move(statementText)),
+      keptLabels_(std::move(keptLabels)),
       batchSize_(kFirstBatch) {
     session.streaming_ = this;
     idle_.setSingleShot(true);
@@ -32,7 +35,8 @@ PostgresCursor::PostgresCursor(PostgresSession& session, ServerConnection& conne
     fetchBatch(batchSize_);
 }
 
-PostgresCursor::PostgresCursor(pg_result* complete) : batchSize_(0) {
+PostgresCursor::PostgresCursor(pg_result* complete, QStringList keptLabels)
+    : keptLabels_(std::move(keptLabels)), batchSize_(0) {
     describe(complete);
     batches_.push_back(complete);
 }
@@ -49,7 +53,11 @@ void PostgresCursor::describe(const pg_result* result) {
         return;
     const int n = PQnfields(result);
     columns_.reserve(size_t(n));
-    for (int c = 0; c < n; ++c) columns_.push_back({columnName(result, c), fieldType(result, c)});
+    for (int c = 0; c < n; ++c) {
+        const QString name = columnName(result, c);
+        columns_.push_back(
+            {keptLabels_.contains(name) ? name : oracle::oracleCaseName(name), fieldType(result, c)});
+    }
 }
 
 void PostgresCursor::fetchBatch(int count) {

@@ -12,6 +12,7 @@
 #include "db/Errors.h"
 #include "db/PackedRow.h"
 
+#include <QStringList>
 #include <QTimer>
 #include <deque>
 #include <exception>
@@ -29,9 +30,12 @@ public:
     // The server cursor `kName`, declared by the session on `connection` (its list connection) in
     // a transaction of the cursor's own that the cursor ends (when it has read the last row, or is
     // closed before). Fetches the first batch.
-    PostgresCursor(PostgresSession& session, ServerConnection& connection, QString statementText);
+    // The columns are named as Oracle names them (oracle::oracleCaseName), but for `keptLabels`
+    // (oracle::Translation::keptLabels), which keep the server's names.
+    PostgresCursor(PostgresSession& session, ServerConnection& connection, QString statementText,
+                   QStringList keptLabels);
     // Over a complete result (owned).
-    explicit PostgresCursor(pg_result* complete);
+    PostgresCursor(pg_result* complete, QStringList keptLabels);
     ~PostgresCursor() override;
 
     static constexpr char kName[] = "ora_rows";
@@ -67,6 +71,7 @@ private:
     ServerConnection* connection_ = nullptr;  // the same
     QTimer idle_;
     QString statementText_;
+    QStringList keptLabels_;
     std::vector<ColumnInfo> columns_;
     std::deque<pg_result*> batches_;  // results not yet handed out; the front one is being read
     int nextRow_ = 0;                 // in the front batch

@@ -10,6 +10,7 @@
 #include "db/Errors.h"
 #include "db/SqlLexer.h"
 #include "db/oracle/OracleDialect.h"
+#include "db/oracle/SchemaNames.h"
 #include "db/oracle/SchemaRewrites.h"
 #include "db/sqlite/OracleValues.h"
 
@@ -63,9 +64,10 @@ QString oracleError(const QString& sqlState, const PGresult* r, const QString& s
     if (sqlState == QLatin1String("23505"))
         return QStringLiteral("ORA-00001: unique constraint (%1) violated").arg(constraint);
     if (sqlState == QLatin1String("23502")) {
-        const QString column =
-            QStringLiteral("(\"%1\".\"%2\")")
-                .arg(field(r, PG_DIAG_TABLE_NAME), field(r, PG_DIAG_COLUMN_NAME).toUpper());
+        const QString column = QStringLiteral("(\"%1\".\"%2\".\"%3\")")
+                                   .arg(oracle::oracleCaseName(field(r, PG_DIAG_SCHEMA_NAME)),
+                                        oracle::oracleCaseName(field(r, PG_DIAG_TABLE_NAME)),
+                                        oracle::oracleCaseName(field(r, PG_DIAG_COLUMN_NAME)));
         if (statement.trimmed().startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive))
             return QStringLiteral("ORA-01407: cannot update %1 to NULL").arg(column);
         return QStringLiteral("ORA-01400: cannot insert NULL into %1").arg(column);
@@ -116,6 +118,19 @@ const QVariant& nullValue() {
     static const QVariant null;
     return null;
 }
+
+// Tables and views, and the product's functions, of every schema but the server's own: schema,
+// name, and whether the schema is one of the session's own (its search path).
+constexpr char kCatalogueTables[] =
+    "SELECT n.nspname, c.relname, n.nspname = ANY (current_schemas(false)) "
+    "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+    "WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
+    "  AND n.nspname NOT LIKE 'pg\\_toast%' AND n.nspname NOT LIKE 'pg\\_temp\\_%'";
+constexpr char kCatalogueFunctions[] =
+    "SELECT DISTINCT n.nspname, p.proname, n.nspname = ANY (current_schemas(false)) "
+    "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+    "WHERE p.proname NOT LIKE 'ora\\_%' AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
+    "  AND n.nspname NOT LIKE 'pg\\_toast%' AND n.nspname NOT LIKE 'pg\\_temp\\_%'";
 
 // The names of the session context, as the Oracle built-ins and routines read them
 // (ora_setting): the list connection gets the session's values before each list.
@@ -382,10 +397,18 @@ void appendCopyValue(QByteArray& line, const QVariant& v) {
 void PostgresSession::copyRows(const QString& table, const QStringList& columns, const RowSource& next) {
     ensureConnected();
     pg_conn* conn = writer_->handle();
-    QStringList quoted;
-    for (const QString& c : columns) quoted << u'"' + QString(c).replace(u'"', QStringLiteral("\"\"")) + u'"';
-    const QString sql = QStringLiteral("COPY \"%1\" (%2) FROM STDIN")
-                            .arg(QString(table).replace(u'"', QStringLiteral("\"\"")), quoted.join(u','));
+    const auto quoted = [](const QString& name) {
+        QString out = name;
+        out.replace(u'"', QStringLiteral("\"\""));
+        out.prepend(u'"');
+        out.append(u'"');
+        return out;
+    };
+    QStringList names;
+    for (const QString& c : columns) names << quoted(oracle::lowerCaseName(c));
+    QStringList target;
+    for (const QString& part : oracle::schemaObjectParts(table)) target << quoted(part);
+    const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN").arg(target.join(u'.'), names.join(u','));
     {
         Result r(writer_->exec(sql.toUtf8(), sql));
         if (PQresultStatus(r.r) != PGRES_COPY_IN)
@@ -443,28 +466,32 @@ void PostgresSession::loadCatalogue() {
             fail(r, QStringLiteral("catálogo"));
         return r;
     };
-    Result t(
-        rows("SELECT c.relname FROM pg_class c WHERE c.relnamespace = current_schema()::regnamespace "
-             "AND c.relkind IN ('r', 'v', 'm', 'p', 'f')"));
-    // Tables, views and the product's functions, folded like Oracle's names; the engine's own
-    // ora_ functions of the built-ins are no names a statement may use.
-    Result f(
-        rows("SELECT p.proname FROM pg_proc p WHERE p.pronamespace = current_schema()::regnamespace "
-             "AND p.proname NOT LIKE 'ora\\_%'"));
-    for (int i = 0; i < PQntuples(f.r); ++i)
-        functions_.insert(foldName(QString::fromUtf8(PQgetvalue(f.r, i, 0))));
-    for (int i = 0; i < PQntuples(t.r); ++i) {
-        tables_.insert(foldName(QString::fromUtf8(PQgetvalue(t.r, i, 0))));
-    }
+    // Tables, views and the product's functions of every schema (an owner's, a package's), by the
+    // names the server keeps ("quaro_pec.propriedade_rural"), and those of the session's own
+    // schemas also by their names alone; the engine's own ora_ functions of the built-ins are no
+    // names a statement may use.
+    Result t(rows(kCatalogueTables));
+    Result f(rows(kCatalogueFunctions));
+    const auto names = [](const PGresult* r, QSet<QString>& into) {
+        for (int i = 0; i < PQntuples(r); ++i) {
+            const QString name = QString::fromUtf8(PQgetvalue(r, i, 1));
+            into.insert(QString::fromUtf8(PQgetvalue(r, i, 0)) + u'.' + name);
+            if (PQgetvalue(r, i, 2)[0] == 't')
+                into.insert(name);
+        }
+    };
+    names(t.r, tables_);
+    names(f.r, functions_);
     // Read through the session, so that a lost server reads as the session says it.
     keys_ = std::make_unique<ServerKeyCatalogue>(rows);
     catalogueLoaded_ = true;
 }
 
 QString serverName(const QString& oracleName) {
-    QString name = foldName(oracleName);
-    while (name.toUtf8().size() > 63) name.chop(1);
-    return name;
+    QStringList parts = oracle::schemaObjectParts(oracleName);
+    for (QString& part : parts)
+        while (part.toUtf8().size() > 63) part.chop(1);
+    return parts.join(u'.');
 }
 
 bool PostgresSession::hasTable(const QString& oracleName) {
@@ -501,7 +528,8 @@ std::shared_ptr<const oracle::Translation> PostgresSession::translationOf(const 
 // it sends them before it has computed the rest, and it computes a costly select-list expression
 // only for the rows fetched.
 std::unique_ptr<Cursor> PostgresSession::openServerCursor(const QByteArray& query, const BoundParams& bound,
-                                                          const QString& statement) {
+                                                          const QString& statement,
+                                                          const QStringList& keptLabels) {
     if (streaming_)
         return nullptr;  // the list connection holds another list's cursor
     ServerConnection* reader = listConnection();
@@ -537,7 +565,7 @@ std::unique_ptr<Cursor> PostgresSession::openServerCursor(const QByteArray& quer
         }
         fail(*reader, r.release(), statement);
     }
-    return std::make_unique<PostgresCursor>(*this, *reader, statement);
+    return std::make_unique<PostgresCursor>(*this, *reader, statement, keptLabels);
 }
 
 std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const ParamValues& params) {
@@ -580,7 +608,7 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
             // reads what the session drew: both run on the session's own.)
             if (part.returnsRows && !guarded && !part.sql.contains("ora_nextval(") &&
                 !part.sql.contains("ora_currval("))
-                if (auto cursor = openServerCursor(part.sql, bound, sql))
+                if (auto cursor = openServerCursor(part.sql, bound, sql, t.keptLabels))
                     return cursor;
             Result r(writer_->execPrepared(part.sql, bound, sql));
             const ExecStatusType status = r.r ? PQresultStatus(r.r) : PGRES_FATAL_ERROR;
@@ -589,7 +617,7 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
             if (part.returnsRows && s + 1 == t.statements.size() && !block) {
                 if (savepoint)
                     run("RELEASE SAVEPOINT ora_statement");
-                return std::make_unique<PostgresCursor>(r.release());
+                return std::make_unique<PostgresCursor>(r.release(), t.keptLabels);
             }
             affected = QByteArray(PQcmdTuples(r.r)).toLongLong();
         }

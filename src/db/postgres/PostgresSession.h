@@ -42,8 +42,10 @@ class ServerKeyCatalogue;
 struct BoundParams;
 struct ServerAddress;
 
-// A name as the server keeps it: folded, at most 63 bytes (longer ones are cut where they are
-// created and where they are used alike), whole characters only.
+// An object Oracle names "OWNER.NAME", "OWNER.PACKAGE.ROUTINE" or "NAME" as the server's catalogue
+// keeps it ("quaro_pec.propriedade_rural", "pkg_quaro.get_empresa"; db/oracle/SchemaNames.h), each
+// part at most 63 bytes (longer ones are cut where they are created and where they are used alike),
+// whole characters only.
 QString serverName(const QString& oracleName);
 
 class PostgresSession final : public NativeSession {
@@ -81,8 +83,9 @@ public:
     void executeNative(const QString& script);
 
     // Loads rows into a table at the server's bulk speed (COPY): `next` fills one row of values
-    // for `columns` (names as the server stores them) and returns false after the last. Values
-    // convert as parameters do; the rows go in one statement.
+    // for `columns` and returns false after the last; the table and its columns named as Oracle
+    // names them ("QUARO_PEC.CEP", "CEP"). Values convert as parameters do; the rows go in one
+    // statement.
     using RowSource = std::function<bool(QVector<QVariant>& row)>;
     void copyRows(const QString& table, const QStringList& columns, const RowSource& next);
 
@@ -126,7 +129,7 @@ private:
     // Runs a query through a server cursor (PostgresCursor) on the list connection and fetches its
     // first rows; nullptr when the list connection is taken or cannot connect.
     std::unique_ptr<Cursor> openServerCursor(const QByteArray& query, const BoundParams& bound,
-                                             const QString& statement);
+                                             const QString& statement, const QStringList& keptLabels);
 
     std::shared_ptr<ServerAddress> address_;
     std::unique_ptr<ServerConnection> writer_;

@@ -1,7 +1,7 @@
 #pragma once
-// The keys and NOT NULL columns of the tables in the session's schema on the server, for the
-// schema-aware rewrites. Read in two catalogue queries when the session first translates, and
-// again after the session changes the schema.
+// The keys and NOT NULL columns of the tables of the database's schemas on the server, for the
+// schema-aware rewrites; a table named as the translation writes it ("quaro_pec.cep"). Read in two catalogue
+// queries when the session first translates, and again after the session changes the schema.
 
 #include "db/oracle/KeyCatalogue.h"
 
@@ -23,7 +23,7 @@ public:
     const Table* table(const QString& name) const override;
 
 private:
-    QHash<QString, Table> tables_;  // by folded name
+    QHash<QString, Table> tables_;  // by "schema.name" as the server keeps them
 };
 
 }  // namespace db::postgres
