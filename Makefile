@@ -1,5 +1,5 @@
 # The two commands a person needs: `make run` and `make test`.
-.PHONY: all deps configure build check test bench run test-asan clean format package fuzz references
+.PHONY: all deps configure build check test bench bench-scale run test-asan clean format package fuzz references
 
 all: build
 
@@ -38,7 +38,17 @@ bench: build
 	rm -f $(QUARO_BENCH_TARGETS)
 	@failed=""; for b in $(BENCHES); do ./build/bin/$$b || failed="$$failed $$b"; done; \
 	  scripts/bench-verdict $(QUARO_BENCH_TARGETS) || failed="$$failed (targets)"; \
+	  echo "The registry at 100 000 and 1 000 000 properties: make bench-scale (builds its demo databases once)"; \
 	  if [ -n "$$failed" ]; then echo "make bench: failed:$$failed"; exit 1; fi
+
+# The browse window on registries of 100 000 and 1 000 000 properties in one run, each time at the
+# large size against the same at the small one (bench/scale_bench.cpp). Its demo databases are made
+# once in build/bench-scale (the large one takes minutes and about 1.1 GB) and kept for later runs.
+bench-scale: export QUARO_BENCH_TARGETS = $(CURDIR)/build/bench-scale-targets.tsv
+bench-scale: build
+	rm -f $(QUARO_BENCH_TARGETS)
+	./build/bin/quaro-bench-scale --db-dir build/bench-scale
+	scripts/bench-verdict $(QUARO_BENCH_TARGETS)
 
 DEMO_DB ?= build/demo.db
 POSTALCODE_PORT ?= 8089

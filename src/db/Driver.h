@@ -60,6 +60,18 @@ public:
     // work on return; a query's rows are read through the cursor. Throws db::Error.
     virtual std::unique_ptr<Cursor> execute(const QString& sql, const ParamValues& params) = 0;
 
+    // A list's rows from row `offset` (0-based) on, at most `count` of them, in the list's order,
+    // and the number of rows of a list: a statement that returns rows, run as execute() runs it
+    // (on the connection lists read on) inside a query that takes only those rows or counts them.
+    // The range is read and its statement ended before the cursor comes back: no statement stays
+    // open and, on a server, no transaction either. Throws db::Error for a statement without rows.
+    // With `fromEnd`, `offset` counts from the last row and the rows come last first, read in the
+    // statement's order reversed (an index read backwards); nullptr when that order cannot be
+    // reversed (the statement orders its rows in a way the engine's text does not say plainly).
+    virtual std::unique_ptr<Cursor> executeRange(const QString& sql, const ParamValues& params, qint64 offset,
+                                                 qint64 count, bool fromEnd = false) = 0;
+    virtual qint64 countRows(const QString& sql, const ParamValues& params) = 0;
+
     virtual void beginTransaction() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
@@ -71,6 +83,18 @@ public:
     // The largest text or binary value (in bytes) the engine stores in one column, so a caller
     // can refuse a file that is too large before reading it.
     virtual qint64 maxValueBytes() const = 0;
+};
+
+// A translated query inside another (a range of its rows, its count): `before` + query + `after`.
+struct QueryWrap {
+    QByteArray before, after;
+    // What the query becomes before it is wrapped (its order dropped or reversed); none keeps it.
+    QByteArray (*reform)(const QByteArray&) = nullptr;
+    // Empty when the reform gives nothing (the query cannot take that form).
+    QByteArray around(const QByteArray& query) const {
+        const QByteArray inner = reform ? reform(query) : query;
+        return inner.isEmpty() ? QByteArray() : before + inner + after;
+    }
 };
 
 // Value lookup shared by the drivers: the value bound to `name`, or an invalid QVariant.

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <climits>
+
 namespace db {
 Query::Query(QObject* parent, const QString& databaseName) : QObject(parent), databaseName_(databaseName) {}
 
@@ -76,9 +78,7 @@ void Query::open() {
         return;
     fire(beforeOpen);
     Connection& c = connection();
-    ParamValues values;
-    values.reserve(params_.size());
-    for (const Param& p : params_) values.push_back(ParamValue{p.name, p.value});
+    const ParamValues values = boundValues();
     std::unique_ptr<Cursor> cursor = c.session().execute(sqlText(), values);
     if (cursor->columnCount() == 0)
         throw Error(QStringLiteral("O comando não retorna registros."), sqlText());
@@ -119,6 +119,7 @@ void Query::open() {
     }
     rows_.clear();
     deleted_.clear();
+    clearWindow();
     fetchMore(1);
     current_ = rows_.empty() ? -1 : 0;
     bof_ = true;
@@ -144,6 +145,7 @@ void Query::close() {
     cursor_.reset();
     rows_.clear();
     deleted_.clear();
+    clearWindow();
     buffer_ = Row{};
     current_ = -1;
     bof_ = eof_ = true;
@@ -152,10 +154,15 @@ void Query::close() {
     fire(afterClose);
 }
 
-void Query::execSql() {
+ParamValues Query::boundValues() const {
     ParamValues values;
+    values.reserve(params_.size());
     for (const Param& p : params_) values.push_back(ParamValue{p.name, p.value});
-    std::unique_ptr<Cursor> cursor = connection().session().execute(sqlText(), values);
+    return values;
+}
+
+void Query::execSql() {
+    std::unique_ptr<Cursor> cursor = connection().session().execute(sqlText(), boundValues());
     rowsAffected_ = cursor->rowsAffected();
 }
 
@@ -169,7 +176,7 @@ QStringList Query::keyFields() const {
 
 void Query::keepCurrentRecord() {
     kept_.reset();
-    if (!std::exchange(keepOnReread_, false) || current_ < 0 || current_ >= int(rows_.size()))
+    if (!std::exchange(keepOnReread_, false) || current_ < 0 || current_ >= knownCount())
         return;
     KeptRow kept;
     kept.statement = sqlText();
@@ -179,11 +186,12 @@ void Query::keepCurrentRecord() {
         const Field* f = findField(name);
         if (f == nullptr)
             return;
-        kept.keyValues.push_back(rows_[size_t(current_)].value(f->index()));
+        kept.keyValues.push_back(rowAt(current_).value(f->index()));
     }
     if (kept.keyFields.isEmpty())
         return;
     keptRowsRead_ = int(rows_.size());
+    keptPosition_ = current_;
     kept_ = std::move(kept);
 }
 
@@ -203,8 +211,28 @@ int Query::rowOfKeptRecord(const QVector<QVariant>& params) {
         columns.push_back(f->index());
     }
     constexpr int kMargin = 1024;
-    const int limit = keptRowsRead_ + kMargin;
     QVector<QVariant> values(qsizetype(columns.size()));
+    const auto isKept = [&](int row) {
+        const Row& r = rowAt(row);
+        for (size_t i = 0; i < columns.size(); ++i) values[qsizetype(i)] = r.value(columns[i]);
+        return kept->sameRecord(values);
+    };
+    // A record far down a windowed list is looked for where it stood, nearest rows first: the rows
+    // before it are not read.
+    if (windowed_ && keptPosition_ >= kBlockRows)
+        learnSize();
+    if (byBlocks_) {
+        for (int distance = 0; distance <= kMargin; ++distance) {
+            for (const int row : {keptPosition_ + distance, keptPosition_ - distance}) {
+                if (row >= 0 && row < total_ && isKept(row))
+                    return row;
+                if (distance == 0)
+                    break;
+            }
+        }
+        return -1;
+    }
+    const int limit = keptRowsRead_ + kMargin;
     for (int row = 0; row < limit; ++row) {
         fetchUpTo(row);
         if (row >= int(rows_.size()))
@@ -236,6 +264,7 @@ int Query::fetchMore(int count) {
     const int first = int(rows_.size());
     int read = 0;
     const auto announce = [&] {
+        rowsRead_ += read;
         if (read > 0)
             Q_EMIT rowsFetched(first, first + read - 1);
     };
@@ -273,15 +302,18 @@ void Query::fetchUpTo(int row) {
 }
 
 bool Query::isEmpty() const {
-    return rows_.empty() && (state_ != DataSetState::Insert);
+    return knownCount() == 0 && (state_ != DataSetState::Insert);
 }
 
 int Query::insertPosition() const {
-    return state_ == DataSetState::Insert ? std::min(insertPosition_, int(rows_.size())) : -1;
+    return state_ == DataSetState::Insert ? std::min(insertPosition_, knownCount()) : -1;
 }
 
 int Query::recordCount() {
     requireActive();
+    learnSize();
+    if (byBlocks_)
+        return total_;
     while (fetchMore(4096) > 0) {
     }
     return int(rows_.size());
@@ -304,9 +336,8 @@ void Query::Row::unpack() {
 QVariant Query::currentValue(int field) const {
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
         return buffer_.values[field];
-    if (current_ < 0 || current_ >= int(rows_.size()))
-        return {};
-    return rows_[size_t(current_)].value(field);
+    const Row* row = heldRow(current_);
+    return row != nullptr ? row->value(field) : QVariant();
 }
 
 QVariant Query::startValue(int field) const {
@@ -321,8 +352,8 @@ QVariant Query::storedValue(int field) const {
     const Row* row = nullptr;
     if (state_ == DataSetState::Edit)
         row = &buffer_;
-    else if (state_ == DataSetState::Browse && current_ >= 0 && current_ < int(rows_.size()))
-        row = &rows_[size_t(current_)];
+    else if (state_ == DataSetState::Browse)
+        row = heldRow(current_);
     if (row == nullptr || row->status == RowStatus::Inserted || field < 0 || field >= fieldCount())
         return {};
     return row->originalValue(field);
@@ -331,10 +362,9 @@ QVariant Query::storedValue(int field) const {
 QVariant Query::value(int row, int column) {
     if (row == current_ && state_ == DataSetState::Edit)
         return buffer_.values[column];
-    fetchUpTo(row);
-    if (row < 0 || row >= int(rows_.size()))
+    if (row < 0 || (total_ >= 0 && row >= total_))
         return {};
-    return rows_[size_t(row)].value(column);
+    return rowAt(row).value(column);
 }
 
 Field* Query::findField(const QString& name) {
@@ -378,6 +408,8 @@ void Query::setCurrent(int row) {
     if (row == current_)
         return;
     fire(beforeScroll);
+    if (row >= 0)
+        rowAt(row);  // in memory while current
     current_ = row;
     Q_EMIT currentChanged(row);
     fire(afterScroll);
@@ -387,17 +419,16 @@ void Query::first() {
     requireActive();
     if (state_ != DataSetState::Browse)
         post();
-    setCurrent(rows_.empty() ? -1 : 0);
+    setCurrent(knownCount() == 0 ? -1 : 0);
     bof_ = true;
-    eof_ = rows_.empty();
+    eof_ = knownCount() == 0;
 }
 
 void Query::next() {
     requireActive();
     if (state_ != DataSetState::Browse)
         post();
-    fetchUpTo(current_ + 1);
-    if (current_ + 1 < int(rows_.size())) {
+    if (hasRow(current_ + 1)) {
         setCurrent(current_ + 1);
         eof_ = false;
     } else {
@@ -424,17 +455,16 @@ void Query::last() {
     if (state_ != DataSetState::Browse)
         post();
     recordCount();
-    setCurrent(int(rows_.size()) - 1);
+    setCurrent(knownCount() - 1);
     eof_ = true;
-    bof_ = rows_.empty();
+    bof_ = knownCount() == 0;
 }
 
 void Query::moveTo(int row) {
     requireActive();
     if (state_ != DataSetState::Browse)
         post();
-    fetchUpTo(row);
-    if (row < 0 || row >= int(rows_.size()))
+    if (!hasRow(row))
         return;
     setCurrent(row);
     bof_ = row == 0;
@@ -455,6 +485,8 @@ void Query::setCachedUpdates(bool on) {
         return;
     if (!on && updatesPending())
         throw Error(QStringLiteral("Há alterações pendentes; aplique ou cancele antes de desligar o cache."));
+    if (on && byBlocks_)
+        throw Error(QStringLiteral("A lista é lida por blocos; abra-a novamente para alterá-la em cache."));
     cachedUpdates_ = on;
 }
 
@@ -488,7 +520,7 @@ void Query::append() {
     if (state_ != DataSetState::Browse)
         post();
     recordCount();
-    startNewRow(int(rows_.size()));
+    startNewRow(knownCount());
 }
 
 void Query::edit() {
@@ -502,7 +534,7 @@ void Query::edit() {
     if (!canModify())
         throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
     fire(beforeEdit);
-    buffer_ = rows_[size_t(current_)];
+    buffer_ = rowAt(current_);
     buffer_.unpack();
     editStart_ = buffer_.values;
     for (auto& f : fields_) f->modified_ = false;
@@ -560,6 +592,8 @@ void Query::post() {
         const UpdateSql& u = *updateSql_;
         writeRow(inserting ? u.insertSql : u.modifySql, buffer_,
                  inserting ? RowWrite::NewRow : RowWrite::StoredRow);
+        if (inserting)
+            ++dbRows_;
         buffer_.original = buffer_.values;
         buffer_.status = RowStatus::Unmodified;
     } else if (!inserting && buffer_.status != RowStatus::Inserted) {
@@ -569,14 +603,25 @@ void Query::post() {
             sameValues(buffer_.values, buffer_.original) ? RowStatus::Unmodified : RowStatus::Modified;
     }
     if (inserting) {
-        const int position = std::min(insertPosition_, int(rows_.size()));
-        rows_.insert(rows_.begin() + position, std::move(buffer_));
+        int position = std::min(insertPosition_, knownCount());
+        if (!byBlocks_)
+            position = std::min(position, int(rows_.size()));
+        if (position <= int(rows_.size())) {
+            rows_.insert(rows_.begin() + position, std::move(buffer_));
+            if (byBlocks_ && !cachedUpdates_)
+                ++headFromDb_;  // written, among the rows before the blocks
+        } else {
+            insertFar(position, std::move(buffer_));
+        }
+        if (total_ >= 0)
+            ++total_;
         current_ = position;
+        rowAt(position);
         setState(DataSetState::Browse);
         Q_EMIT rowInserted(position);
         Q_EMIT currentChanged(position);
     } else {
-        rows_[size_t(current_)] = std::move(buffer_);
+        rowAt(current_) = std::move(buffer_);
         setState(DataSetState::Browse);
         Q_EMIT rowChanged(current_);
     }
@@ -608,24 +653,43 @@ void Query::deleteRecord() {
     }
     if (state_ == DataSetState::Edit)
         cancel();
-    if (rows_.empty())
+    if (knownCount() == 0)
         throw Error(QStringLiteral("Não há registro para excluir."));
     if (!canModify())
         throw Error(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
     fire(beforeDelete);
     fire(beforeScroll);
     const int position = current_;
-    Row& row = rows_[size_t(position)];
-    if (!cachedUpdates_)
+    const bool far = position >= int(rows_.size());
+    Row& row = rowAt(position);
+    if (!cachedUpdates_) {
         writeRow(updateSql_->deleteSql, row, RowWrite::StoredRow);
-    else if (row.status != RowStatus::Inserted)
-        deleted_.push_back(DeletedRow{position, row});
-    rows_.erase(rows_.begin() + position);
+        --dbRows_;
+    } else if (row.status != RowStatus::Inserted) {
+        deleted_.push_back(DeletedRow{position, row, far ? farPlace(position).dbOffset : -1});
+        if (far && row.status == RowStatus::Modified) {
+            // The block keeps the row as stored: the deletion is what is written, not the edit.
+            row.values = row.original;
+            row.status = RowStatus::Unmodified;
+        }
+    }
+    if (!far) {
+        rows_.erase(rows_.begin() + position);
+        if (byBlocks_ && !cachedUpdates_)
+            --headFromDb_;  // deleted there, among the rows before the blocks
+    } else {
+        removeFar(position);
+    }
+    if (total_ >= 0)
+        --total_;
     Q_EMIT rowRemoved(position);
-    fetchUpTo(position);
-    current_ = rows_.empty() ? -1 : std::min(position, int(rows_.size()) - 1);
-    eof_ = rows_.empty();
-    bof_ = rows_.empty();
+    hasRow(position);
+    const int rows = knownCount();
+    current_ = rows == 0 ? -1 : std::min(position, rows - 1);
+    if (current_ >= 0)
+        rowAt(current_);
+    eof_ = rows == 0;
+    bof_ = rows == 0;
     Q_EMIT currentChanged(current_);
     fire(afterDelete);
     fire(afterScroll);
@@ -639,7 +703,7 @@ bool Query::updatesPending() const {
     for (const Row& r : rows_)
         if (r.status != RowStatus::Unmodified)
             return true;
-    return false;
+    return farUpdatesPending();
 }
 
 ParamValues Query::rowValues(const QString& statement, const Row& row) {
@@ -694,6 +758,7 @@ void Query::applyUpdates() {
         if (r.status == RowStatus::Inserted)
             writeRow(updateSql_->insertSql, r, RowWrite::NewRow);
     }
+    applyFarUpdates();
 }
 
 void Query::applyCurrentRow() {
@@ -704,32 +769,43 @@ void Query::applyCurrentRow() {
         return;
     if (!updateSql_)
         throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
-    Row& row = rows_[size_t(current_)];
+    Row& row = rowAt(current_);
     if (row.status == RowStatus::Unmodified)
         return;
     const bool inserted = row.status == RowStatus::Inserted;
     writeRow(inserted ? updateSql_->insertSql : updateSql_->modifySql, row,
              inserted ? RowWrite::NewRow : RowWrite::StoredRow);
+    if (inserted) {
+        ++dbRows_;
+        if (byBlocks_ && current_ < int(rows_.size()))
+            ++headFromDb_;  // now among the database's rows before the blocks
+    }
     row.original = row.values;
     row.status = RowStatus::Unmodified;
 }
 
 void Query::commitUpdates() {
+    commitFarUpdates();
     deleted_.clear();
     for (Row& r : rows_) {
         r.original = r.values;
         r.status = RowStatus::Unmodified;
     }
+    if (current_ >= 0 && current_ < knownCount())
+        rowAt(current_);  // in memory while current
 }
 
 void Query::cancelUpdates() {
     if (!isActive())
         return;
     cancel();
+    const bool farChanged = cancelFarUpdates();
     for (int i = int(rows_.size()) - 1; i >= 0; --i) {
         Row& r = rows_[size_t(i)];
         if (r.status == RowStatus::Inserted) {
             rows_.erase(rows_.begin() + i);
+            if (total_ >= 0)
+                --total_;
             Q_EMIT rowRemoved(i);
         } else if (r.status == RowStatus::Modified) {
             r.values = r.original;
@@ -740,11 +816,18 @@ void Query::cancelUpdates() {
     for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
         const int position = std::min(it->position, int(rows_.size()));
         rows_.insert(rows_.begin() + position, it->row);
+        if (total_ >= 0)
+            ++total_;
         Q_EMIT rowInserted(position);
     }
     deleted_.clear();
-    current_ = rows_.empty() ? -1 : std::clamp(current_, 0, int(rows_.size()) - 1);
-    eof_ = bof_ = rows_.empty();
+    const int rows = knownCount();
+    current_ = rows == 0 ? -1 : std::clamp(current_, 0, rows - 1);
+    if (current_ >= 0)
+        rowAt(current_);
+    eof_ = bof_ = rows == 0;
+    if (farChanged)
+        Q_EMIT rowsRearranged();
     Q_EMIT currentChanged(current_);
     fire(afterScroll);
 }

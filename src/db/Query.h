@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -82,10 +83,36 @@ public:
     int recNo() const { return current_; }  // 0-based current row, -1 when empty
     // Where the row being inserted will stand once posted (0-based), -1 outside insert state.
     int insertPosition() const;
-    int recordCount();  // reads every row
+    int recordCount();  // reads every row (a windowed list counts them instead)
     int fetchedCount() const { return int(rows_.size()); }
     bool allFetched() const { return cursor_ == nullptr; }
     int fetchMore(int count);  // reads up to count more rows; returns how many were read
+
+    // --- a list larger than what is shown (a grid's) ----------------------------------------------
+    // A windowed list reads its first rows as any other; once it is asked for its size (learnSize(),
+    // recordCount(), last(), a row far past those read) the database counts it, and a list of more
+    // than kWholeListRows rows reads from then on only the rows asked for, a block of kBlockRows
+    // around each, keeping at most kHeldBlocks blocks besides the first rows read - and the current
+    // row's block and every block holding a change not yet applied: a list of a million rows costs
+    // the memory of a few thousand, and its last row is read without the rows before it. Rows
+    // inserted or deleted there with cached updates stand in the list until applied
+    // (QueryWindow.cpp). A smaller list goes on reading in order.
+    void setWindowed(bool on) { windowed_ = on; }
+    bool windowed() const { return windowed_; }
+    static constexpr int kBlockRows = 256;
+    static constexpr int kHeldBlocks = 16;
+    static constexpr int kWholeListRows = 4096;
+    // Counts the list when it is windowed, open, not read to its end nor counted yet; no-op
+    // otherwise. Only a list of more than kWholeListRows rows then shows every row (sizeLearned).
+    void learnSize();
+    bool countPending() const { return windowed_ && isActive() && cursor_ && !counted_; }
+    // Whether the list's size is known without reading it (counted, or read to its end).
+    bool sizeKnown() const { return total_ >= 0 || cursor_ == nullptr; }
+    // Rows of the list as far as known: every row once counted, else the rows read so far.
+    int knownCount() const { return total_ >= 0 ? total_ : int(rows_.size()); }
+    // Rows held in memory now, and rows read from the database since the list opened.
+    int rowsHeld() const;
+    qint64 rowsRead() const { return rowsRead_; }
 
     // --- editing ------------------------------------------------------------------------------
     void insert();  // new row before the current one
@@ -142,6 +169,11 @@ Q_SIGNALS:
     void rowInserted(int row);  // a row entered the visible rows
     void rowRemoved(int row);   // a row left the visible rows
     void rowsFetched(int first, int last);
+    // A windowed list was counted: it holds `rows` rows, read or not.
+    void sizeLearned(int rows);
+    // Rows past a windowed list's first rows changed places at once (cached changes undone): the
+    // list is to be shown again, knownCount() rows.
+    void rowsRearranged();
     void fieldChanged(int fieldIndex);  // a field of the edit buffer was written
     // post() is about to run: what a control holds but has not written yet (a grid's open cell
     // editor) goes into the edit buffer now, so the checks before posting see it.
@@ -166,6 +198,23 @@ private:
     struct DeletedRow {
         int position;
         Row row;
+        qint64 dbOffset = -1;  // a row of a windowed list past its first rows: where the database has it
+    };
+    // A change, with cached updates, of a windowed list past its first rows: a row inserted before
+    // the database's row at dbOffset, or (without `added`) that row deleted from the list.
+    struct FarEdit {
+        qint64 dbOffset = 0;
+        std::unique_ptr<Row> added;
+    };
+    // Where a position past the first rows stands: the database's row at dbOffset, or the row
+    // inserted by farEdits_[edit].
+    struct FarPlace {
+        qint64 dbOffset = 0;
+        int edit = -1;
+    };
+    struct HeldBlock {
+        std::vector<Row> rows;
+        quint64 lastUse = 0;
     };
 
     QVariant currentValue(int field) const;
@@ -175,6 +224,29 @@ private:
     void requireBrowse(const char* operation) const;
     void requireActive() const;
     void fetchUpTo(int row);
+    // Whether the list has a row at `row`, reading up to it (a windowed list counts itself first when
+    // the row lies past a block beyond the rows read).
+    bool hasRow(int row);
+    // The row at a position the list has, read when it is not in memory (a windowed list's block).
+    Row& rowAt(int row);
+    // The row at a position when it is in memory, else nullptr.
+    const Row* heldRow(int row) const;
+    ParamValues boundValues() const;
+    // Past the first rows of a windowed list read by blocks: the block holding a position past them.
+    std::map<int, HeldBlock>::iterator readBlock(int block);
+    // Forgets every block (rows moved in the database's order: read again when asked).
+    void dropBlocks();
+    void clearWindow();
+    FarPlace farPlace(int row) const;
+    // A row enters, or leaves, the list at a position past its first rows.
+    void insertFar(int row, Row&& inserted);
+    void removeFar(int row);
+    // The writing of cached changes past the first rows, and their undoing.
+    void applyFarUpdates();
+    void commitFarUpdates();
+    bool cancelFarUpdates();  // whether any change was undone
+    bool farUpdatesPending() const;
+    static bool blockHasChanges(const HeldBlock& block);
     void setCurrent(int row);
     void setState(DataSetState state);
     void startNewRow(int position);
@@ -215,7 +287,20 @@ private:
     QStringList keyFields_;
     bool keepOnReread_ = false;
     std::optional<KeptRow> kept_;
-    int keptRowsRead_ = 0;  // rows read when the kept record's list closed
+    int keptRowsRead_ = 0;   // rows read when the kept record's list closed
+    int keptPosition_ = -1;  // the kept record's row when its list closed
+
+    bool windowed_ = false;
+    int total_ = -1;                   // the list's rows once counted, -1 before
+    bool counted_ = false;             // learnSize() ran since the list opened
+    bool byBlocks_ = false;            // rows past rows_ are read by blocks (the cursor is closed)
+    int headFromDb_ = 0;               // the database's rows rows_ stands for (where the first block starts)
+    qint64 dbRows_ = 0;                // the database's rows of the list, as counted and changed since
+    std::map<int, HeldBlock> blocks_;  // by block number past rows_, from headFromDb_ on
+    std::vector<FarEdit> farEdits_;    // in the list's order
+    quint64 blockUses_ = 0;            // clock of the blocks' last use
+    qint64 rowsRead_ = 0;
+    Row missing_;  // what a row the database no longer has reads as
 };
 
 // Closes a query when the scope ends, however it ends (a close failing then has nothing left to

@@ -15,7 +15,16 @@ Query* QueryModel::query() const {
 QueryModel::QueryModel(Query* query, QObject* parent) : QAbstractTableModel(parent), query_(query) {
     connect(query, &Query::opened, this, &QueryModel::reset);
     connect(query, &Query::closed, this, &QueryModel::reset);
+    connect(query, &Query::rowsRearranged, this, &QueryModel::reset);
     connect(query, &Query::rowsFetched, this, &QueryModel::rowsFetched);
+    connect(query, &Query::sizeLearned, this, [this](int rows) {
+        const int shown = queryRows();
+        if (rows <= shown)
+            return;
+        beginInsertRows({}, rows_, rows_ + rows - shown - 1);
+        rows_ += rows - shown;
+        endInsertRows();
+    });
     connect(query, &Query::stateChanged, this, &QueryModel::stateChanged);
     connect(query, &Query::rowChanged, this, [this](int row) {
         const int shown = modelRow(row);
@@ -48,7 +57,7 @@ void QueryModel::reset() {
     beginResetModel();
     insertRow_ = -1;
     readingEnded_ = false;
-    rows_ = query_ && query_->isActive() ? query_->fetchedCount() : 0;
+    rows_ = query_ && query_->isActive() ? query_->knownCount() : 0;
     columns_ = query_ && query_->isActive() ? query_->fieldCount() : 0;
     endResetModel();
 }
@@ -94,6 +103,15 @@ QVariant QueryModel::value(int modelRow, int column) const {
     if (isInsertRow(modelRow))
         return query_->field(column).value();
     return query_->value(queryRow(modelRow), column);
+}
+
+bool QueryModel::sizeToLearn() const {
+    return query_ && query_->countPending();
+}
+
+void QueryModel::learnSize() {
+    if (sizeToLearn())
+        shielded([&] { query_->learnSize(); });
 }
 
 void QueryModel::rowsFetched(int first, int last) {
@@ -184,7 +202,7 @@ void QueryModel::failed(const std::exception_ptr& error) const noexcept {
 
 bool QueryModel::canFetchMore(const QModelIndex& parent) const {
     return !parent.isValid() && !readingEnded_ && query_ && query_->isActive() &&
-           (queryRows() < query_->fetchedCount() || !query_->allFetched());
+           (queryRows() < query_->knownCount() || !query_->sizeKnown());
 }
 
 void QueryModel::fetchMore(const QModelIndex& parent) {
@@ -192,11 +210,11 @@ void QueryModel::fetchMore(const QModelIndex& parent) {
         return;
     {
         const QScopedValueRollback<bool> ownFetch(fetching_, true);
-        if (queryRows() == query_->fetchedCount() && !shielded([&] { query_->fetchMore(pageSize_); }))
+        if (queryRows() == query_->knownCount() && !shielded([&] { query_->fetchMore(pageSize_); }))
             readingEnded_ = true;
     }
     // Rows read before a failure are shown all the same.
-    const int available = query_->fetchedCount();
+    const int available = query_->knownCount();
     const int shown = queryRows();
     if (available <= shown)
         return;

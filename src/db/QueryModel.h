@@ -48,6 +48,11 @@ public:
     bool canFetchMore(const QModelIndex& parent) const final;
     void fetchMore(const QModelIndex& parent) final;
 
+    // A windowed list (Query::setWindowed) not counted yet, and counting it: the view shows every
+    // row of the list from then on, read as it is painted.
+    bool sizeToLearn() const;
+    void learnSize();
+
     // Whether a model row is the row being inserted.
     bool isInsertRow(int modelRow) const { return insertRow_ >= 0 && modelRow == insertRow_; }
     // The query row shown at a model row (-1 for the row being inserted), and back.

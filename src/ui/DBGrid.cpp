@@ -54,6 +54,8 @@ void DBGrid::setDataSource(db::Query* query) {
     query_ = query;
     if (query == nullptr)
         return;
+    // A grid shows a list by windows of rows: however long the list, it reads the rows it shows.
+    query->setWindowed(true);
     model_ = std::make_unique<GridModel>(query, this);
     // Rows come and go because the query says so (reading, inserting, deleting); the view moving
     // its current row meanwhile must not move the query. The guard goes up before the view takes
@@ -448,6 +450,21 @@ int DBGrid::titleWidth(int column) const {
 // Qt's view reads more rows only while the first column of the last row is on screen, which never
 // happens when that column is hidden. Rows are read here until they fill the visible area or the
 // result ends; scrolling reads the rest.
+bool DBGrid::viewportEvent(QEvent* event) {
+    const bool handled = GuardedScrollEvents::viewportEvent(event);
+    // Once the first rows are on screen the list is counted, so the scroll bar gives its size and a
+    // jump anywhere reads only the rows it shows.
+    if (event->type() == QEvent::Paint && !sizePending_ && model_ && model_->sizeToLearn()) {
+        sizePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            sizePending_ = false;
+            if (model_)
+                model_->learnSize();
+        });
+    }
+    return handled;
+}
+
 void DBGrid::fillViewport() {
     if (fillingViewport_ || model_ == nullptr || !isVisible())
         return;

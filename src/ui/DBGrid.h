@@ -96,6 +96,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -131,7 +132,8 @@ private:
     bool readOnly_ = true;
     bool syncing_ = false;
     bool fillingViewport_ = false;
-    bool fitPending_ = false;  // columns without a width are fitted at the next layout
+    bool sizePending_ = false;  // the list's count is due once the event loop turns
+    bool fitPending_ = false;   // columns without a width are fitted at the next layout
     bool fitting_ = false;
     // Widths already measured, by text, in one font (forgotten when the font changes or they grow
     // many): the fit measures the titles and the values on screen at every opening, and shaping a

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <algorithm>
 
 using namespace db::sqlite;
 using db::oracle::formsForBoundNumber;
@@ -431,7 +432,7 @@ TEST(SchemaRewrites, FilterByAnOptionalKeyTakesTheFormOfTheBoundValue) {
          "select t.id from quaro_pec.t t where t.c = decode(:k, 0, t.c, 3) order by 1", false},
     };
     const QVariant values[] = {
-        0, 0.0, -0.0, 3, 3.0, 2.5, QVariant(), QStringLiteral("3"), QStringLiteral("abc"), false};
+        0, 0.0, -0.0, 3, 3.0, 2.5, QVariant(), QString(), QStringLiteral("3"), QStringLiteral("abc"), false};
     for (const auto& c : cases) {
         const QString oracle = QString::fromUtf8(c.sql);
         const QByteArray untouched = translateOracle(oracle, Names<SqliteSession>(*s)).statements.front().sql;
@@ -441,6 +442,47 @@ TEST(SchemaRewrites, FilterByAnOptionalKeyTakesTheFormOfTheBoundValue) {
         for (const QVariant& v : values)
             EXPECT_EQ(runThroughSession(*s, oracle, v), runUntouched(*s, untouched, v))
                 << c.name << " with " << v.toString().toStdString() << " (" << v.typeName() << ")";
+    }
+}
+
+// A list's tail is read in its order reversed, and its count without its order: the same rows, last
+// first, and as many; where the order is not one plain clause the reversed form is refused.
+TEST(SchemaRewrites, TheResultOrderReversedGivesTheRowsLastFirstAndDroppedKeepsTheCount) {
+    auto s = SqliteSession::open(QStringLiteral(":memory:"));
+    s->executeNative(QStringLiteral(R"(
+        CREATE TABLE "QUARO_PEC.T"(ID NUMERIC NOT NULL PRIMARY KEY, C NUMERIC, D VARCHAR2(10));
+        INSERT INTO "QUARO_PEC.T" VALUES (1, 3, 'b'), (2, NULL, 'a'), (3, 1, NULL), (4, 3, 'a'), (5, NULL, 'c');)"));
+    const struct {
+        const char* sql;
+        bool reversible;
+    } cases[] = {
+        {"select t.id from quaro_pec.t t order by t.id", true},
+        {"select t.id from quaro_pec.t t order by t.c desc, t.id", true},
+        {"select t.id from quaro_pec.t t order by t.c asc nulls last, t.d desc nulls first, t.id", true},
+        {"select * from (select t.id, t.c from quaro_pec.t t where t.id > 1 order by t.c, t.id)", true},
+        {"select * from (select t.id, t.d from quaro_pec.t t order by t.d, t.id) x where x.id < 5", true},
+        {"select * from (select t.id from quaro_pec.t t order by nvl(t.c, 9) * 2, t.id) x order by 1 desc",
+         true},
+        {"select t.id from quaro_pec.t t", false},
+        {"select t.id from quaro_pec.t t where rownum <= 3 order by t.id", false},
+        {"select t.c, count(*) from quaro_pec.t t group by t.c order by t.c", true},
+    };
+    for (const auto& c : cases) {
+        const QByteArray sql = s->translation(QString::fromUtf8(c.sql)).statements.front().sql;
+        QStringList forward = runUntouched(*s, sql, QVariant());
+        const QByteArray reversed = db::oracle::withResultOrderReversed(sql);
+        EXPECT_EQ(!reversed.isEmpty(), c.reversible) << c.sql;
+        if (!reversed.isEmpty()) {
+            std::reverse(forward.begin(), forward.end());
+            EXPECT_EQ(runUntouched(*s, reversed, QVariant()), forward) << c.sql << "\n"
+                                                                       << reversed.constData();
+        }
+        const QByteArray unordered = db::oracle::withoutResultOrder(sql);
+        QStringList all = runUntouched(*s, unordered, QVariant()),
+                    expected = runUntouched(*s, sql, QVariant());
+        all.sort();
+        expected.sort();
+        EXPECT_EQ(all, expected) << c.sql << "\n" << unordered.constData();
     }
 }
 

@@ -121,6 +121,8 @@ QByteArray sqliteFormFor(const QByteArray& rewritten, const std::vector<const QV
             return forms.forZero;
         case db::sqlite::NumberKind::Other:
             return forms.forNumber;
+        case db::sqlite::NumberKind::Null:
+            return forms.forNull;
         case db::sqlite::NumberKind::None:
             break;
     }

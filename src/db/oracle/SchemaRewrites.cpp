@@ -44,8 +44,11 @@
 //   - 0: DECODE returns A.c, as NULL when it is NULL or empty ('' is NULL), and `A.c = A.c` holds
 //     exactly when A.c is neither: `+A.c NOT IN ('', x'')`, false for a NULL A.c as the original
 //     (as an AND term of a WHERE, false and NULL drop the row alike);
-//   any other value (NULL, text, a blob) keeps the statement as it is, with DECODE's own
-//   comparison and errors. The form is chosen when the statement runs, by the value bound.
+//   - NULL: DECODE returns NULL (NULL matches no search), and `A.c = NULL` holds for no row: the
+//     term is the constant `0`, which the engine tests once before it reads any table, so a list
+//     opened "for nobody" costs nothing however large the table;
+//   any other value (text, a blob) keeps the statement as it is, with DECODE's own comparison and
+//   errors. The form is chosen when the statement runs, by the value bound.
 // SQLite cannot use an index on A.c through the function call; the first form lets it seek the
 // key, the second spares the call per row. The `+` keeps the planner from scanning an index of
 // A.c for a condition every row of a NOT NULL column meets.
@@ -55,8 +58,10 @@
 #include "KeyCatalogue.h"
 #include "OracleSyntax.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace db::oracle {
@@ -452,7 +457,92 @@ void collectFilters(NodeSpan nodes, const QString& text, std::vector<OptionalKey
             collectFilters(n.children, text, out);
 }
 
+// The level whose ORDER BY orders the query's result and the position of that ORDER BY in it;
+// nullopt when the result's order is not one such clause.
+std::optional<std::pair<NodeSpan, size_t>> resultOrder(NodeSpan level) {
+    for (int depth = 0; depth < 16; ++depth) {
+        if (level.empty() || !isWord(level[0], "SELECT"))
+            return std::nullopt;
+        const Clauses c = clausesOf(level);
+        if (c.end < level.size()) {
+            if (!isWord(level[c.end], "ORDER") || !orderByEndsTheLevel(level, c.end))
+                return std::nullopt;
+            return std::make_pair(level, c.end);
+        }
+        // No order of its own: a plain level over one sub-select keeps that one's order.
+        if (!c.plain || readsRowsTogether(level.subspan(0, c.from)))
+            return std::nullopt;
+        const NodeSpan from = level.subspan(c.from + 1, c.where - c.from - 1);
+        const bool aliased = (from.size() == 2 || (from.size() == 3 && isWord(from[1], "AS"))) &&
+                             isName(from.back()) && !isReserved(from.back());
+        if (from.empty() || !isQueryGroup(from[0]) || !(from.size() == 1 || aliased))
+            return std::nullopt;
+        level = from[0].children;
+    }
+    return std::nullopt;
+}
+
+// One ORDER BY term reversed: its direction turned, and an explicit NULLS placement swapped.
+QString reversedTerm(NodeSpan term, const QString& text) {
+    size_t end = term.size();
+    QString nulls;
+    if (end >= 2 && isWord(term[end - 2], "NULLS") &&
+        (isWord(term[end - 1], "FIRST") || isWord(term[end - 1], "LAST"))) {
+        nulls =
+            isWord(term[end - 1], "FIRST") ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST");
+        end -= 2;
+    }
+    QString direction = QStringLiteral(" DESC");
+    if (end >= 2 && (isWord(term[end - 1], "ASC") || isWord(term[end - 1], "DESC"))) {
+        direction = isWord(term[end - 1], "DESC") ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+        --end;
+    }
+    if (end == 0)
+        throw std::runtime_error("empty ORDER BY term");
+    const qsizetype begin = term[0].token.offset;
+    return text.mid(begin, endOf(term[end - 1], text) - begin) + direction + nulls;
+}
+
 }  // namespace
+
+QByteArray withoutResultOrder(const QByteArray& translatedSql) {
+    const QString text = QString::fromUtf8(translatedSql);
+    try {
+        const Nodes nodes = parseNodes(text);
+        const auto order = resultOrder(nodes);
+        if (!order)
+            return translatedSql;
+        const auto& [level, at] = *order;
+        const qsizetype begin = level[at].token.offset;
+        QString cut = text;
+        cut.remove(begin, endOf(level.back(), text) - begin);
+        return cut.toUtf8();
+    } catch (...) {
+        return translatedSql;
+    }
+}
+
+QByteArray withResultOrderReversed(const QByteArray& translatedSql) {
+    const QString text = QString::fromUtf8(translatedSql);
+    try {
+        const Nodes nodes = parseNodes(text);
+        const auto order = resultOrder(nodes);
+        if (!order)
+            return {};
+        const auto& [level, at] = *order;
+        if (at + 2 >= level.size() || !isWord(level[at + 1], "BY"))
+            return {};
+        QStringList terms;
+        for (NodeSpan term : splitAtSymbol(level.subspan(at + 2), ",")) terms << reversedTerm(term, text);
+        const qsizetype begin = level[at].token.offset;
+        QString reversed = text;
+        reversed.replace(begin, endOf(level.back(), text) - begin,
+                         QStringLiteral("ORDER BY ") + terms.join(u','));
+        return reversed.toUtf8();
+    } catch (...) {
+        return {};
+    }
+}
 
 BoundNumberForms formsForBoundNumber(const QByteArray& sqliteSql) {
     const QString text = QString::fromUtf8(sqliteSql);
@@ -469,12 +559,13 @@ BoundNumberForms formsForBoundNumber(const QByteArray& sqliteSql) {
     std::erase_if(filters, [&](const OptionalKeyFilter& f) { return f.parameter != parameter; });
     std::sort(filters.begin(), filters.end(),
               [](const OptionalKeyFilter& a, const OptionalKeyFilter& b) { return a.offset > b.offset; });
-    QString zero = text, number = text;
+    QString zero = text, number = text, null = text;
     for (const OptionalKeyFilter& f : filters) {
         zero.replace(f.offset, f.length, QStringLiteral("+%1 NOT IN ('', x'')").arg(f.column));
         number.replace(f.offset, f.length, QStringLiteral("%1 = ?%2").arg(f.column).arg(parameter));
+        null.replace(f.offset, f.length, QStringLiteral("0"));
     }
-    return {parameter, zero.toUtf8(), number.toUtf8()};
+    return {parameter, zero.toUtf8(), number.toUtf8(), null.toUtf8()};
 }
 
 QByteArray rewriteForSchema(const QByteArray& translatedSql, const KeyCatalogue& catalogue) {

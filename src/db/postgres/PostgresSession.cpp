@@ -195,13 +195,18 @@ std::size_t PostgresSession::preparedStatements() const {
 }
 
 void PostgresSession::setUp(ServerConnection& connection) {
+    // Statements are planned for the values bound at every run (never a generic plan of a prepared
+    // statement): an optional key's DECODE, written as CASE, then folds to the column's own test,
+    // to no test at all for 0, and to a condition the planner knows false for NULL - a list opened
+    // for nobody reads no row.
     // The server's notices (a long name cut to 63 bytes, ...) are not the user's business.
     PQsetNoticeProcessor(
         connection.handle(), [](void*, const char*) {}, nullptr);
     const WaitLimits& limits = address_->limits;
     run(connection,
         "SET client_encoding TO 'UTF8'; SET datestyle TO ISO, DMY; "
-        "SET standard_conforming_strings TO on; SET lock_timeout = " +
+        "SET standard_conforming_strings TO on; SET plan_cache_mode = force_custom_plan; SET lock_timeout "
+        "= " +
             QByteArray::number(qint64(limits.lockSeconds) * 1000) +
             "; SET statement_timeout = " + QByteArray::number(qint64(limits.statementSeconds) * 1000));
     run(connection, kCatalogueLast);
@@ -569,9 +574,38 @@ std::unique_ptr<Cursor> PostgresSession::openServerCursor(const QByteArray& quer
 }
 
 std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const ParamValues& params) {
+    return executeWrapped(sql, params, nullptr);
+}
+
+std::unique_ptr<Cursor> PostgresSession::executeRange(const QString& sql, const ParamValues& params,
+                                                      qint64 offset, qint64 count, bool fromEnd) {
+    const QueryWrap wrap{"SELECT * FROM (",
+                         ") AS ora_range LIMIT " + QByteArray::number(std::max<qint64>(count, 0)) +
+                             " OFFSET " + QByteArray::number(std::max<qint64>(offset, 0)),
+                         fromEnd ? &oracle::withResultOrderReversed : nullptr};
+    std::unique_ptr<Cursor> rows = executeWrapped(sql, params, &wrap);
+    // Read whole: the server cursor closes and its transaction ends now.
+    if (auto* cursor = dynamic_cast<PostgresCursor*>(rows.get()))
+        cursor->drain();
+    return rows;
+}
+
+qint64 PostgresSession::countRows(const QString& sql, const ParamValues& params) {
+    const QueryWrap wrap{"SELECT count(*) FROM (", ") AS ora_count", &oracle::withoutResultOrder};
+    std::unique_ptr<Cursor> rows = executeWrapped(sql, params, &wrap);
+    QVector<QVariant> row;
+    return rows && rows->fetch(row) && !row.isEmpty() ? row.front().toLongLong() : 0;
+}
+
+std::unique_ptr<Cursor> PostgresSession::executeWrapped(const QString& sql, const ParamValues& params,
+                                                        const QueryWrap* wrap) {
     ensureConnected();
     const std::shared_ptr<const oracle::Translation> held = translationOf(sql);
     const oracle::Translation& t = *held;
+    if (wrap && (t.statements.size() != 1 || !t.statements.front().returnsRows))
+        throw Error(QStringLiteral("O comando não retorna registros."), sql);
+    if (wrap && wrap->around(t.statements.front().sql).isEmpty())
+        return nullptr;  // the query does not take the wrap's form
     std::vector<const QVariant*> values(size_t(t.parameters.size()), nullptr);
     for (qsizetype i = 0; i < t.parameters.size(); ++i) {
         values[size_t(i)] = findParam(params, t.parameters[i]);
@@ -591,6 +625,7 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
         qint64 affected = 0;
         for (size_t s = 0; s < t.statements.size(); ++s) {
             const oracle::TranslatedStatement& part = t.statements[s];
+            const QByteArray text = wrap ? wrap->around(part.sql) : part.sql;
             const std::vector<bool> used = usedParameters(part.sql, values.size());
             std::vector<const QVariant*> partValues(values.size(), &nullValue());
             for (size_t k = 0; k < values.size(); ++k)
@@ -608,9 +643,9 @@ std::unique_ptr<Cursor> PostgresSession::execute(const QString& sql, const Param
             // reads what the session drew: both run on the session's own.)
             if (part.returnsRows && !guarded && !part.sql.contains("ora_nextval(") &&
                 !part.sql.contains("ora_currval("))
-                if (auto cursor = openServerCursor(part.sql, bound, sql, t.keptLabels))
+                if (auto cursor = openServerCursor(text, bound, sql, t.keptLabels))
                     return cursor;
-            Result r(writer_->execPrepared(part.sql, bound, sql));
+            Result r(writer_->execPrepared(text, bound, sql));
             const ExecStatusType status = r.r ? PQresultStatus(r.r) : PGRES_FATAL_ERROR;
             if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
                 fail(r.release(), sql);

@@ -96,6 +96,9 @@ public:
     bool hasFunction(const QString& oracleName);
 
     std::unique_ptr<Cursor> execute(const QString& sql, const ParamValues& params) override;
+    std::unique_ptr<Cursor> executeRange(const QString& sql, const ParamValues& params, qint64 offset,
+                                         qint64 count, bool fromEnd = false) override;
+    qint64 countRows(const QString& sql, const ParamValues& params) override;
     void beginTransaction() override;
     void commit() override;
     void rollback() override;
@@ -123,6 +126,9 @@ private:
     static QString lostConnectionMessage(const QString& reason);
     void loadCatalogue();
     std::shared_ptr<const oracle::Translation> translationOf(const QString& oracleSql);
+    // execute(), with the query of a statement that returns rows inside `wrap` when one is given.
+    std::unique_ptr<Cursor> executeWrapped(const QString& sql, const ParamValues& params,
+                                           const QueryWrap* wrap);
     // The connection the lists read on, connected; nullptr when it cannot connect (the list then
     // reads on the session's connection).
     ServerConnection* listConnection();

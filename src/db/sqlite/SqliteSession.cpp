@@ -12,6 +12,8 @@
 #include "db/oracle/SchemaRewrites.h"
 
 #include <sqlite3.h>
+
+#include <QScopeGuard>
 #include <cstring>
 #include <new>
 
@@ -74,6 +76,8 @@ const QByteArray& formFor(const QByteArray& sql, const BoundNumberForms& forms, 
             return forms.forZero;
         case NumberKind::Other:
             return forms.forNumber;
+        case NumberKind::Null:
+            return forms.forNull;
         case NumberKind::None:
             break;
     }
@@ -348,18 +352,58 @@ std::unique_ptr<Cursor> SqliteSession::execute(const QString& sql, const ParamVa
     }
 }
 
+std::unique_ptr<Cursor> SqliteSession::executeRange(const QString& sql, const ParamValues& params,
+                                                    qint64 offset, qint64 count, bool fromEnd) {
+    const QueryWrap wrap{"SELECT * FROM (",
+                         ") LIMIT " + QByteArray::number(std::max<qint64>(count, 0)) + " OFFSET " +
+                             QByteArray::number(std::max<qint64>(offset, 0)),
+                         fromEnd ? &oracle::withResultOrderReversed : nullptr};
+    std::unique_ptr<Cursor> rows = executeWrapped(sql, params, wrap);
+    if (auto* cursor = dynamic_cast<SqliteCursor*>(rows.get()))
+        cursor->drain();
+    return rows;
+}
+
+qint64 SqliteSession::countRows(const QString& sql, const ParamValues& params) {
+    std::unique_ptr<Cursor> rows =
+        executeWrapped(sql, params, QueryWrap{"SELECT COUNT(*) FROM (", ")", &oracle::withoutResultOrder});
+    QVector<QVariant> row;
+    return rows && rows->fetch(row) && !row.isEmpty() ? row.front().toLongLong() : 0;
+}
+
+std::unique_ptr<Cursor> SqliteSession::executeWrapped(const QString& sql, const ParamValues& params,
+                                                      const QueryWrap& wrap) {
+    const std::shared_ptr<const Prepared> held = preparedFor(sql);
+    const Translation& t = held->translation;
+    if (t.statements.size() != 1 || !t.statements.front().returnsRows)
+        throw Error(QStringLiteral("O comando não retorna registros."), sql);
+    std::vector<const QVariant*> values(size_t(t.parameters.size()), nullptr);
+    for (qsizetype i = 0; i < t.parameters.size(); ++i) {
+        values[size_t(i)] = findParam(params, t.parameters[i]);
+        if (values[size_t(i)] == nullptr)
+            throw Error(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(t.parameters[i]), sql);
+    }
+    ++running_;
+    const auto done = qScopeGuard([this] { --running_; });
+    return executeParts(*held, values, sql, &wrap);
+}
+
 std::unique_ptr<Cursor> SqliteSession::executeParts(const Prepared& p,
                                                     const std::vector<const QVariant*>& values,
-                                                    const QString& sql) {
+                                                    const QString& sql, const QueryWrap* wrap) {
     const Translation& t = p.translation;
     const bool block = t.statements.size() > 1;
     qint64 affected = 0;
     for (size_t s = 0; s < t.statements.size(); ++s) {
         const TranslatedStatement& part = t.statements[s];
         const BoundNumberForms& forms = p.forms[s];
-        const QByteArray& text = forms.parameter == 0 || size_t(forms.parameter) > values.size()
+        const QByteArray& form = forms.parameter == 0 || size_t(forms.parameter) > values.size()
                                      ? part.sql
                                      : formFor(part.sql, forms, *values[size_t(forms.parameter - 1)]);
+        const QByteArray wrapped = wrap ? wrap->around(form) : QByteArray();
+        if (wrap && wrapped.isEmpty())
+            return nullptr;  // the query does not take the wrap's form
+        const QByteArray& text = wrap ? wrapped : form;
         const bool last = s + 1 == t.statements.size();
         const bool keepsRunning = last && part.returnsRows && !block;
         // A sequence's current value is state of this session's own connection.

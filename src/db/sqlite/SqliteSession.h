@@ -105,6 +105,12 @@ public:
     int openLists() const { return int(listCursors_.size()); }
 
     std::unique_ptr<Cursor> execute(const QString& sql, const ParamValues& params) override;
+    std::unique_ptr<Cursor> executeRange(const QString& sql, const ParamValues& params, qint64 offset,
+                                         qint64 count, bool fromEnd = false) override;
+    qint64 countRows(const QString& sql, const ParamValues& params) override;
+    // The session's second connection, lists read on (nullptr before the first list or where lists
+    // read on the session's own).
+    sqlite3* listHandle() const { return lists_; }
     void beginTransaction() override;
     void commit() override;
     void rollback() override;
@@ -126,7 +132,10 @@ private:
     struct Prepared;
     std::shared_ptr<const Prepared> preparedFor(const QString& oracleSql);
     std::unique_ptr<Cursor> executeParts(const Prepared& p, const std::vector<const QVariant*>& values,
-                                         const QString& sql);
+                                         const QString& sql, const QueryWrap* wrap = nullptr);
+    // A query of one statement inside `wrap`, on the connection lists read on.
+    std::unique_ptr<Cursor> executeWrapped(const QString& sql, const ParamValues& params,
+                                           const QueryWrap& wrap);
     // A prepared statement with the schema version it was prepared on: SQLite prepares a
     // statement again for a changed schema only when it next steps, and a cursor reads its columns
     // before that.

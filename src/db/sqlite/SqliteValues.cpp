@@ -66,12 +66,22 @@ NumberKind numberKind(const QVariant& value) {
             return number.unsignedValue == 0 ? NumberKind::Zero : NumberKind::Other;
         case BoundNumber::Kind::Real:
             if (std::isnan(number.real))
-                return NumberKind::None;  // binds as NULL
+                return NumberKind::Null;  // binds as NULL
             return number.real == 0 ? NumberKind::Zero : NumberKind::Other;
         case BoundNumber::Kind::NotANumber:
             break;
     }
-    return NumberKind::None;
+    // As bindValue() decides what binds as NULL.
+    if (value.isNull() || !value.isValid())
+        return NumberKind::Null;
+    switch (value.typeId()) {
+        case QMetaType::QDateTime:
+        case QMetaType::QDate:
+        case QMetaType::QByteArray:
+            return NumberKind::None;
+        default:
+            return value.toString().isEmpty() ? NumberKind::Null : NumberKind::None;
+    }
 }
 
 QVariant argumentValue(sqlite3_value* value) {

@@ -23,9 +23,9 @@ enum class BlobBinding { Copy, Lend };
 // Binds `value` to parameter `index` (1-based) of `stmt`; returns SQLite's result code.
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, BlobBinding blobs = BlobBinding::Copy);
 
-// What bindValue() makes of a value as a number: 0, another number, or not a number (NULL, text,
-// a date, a blob).
-enum class NumberKind { Zero, Other, None };
+// What bindValue() makes of a value as a number: 0, another number, NULL (a null value, NaN, an
+// empty text), or not a number (text, a date, a blob).
+enum class NumberKind { Zero, Other, Null, None };
 NumberKind numberKind(const QVariant& value);
 
 // The value of a function argument.
