@@ -5,6 +5,7 @@
 #include "CapturedErrors.h"
 #include "RegistryFixture.h"
 #include "db/Query.h"
+#include "db/oracle/OracleDialect.h"
 #include "db/oracle/SchemaRewrites.h"
 #include "registry/PropertyListStatements.h"
 #include "registry/U_PropriedadeRural.h"
