@@ -38,10 +38,17 @@ QStringList statements(const QString& script) {
     return out;
 }
 
+// Whether a quoted name is an object with its owner ("QUARO_PEC.CEP"), not a name that holds a dot.
+bool hasOwner(const QString& name) {
+    static const QRegularExpression owner(QStringLiteral("^[A-Z][A-Z0-9_$#]*\\.[^.]"));
+    return owner.match(name).hasMatch();
+}
+
 // A name the scripts quote, Oracle's "OWNER.NAME" or "NAME", as the server keeps it:
 // "owner"."name" (db/oracle/SchemaNames.h).
 QString serverObject(const QString& oracleName) {
-    QStringList parts = db::oracle::schemaObjectParts(oracleName);
+    QStringList parts = hasOwner(oracleName) ? db::oracle::schemaObjectParts(oracleName)
+                                             : QStringList{db::oracle::lowerCaseName(oracleName)};
     for (QString& part : parts) part = u'"' + part.replace(u'"', QStringLiteral("\"\"")) + u'"';
     return parts.join(u'.');
 }
@@ -173,7 +180,7 @@ QStringList owners(const QString& statement) {
         if (end < 0)
             break;
         const qsizetype dot = statement.indexOf(u'.', i + 1);
-        if (c == u'"' && dot > i + 1 && dot < end) {
+        if (c == u'"' && dot > i + 1 && dot < end && hasOwner(statement.mid(i + 1, end - i - 1))) {
             const QString owner = db::oracle::lowerCaseName(statement.mid(i + 1, dot - i - 1));
             if (!out.contains(owner))
                 out << owner;

@@ -58,23 +58,26 @@ TEST(ServerLayout, TheModuleListsAndSavesInADatabaseLaidOutByAMigrationTool) {
     Connection connection(QStringLiteral("Data_Base"));
     connection.attach(s.get());
     Query q;
-    q.setSql(QStringLiteral(
-        "select p.id_propriedade_rural, p.descricao, p.area_total, e.nome produtor "
-        "from quaro_pec.propriedade_rural p, quaro_ven.entidade e "
-        "where p.id_entidade = e.id_entidade order by p.descricao"));
+    q.setSql(
+        QStringLiteral("select p.id_propriedade_rural, p.descricao, p.area_total, e.nome produtor "
+                       "from quaro_pec.propriedade_rural p, quaro_ven.entidade e "
+                       "where p.id_entidade = e.id_entidade order by p.descricao"));
     q.setCachedUpdates(true);
     q.setUpdateSql(UpdateSql{
-        {QStringLiteral("insert into quaro_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, "
-                        "area_total) values (quaro_pec.sq_propriedade_rural.nextval, 1, :DESCRICAO, :AREA_TOTAL)")},
-        {QStringLiteral("update quaro_pec.propriedade_rural set descricao = :DESCRICAO, area_total = :AREA_TOTAL "
-                        "where id_propriedade_rural = :OLD_ID_PROPRIEDADE_RURAL")},
+        {QStringLiteral(
+            "insert into quaro_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, "
+            "area_total) values (quaro_pec.sq_propriedade_rural.nextval, 1, :DESCRICAO, :AREA_TOTAL)")},
+        {QStringLiteral(
+            "update quaro_pec.propriedade_rural set descricao = :DESCRICAO, area_total = :AREA_TOTAL "
+            "where id_propriedade_rural = :OLD_ID_PROPRIEDADE_RURAL")},
         {}});
     q.open();
     QStringList listed;
     for (q.first(); !q.eof(); q.next())
         listed << q.fieldByName(QStringLiteral("DESCRICAO")).asString() + u'/' +
                       q.fieldByName(QStringLiteral("PRODUTOR")).asString();
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("BOA VISTA/BRUNO"), QStringLiteral("SANTA ROSA/ANA PRODUTORA")}));
+    EXPECT_EQ(listed,
+              (QStringList{QStringLiteral("BOA VISTA/BRUNO"), QStringLiteral("SANTA ROSA/ANA PRODUTORA")}));
 
     // The migrated row (an exact decimal another program wrote) saves, and a new one is added.
     q.first();
@@ -95,10 +98,11 @@ TEST(ServerLayout, TheModuleListsAndSavesInADatabaseLaidOutByAMigrationTool) {
     q.close();
     connection.detach();
 
-    EXPECT_EQ(psqlRows(*s, QStringLiteral("SELECT id_propriedade_rural, descricao, area_total "
-                                          "FROM quaro_pec.propriedade_rural ORDER BY 1")),
-              (QStringList{QStringLiteral("10 | SANTA ROSA II | 265.7440"), QStringLiteral("11 | BOA VISTA | 12.3000"),
-                           QStringLiteral("500 | NOVA | 1.6300")}));
+    EXPECT_EQ(
+        psqlRows(*s, QStringLiteral("SELECT id_propriedade_rural, descricao, area_total "
+                                    "FROM quaro_pec.propriedade_rural ORDER BY 1")),
+        (QStringList{QStringLiteral("10 | SANTA ROSA II | 265.7440"),
+                     QStringLiteral("11 | BOA VISTA | 12.3000"), QStringLiteral("500 | NOVA | 1.6300")}));
 }
 
 }  // namespace

@@ -22,22 +22,27 @@ TEST(ServerSchemaLayout, PlainSqlReadsTheProductByOwnerAndPackageSchemas) {
     auto server = PostgresSession::open(ThrowawayCluster::shared().createDatabase());
     productdb::server::createServerDatabase(*server, 20, 3);
 
-    const QString count = scalar(*server, QStringLiteral("select count(*) from quaro_pec.propriedade_rural")).toString();
+    const QString count =
+        scalar(*server, QStringLiteral("select count(*) from quaro_pec.propriedade_rural")).toString();
     ASSERT_NE(count, QStringLiteral("0"));
     const struct {
         const char* sql;
         QString expected;
     } cases[] = {
         {"SELECT count(*) FROM quaro_pec.propriedade_rural", count},
-        {"SELECT count(*) FROM quaro_pec.propriedade_rural p JOIN quaro_ven.entidade e USING (id_entidade)", count},
+        {"SELECT count(*) FROM quaro_pec.propriedade_rural p JOIN quaro_ven.entidade e USING (id_entidade)",
+         count},
         {"SELECT count(*) > 0 FROM quaro_fin.cep", QStringLiteral("t")},
-        {"SELECT count(*) FROM pg_class WHERE relname LIKE '%.%'", QStringLiteral("0")},  // no dotted names left
+        {"SELECT count(*) FROM pg_class WHERE relname LIKE '%.%'",
+         QStringLiteral("0")},  // no dotted names left
         {"SELECT string_agg(nspname, ',' ORDER BY nspname) FROM pg_namespace "
          "WHERE nspname IN ('quaro', 'quaro_pec', 'quaro_ven', 'quaro_fin', 'quaro_fis', 'quaro_mat', "
          "'pkg_quaro', 'pkg_erro', 'pkg_propriedade_rural_distanc')",
-         QStringLiteral("pkg_erro,pkg_propriedade_rural_distanc,pkg_quaro,quaro,quaro_fin,quaro_fis,quaro_mat,"
-                        "quaro_pec,quaro_ven")},
-        {"SELECT set_config('quaro.company', '5', false); SELECT pkg_quaro.get_empresa()", QStringLiteral("5")},
+         QStringLiteral(
+             "pkg_erro,pkg_propriedade_rural_distanc,pkg_quaro,quaro,quaro_fin,quaro_fis,quaro_mat,"
+             "quaro_pec,quaro_ven")},
+        {"SELECT set_config('quaro.company', '5', false); SELECT pkg_quaro.get_empresa()",
+         QStringLiteral("5")},
         {"SELECT quaro.so_numero('12.345-x')", QStringLiteral("12345X")},
         {"SELECT nextval('quaro_pec.sq_propriedade_rural') > max(id_propriedade_rural) "
          "FROM quaro_pec.propriedade_rural",
@@ -72,7 +77,8 @@ TEST(ServerSchemaLayout, CreateRefusesSchemasThatHoldOtherObjects) {
         const char* named;  // in the message; nullptr: the creation goes through
     } cases[] = {
         {"CREATE SCHEMA quaro_pec; CREATE TABLE quaro_pec.talhao (id integer)", "quaro_pec: talhao"},
-        {"CREATE SCHEMA pkg_quaro; CREATE FUNCTION pkg_quaro.versao() RETURNS int LANGUAGE sql AS $$ SELECT 1 $$",
+        {"CREATE SCHEMA pkg_quaro; CREATE FUNCTION pkg_quaro.versao() RETURNS int LANGUAGE sql AS $$ SELECT "
+         "1 $$",
          "pkg_quaro: versao"},
         {"CREATE SCHEMA quaro_fin; CREATE SEQUENCE quaro_fin.sq_outro", "quaro_fin: sq_outro"},
         {"CREATE SCHEMA quaro_pec; CREATE SCHEMA pkg_erro", nullptr},
@@ -95,7 +101,8 @@ TEST(ServerSchemaLayout, CreateRefusesSchemasThatHoldOtherObjects) {
                 << e.message().toStdString();
         }
         // Nothing was made, the other program's object is untouched.
-        EXPECT_EQ(psqlRows(*server, QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = 'quaro_ven'")),
+        EXPECT_EQ(psqlRows(*server,
+                           QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = 'quaro_ven'")),
                   QStringList{QStringLiteral("0")})
             << c.before;
     }
@@ -119,10 +126,12 @@ TEST_P(ResultNames, AreOraclesOnEveryEngine) {
         {"select dummy, d.dummy, dummy \"abc\", dummy \"Nome\", dummy x, nvl(dummy, 'y') from dual d",
          {"DUMMY", "DUMMY", "abc", "Nome", "X", "NVL(DUMMY,'Y')"}},
         {"select d.* from dual d", {"DUMMY"}},
-        {"select * from (select dummy \"abc\", dummy, dummy total from dual) s where s.total = 'X' order by total",
+        {"select * from (select dummy \"abc\", dummy, dummy total from dual) s where s.total = 'X' order by "
+         "total",
          {"abc", "DUMMY", "TOTAL"}},
         {"select e.codigo_empresa, e.* from quaro_fis.empresa e where rownum <= 1",
-         {"CODIGO_EMPRESA", "CODIGO_EMPRESA", "RAZAO_SOCIAL", "NOME_FANTASIA", "CGC", "CIDADE", "UF", "LOGOTIPO"}},
+         {"CODIGO_EMPRESA", "CODIGO_EMPRESA", "RAZAO_SOCIAL", "NOME_FANTASIA", "CGC", "CIDADE", "UF",
+          "LOGOTIPO"}},
         {"select count(*), max(d.dummy) maior from dual d", {"COUNT(*)", "MAIOR"}},
     };
     for (const auto& c : cases) {

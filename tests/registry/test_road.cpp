@@ -216,8 +216,8 @@ TEST_F(RoadOnServerTest, EveryProducersListIsShownWhileTheServerHoldsTheRest) {
              {QStringLiteral("3"), QStringLiteral("FAZENDA %1").arg(i, 4, 10, QLatin1Char('0'))}});
     // The list's cursor, if open, as the server shows the sessions' states.
     auto& servidor = dynamic_cast<db::postgres::PostgresSession&>(database.native());
-    servidor.executeNative(QStringLiteral(
-        "CREATE VIEW \"QUARO.SESSOES\" (\"PID\", \"STATE\") AS SELECT pid, state FROM pg_stat_activity"));
+    servidor.executeNative(
+        QStringLiteral("CREATE VIEW quaro.sessoes (pid, state) AS SELECT pid, state FROM pg_stat_activity"));
     // Read on the session's own connection (inside a transaction), not on the list's.
     const auto estadoDaLista = [&] {
         servidor.beginTransaction();

@@ -7,6 +7,7 @@
 
 #include "Engines.h"
 #include "ThrowawayCluster.h"
+#include "db/oracle/SchemaNames.h"
 #include "db/oracle/SchemaRewrites.h"
 #include "db/postgres/OracleFunctions.h"
 #include "db/postgres/PostgresSession.h"
@@ -147,8 +148,10 @@ Rows rowsOfServer(db::postgres::PostgresSession& s, const QByteArray& sql,
                                bound.values.data(), bound.lengths.data(), bound.formats.data(), 0);
     EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r) << sql.constData();
     Rows rows;
-    const std::vector<int> order =
-        positions(orderColumns, PQnfields(r), [&](int c) { return QString::fromUtf8(PQfname(r, c)); });
+    const std::vector<int> order = positions(orderColumns, PQnfields(r), [&](int c) {
+        // The server's name of a result column, read back as the module's reader names it.
+        return db::oracle::oracleCaseName(QString::fromUtf8(PQfname(r, c)));
+    });
     for (int i = 0; i < PQntuples(r); ++i) {
         std::string row, key;
         for (int c = 0; c < PQnfields(r); ++c) addValue(row, PQgetvalue(r, i, c), PQgetisnull(r, i, c));

@@ -3,29 +3,27 @@
 namespace db::oracle {
 namespace {
 
-// The engines fold unquoted names in ASCII only; so does the mapping.
-bool hasAscii(const QString& name, char16_t from, char16_t to) {
+bool hasLetter(const QString& name, bool upper) {
     for (const QChar c : name)
-        if (c.unicode() >= from && c.unicode() <= to)
+        if (upper ? c.isUpper() : c.isLower())
             return true;
     return false;
 }
 
-QString shifted(QString name, char16_t from, char16_t to, int by) {
-    for (QChar& c : name)
-        if (c.unicode() >= from && c.unicode() <= to)
-            c = QChar(c.unicode() + by);
+// Letter by letter, so that a name keeps its length (no 'ß' to "SS").
+QString mapped(QString name, bool upper) {
+    for (QChar& c : name) c = upper ? c.toUpper() : c.toLower();
     return name;
 }
 
 }  // namespace
 
 QString lowerCaseName(const QString& oracleName) {
-    return hasAscii(oracleName, u'a', u'z') ? oracleName : shifted(oracleName, u'A', u'Z', 32);
+    return hasLetter(oracleName, false) ? oracleName : mapped(oracleName, false);
 }
 
 QString oracleCaseName(const QString& engineName) {
-    return hasAscii(engineName, u'A', u'Z') ? engineName : shifted(engineName, u'a', u'z', -32);
+    return hasLetter(engineName, true) ? engineName : mapped(engineName, true);
 }
 
 QStringList schemaObjectParts(const QString& dottedOracleName) {

@@ -12,6 +12,7 @@ namespace db::oracle {
 
 // An Oracle name as Oracle's dictionary holds it ("PROPRIEDADE_RURAL", "Nome") as the engine
 // keeps it: without lower-case letters (an unquoted name) in lower case, otherwise as written.
+// Letters beyond ASCII fold too ("ÁREA" is "área"), as the migration tools fold them.
 QString lowerCaseName(const QString& oracleName);
 
 // The name Oracle gives for a name the engine keeps (a result column's label): one without capital

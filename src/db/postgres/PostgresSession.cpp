@@ -465,8 +465,12 @@ void PostgresSession::loadCatalogue() {
     ensureConnected();
     tables_.clear();
     functions_.clear();
+    // The catalogue's plans are not compiled to machine code (JIT): over every schema's indexes the
+    // planner's estimates pass the threshold, and compiling would cost seconds for a few rows. A
+    // command of its own is one transaction; inside one of the module's the setting lasts to its
+    // end, as the lists' cursors run without JIT too.
     const auto rows = [this](const char* sql) {
-        PGresult* r = writer_->exec(sql, QStringLiteral("catálogo"));
+        PGresult* r = writer_->exec(QByteArray("SET LOCAL jit = off; ") + sql, QStringLiteral("catálogo"));
         if (r == nullptr || PQresultStatus(r) != PGRES_TUPLES_OK)
             fail(r, QStringLiteral("catálogo"));
         return r;
