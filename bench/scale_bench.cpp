@@ -12,6 +12,7 @@
 #include "Targets.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/oracle/OracleDialect.h"
 #include "db/oracle/SchemaRewrites.h"
 #include "db/sqlite/SqliteSession.h"
 #include "forms/TitleSort.h"
@@ -166,6 +167,17 @@ Figures measure(const QString& file, int size) {
             .sql;
     const db::oracle::BoundNumberForms forms = db::oracle::formsForBoundNumber(translated);
     const QByteArray everyone = forms.parameter == 0 ? translated : forms.forZero;
+    // The count's plan (what the list's size costs).
+    {
+        const QByteArray count =
+            "EXPLAIN QUERY PLAN SELECT COUNT(*) FROM (" + db::oracle::withoutResultOrder(everyone) + ")";
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(session->handle(), count.constData(), -1, &stmt, nullptr);
+        std::printf("  plan of the count:\n");
+        while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW)
+            std::printf("    %s\n", reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
+        sqlite3_finalize(stmt);
+    }
     QElapsedTimer t;
     t.start();
     const double zero = 0;
