@@ -12,6 +12,7 @@
 #include "Targets.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/oracle/OracleDialect.h"
 #include "db/oracle/SchemaRewrites.h"
 #include "db/sqlite/SqliteSession.h"
 #include "forms/TitleSort.h"
@@ -64,6 +65,7 @@ struct Figures {
     int size = 0;
     double emptyWindow = 0, producer = 0, everyone = 0, titleClick = 0, ctrlEnd = 0, readToEnd = 0;
     double ctrlEndUncounted = 0;  // pressed before the list shown was counted: the count included
+    double countInSlices = 0;     // the list counted on the event loop after its first rows were painted
     double memoryAfterEnd = 0;    // MB above the window opened empty
     qint64 rowsRead = 0, rowsHeld = 0;
     int listRows = 0;
@@ -147,8 +149,11 @@ Figures measure(const QString& file, int size) {
     });
     f.ctrlEnd = median(kRuns, [&] {
         openFor(0.0);
-        for (int i = 0; i < 100 && (list.countPending() || !list.sizeKnown()); ++i)
+        QElapsedTimer counting;
+        counting.start();
+        while ((list.countPending() || !list.sizeKnown()) && counting.elapsed() < 600000)
             QApplication::processEvents();
+        f.countInSlices = double(counting.nsecsElapsed()) / 1e6;
         return paintedAfter(grid, [&] { pressCtrlEnd(grid); });
     });
     f.listRows = list.knownCount();
@@ -166,6 +171,17 @@ Figures measure(const QString& file, int size) {
             .sql;
     const db::oracle::BoundNumberForms forms = db::oracle::formsForBoundNumber(translated);
     const QByteArray everyone = forms.parameter == 0 ? translated : forms.forZero;
+    // The count's plan (what the list's size costs).
+    {
+        const QByteArray count =
+            "EXPLAIN QUERY PLAN SELECT COUNT(*) FROM (" + db::oracle::withoutResultOrder(everyone) + ")";
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(session->handle(), count.constData(), -1, &stmt, nullptr);
+        std::printf("  plan of the count:\n");
+        while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW)
+            std::printf("    %s\n", reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
+        sqlite3_finalize(stmt);
+    }
     QElapsedTimer t;
     t.start();
     const double zero = 0;
@@ -208,9 +224,11 @@ int main(int argc, char** argv) {
             "  Ctrl+End on every producer (%d rows) %.1f ms (%.1f ms pressed before the list was counted), "
             "%lld "
             "rows read, %lld held; the list read to its end (raw SQLite) %.1f ms\n"
-            "  own memory after Ctrl+End: %.1f MB above the window opened empty\n",
+            "  own memory after Ctrl+End: %.1f MB above the window opened empty; counted in slices on the "
+            "event loop in "
+            "%.0f ms\n",
             f.emptyWindow, f.producer, f.everyone, f.titleClick, f.listRows, f.ctrlEnd, f.ctrlEndUncounted,
-            qlonglong(f.rowsRead), qlonglong(f.rowsHeld), f.readToEnd, f.memoryAfterEnd);
+            qlonglong(f.rowsRead), qlonglong(f.rowsHeld), f.readToEnd, f.memoryAfterEnd, f.countInSlices);
         bench::recordTarget(
             "scale " + std::to_string(size) + ": own memory after Ctrl+End above the empty window, MB",
             std::max(f.memoryAfterEnd, 0.001), 100);

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Field.h"
 #include "Query.h"
+#include "QueryCount.h"
 
 #include <QScopedValueRollback>
 
@@ -111,7 +112,7 @@ bool QueryModel::sizeToLearn() const {
 
 void QueryModel::learnSize() {
     if (sizeToLearn())
-        shielded([&] { query_->learnSize(); });
+        shielded([&] { countInSlices(*query_); });
 }
 
 void QueryModel::rowsFetched(int first, int last) {

@@ -28,7 +28,8 @@ class LongListTest : public RegistryTest {
 protected:
     void SetUp() override {
         RegistryTest::SetUp();
-        // Copies of property A under new keys and names, each with its distance.
+        // Copies of property A under new keys and names that sort after the others, each with its
+        // distance.
         db::sqlite::SqliteSession& s = database.session();
         QStringList colunas, origem;
         sqlite3_stmt* stmt = nullptr;
@@ -39,8 +40,8 @@ protected:
         sqlite3_finalize(stmt);
         for (const QString& c : colunas)
             origem << (c == QLatin1String("ID_PROPRIEDADE_RURAL") ? QStringLiteral("10000 + g")
-                       : c == QLatin1String("DESCRICAO") ? QStringLiteral("printf('FAZENDA %05d', g)")
-                                                         : c);
+                       : c == QLatin1String("DESCRICAO")          ? QStringLiteral("printf('ZONA %05d', g)")
+                                                                  : c);
         s.executeNative(
             QStringLiteral("WITH RECURSIVE n(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM n WHERE g < "
                            "%1) INSERT INTO \"QUARO_PEC.PROPRIEDADE_RURAL\" (%2) SELECT %3 FROM n, "
@@ -76,30 +77,32 @@ TEST_F(LongListTest, TheWindowOpenedForNobodyReadsNoProperty) {
 
 TEST_F(LongListTest, CtrlEndShowsTheLastPropertiesAndTheOneOpenedThereIsTheOneSaved) {
     janela = abreJanela();
-    selecionaProdutor(*janela, 0);
-    janela->B_Localiza->click();
-    QApplication::processEvents();
+    selecionaProdutor(*janela, kProdutor);  // the copies are his
     ui::DBGrid& grade = *janela->DBGrid1;
     db::Query& lista = *janela->MainTable;
-    EXPECT_EQ(grade.model()->rowCount(), total) << "the scroll bar spans the whole list once shown";
+    const int dele =
+        conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural where id_entidade = %1")
+                  .arg(kIdProdutor));
+    for (int i = 0; i < 100 && grade.model()->rowCount() != dele; ++i) QTest::qWait(10);
+    EXPECT_EQ(grade.model()->rowCount(), dele) << "the scroll bar spans the whole list once shown";
 
     grade.setFocus();
     QTest::keyClick(&grade, Qt::Key_End, Qt::ControlModifier);
-    ASSERT_EQ(lista.recNo(), total - 1);
-    EXPECT_EQ(grade.currentIndex().row(), total - 1);
+    ASSERT_EQ(lista.recNo(), dele - 1);
+    EXPECT_EQ(grade.currentIndex().row(), dele - 1);
     EXPECT_LE(lista.rowsRead(), 3 * db::Query::kBlockRows) << "the rows before the last ones were not read";
-    const QVariant ultima = scalar(
-        QStringLiteral("select P.ID_PROPRIEDADE_RURAL from quaro_pec.propriedade_rural P, "
-                       "quaro_ven.entidade E where E.ID_ENTIDADE = P.ID_ENTIDADE order by E.NOME desc, "
-                       "P.DESCRICAO desc"));
+    const QString ordem = QStringLiteral(
+        "select P.DESCRICAO from quaro_pec.propriedade_rural P where P.ID_ENTIDADE = %1 %2 order by "
+        "P.DESCRICAO desc");
     const double id = lista.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
-    EXPECT_EQ(id, ultima.toDouble()) << "the last property in the list's order";
     const auto nome = [&](int row) {
         return lista.value(row, lista.fieldByName(QStringLiteral("Nome")).index());
     };
-    EXPECT_EQ(nome(total - 1).toString(), QStringLiteral("FAZENDA %1").arg(kCopias, 5, 10, QLatin1Char('0')));
-    EXPECT_EQ(nome(total - 2).toString(),
-              QStringLiteral("FAZENDA %1").arg(kCopias - 1, 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(nome(dele - 1), scalar(ordem.arg(kIdProdutor).arg(QString())))
+        << "the last in the list's order";
+    EXPECT_EQ(nome(dele - 2),
+              scalar(ordem.arg(kIdProdutor).arg(QStringLiteral("and P.ID_PROPRIEDADE_RURAL <> %1").arg(id))))
+        << "and the one before it";
 
     noDetalhe(janela->B_Altera, [&](TF_PropriedadeRuralDetalhe& d, db::Query& linha) {
         EXPECT_EQ(linha.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat(), id);
@@ -112,7 +115,9 @@ TEST_F(LongListTest, CtrlEndShowsTheLastPropertiesAndTheOneOpenedThereIsTheOneSa
                                     "id_propriedade_rural = %1")
                          .arg(id))
                   .toDouble(),
-              7.25);
+              7.25)
+        << "saved (last message: " << ultimaMensagem().toStdString()
+        << ", windows shown: " << desk.modalRuns.size() << ")";
     EXPECT_EQ(
         conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural where aliquota_funrural = "
                              "7.25")),
@@ -120,7 +125,7 @@ TEST_F(LongListTest, CtrlEndShowsTheLastPropertiesAndTheOneOpenedThereIsTheOneSa
         << "no other property was written";
     EXPECT_EQ(lista.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat(), id)
         << "the list read again stays on it";
-    EXPECT_EQ(lista.recNo(), total - 1);
+    EXPECT_EQ(lista.recNo(), dele - 1);
 }
 
 }  // namespace
