@@ -117,6 +117,45 @@ TEST_F(CepCadastroTest, ANewCodeIsStoredWithItsHyphenAndTheCityShowsWhenTheKeyIs
     EXPECT_TRUE(errors->isEmpty()) << errors->join(u'\n').toStdString();
 }
 
+// After a save, new or altered, the grid lists the stored rows and nothing else: no blank row
+// left where the new one was being typed, none that the cursor cannot reach.
+TEST_F(CepCadastroTest, AfterASaveTheGridShowsEveryStoredRowAndNoBlankOne) {
+    ui::DBGrid& grade = *lista->DBGrid1;
+    const auto linhasDaGrade = [&] {
+        QStringList linhas;
+        QAbstractItemModel& m = *grade.model();
+        const int cep = lista->Q_Cep->fieldByName(QStringLiteral("CEP")).index();
+        for (int r = 0; r < m.rowCount(); ++r) linhas << m.index(r, cep).data().toString();
+        return linhas;
+    };
+    const struct {
+        const char* nome;
+        ui::ToolButton* botao;
+        const char* cep;
+    } casos[] = {{"new", lista->B_Novo, "79010200"}, {"altered", lista->B_Altera, "79010300"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        noDetalhe(c.botao, [&](TF_CepCadastroDetalhe& d) {
+            digita(d.DBEdit1, QString::fromLatin1(c.cep));
+            digita(d.DBEdit2, QStringLiteral("RUA NOVA"));
+            digita(d.DBEdit3, QStringLiteral("1"));
+            d.B_Grava->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        QApplication::processEvents();
+        const QStringList linhas = linhasDaGrade();
+        EXPECT_EQ(linhas.size(), lista->Q_Cep->recordCount()) << linhas.join(u',').toStdString();
+        EXPECT_FALSE(linhas.contains(QString())) << linhas.join(u',').toStdString();
+        EXPECT_EQ(linhas.size(),
+                  database.scalar(QStringLiteral("select count(*) from quaro_fin.cep")).toInt());
+        // The cursor reaches the last row, and nothing lies beyond it.
+        grade.setFocus();
+        QTest::keyClick(&grade, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(grade.currentIndex().row(), linhas.size() - 1);
+    }
+    EXPECT_TRUE(errors->isEmpty()) << errors->join(u'\n').toStdString();
+}
+
 TEST_F(CepCadastroTest, TheCitySearchFillsTheKeyAndNameAtOnceAndCancellingChangesNothing) {
     noDetalhe(lista->B_Altera, [&](TF_CepCadastroDetalhe& d) {
         db::Query& q = *d.MainTable;
