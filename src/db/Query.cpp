@@ -7,6 +7,7 @@
 #include "SqlLexer.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace db {
 Query::Query(QObject* parent, const QString& databaseName) : QObject(parent), databaseName_(databaseName) {}
@@ -282,9 +283,13 @@ int Query::insertPosition() const {
 
 int Query::recordCount() {
     requireActive();
+    readToTheEnd();
+    return int(rows_.size());
+}
+
+void Query::readToTheEnd() {
     while (fetchMore(4096) > 0) {
     }
-    return int(rows_.size());
 }
 
 QVariant Query::Row::originalValue(int field) const {
@@ -556,7 +561,10 @@ void Query::post() {
         return;  // the handler cancelled the edit: nothing is left to post
     const bool inserting = state_ == DataSetState::Insert;
     if (!cachedUpdates_) {
-        // Written at once; the row becomes part of the result only when the database took it.
+        // Written at once; the row becomes part of the result only when the database took it (and
+        // after the rest of the result was read, which would otherwise bring it a second time).
+        if (inserting)
+            readToTheEnd();
         const UpdateSql& u = *updateSql_;
         writeRow(inserting ? u.insertSql : u.modifySql, buffer_,
                  inserting ? RowWrite::NewRow : RowWrite::StoredRow);
@@ -687,6 +695,11 @@ void Query::applyUpdates() {
         post();
     if (!updateSql_)
         throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
+    // A new row goes to the database only once the result is read to its end: a cursor still open
+    // would meet the row it wrote among the rows still to come, and the list would hold it twice.
+    if (cursor_ &&
+        std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.status == RowStatus::Inserted; }))
+        readToTheEnd();
     for (const DeletedRow& d : deleted_) writeRow(updateSql_->deleteSql, d.row, RowWrite::StoredRow);
     for (const Row& r : rows_) {
         if (r.status == RowStatus::Modified)
@@ -704,6 +717,8 @@ void Query::applyCurrentRow() {
         return;
     if (!updateSql_)
         throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
+    if (rows_[size_t(current_)].status == RowStatus::Inserted)
+        readToTheEnd();  // before the new row is written (see applyUpdates)
     Row& row = rows_[size_t(current_)];
     if (row.status == RowStatus::Unmodified)
         return;

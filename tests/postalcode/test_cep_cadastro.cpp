@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <functional>
 
@@ -118,8 +119,16 @@ TEST_F(CepCadastroTest, ANewCodeIsStoredWithItsHyphenAndTheCityShowsWhenTheKeyIs
 }
 
 // After a save, new or altered, the grid lists the stored rows and nothing else: no blank row
-// left where the new one was being typed, none that the cursor cannot reach.
+// left where the new one was being typed, none that the cursor cannot reach, and the new row not
+// a second time when the rest of a long list is read.
 TEST_F(CepCadastroTest, AfterASaveTheGridShowsEveryStoredRowAndNoBlankOne) {
+    // A list longer than the grid reads in pages.
+    for (int i = 0; i < 400; ++i)
+        database.exec(QStringLiteral("insert into quaro_fin.cep values ('%1', 1, 'RUA %2', 'CENTRO')")
+                          .arg(QStringLiteral("7%1-000").arg(1000 + i), QString::number(i)));
+    lista->Q_Cep->close();
+    lista->Q_Cep->open();
+    QApplication::processEvents();
     ui::DBGrid& grade = *lista->DBGrid1;
     const auto linhasDaGrade = [&] {
         QStringList linhas;
@@ -143,15 +152,17 @@ TEST_F(CepCadastroTest, AfterASaveTheGridShowsEveryStoredRowAndNoBlankOne) {
             EXPECT_FALSE(d.isVisible());
         });
         QApplication::processEvents();
-        const QStringList linhas = linhasDaGrade();
-        EXPECT_EQ(linhas.size(), lista->Q_Cep->recordCount()) << linhas.join(u',').toStdString();
-        EXPECT_FALSE(linhas.contains(QString())) << linhas.join(u',').toStdString();
-        EXPECT_EQ(linhas.size(),
-                  database.scalar(QStringLiteral("select count(*) from quaro_fin.cep")).toInt());
-        // The cursor reaches the last row, and nothing lies beyond it.
+        // The cursor reaches the last row (the whole list is read), and nothing lies beyond it.
         grade.setFocus();
         QTest::keyClick(&grade, Qt::Key_End, Qt::ControlModifier);
+        const QStringList linhas = linhasDaGrade();
+        EXPECT_EQ(linhas.size(),
+                  database.scalar(QStringLiteral("select count(*) from quaro_fin.cep")).toInt());
+        EXPECT_EQ(linhas.size(), lista->Q_Cep->recordCount());
+        EXPECT_EQ(linhas.indexOf(QString()), -1) << "a blank row";
+        EXPECT_EQ(QSet<QString>(linhas.begin(), linhas.end()).size(), linhas.size()) << "a row shown twice";
         EXPECT_EQ(grade.currentIndex().row(), linhas.size() - 1);
+        grade.setCurrentIndex(grade.model()->index(0, 0));
     }
     EXPECT_TRUE(errors->isEmpty()) << errors->join(u'\n').toStdString();
 }

@@ -64,7 +64,8 @@ QStringList cortesDe(QWidget& window) {
             }
             for (int banda = 0; banda < int(titulos->bands().size()); ++banda) {
                 const QString legenda = titulos->bands()[size_t(banda)].caption;
-                if (!legenda.isEmpty() && titulos->bandCaptionRect(banda).width() < fm.horizontalAdvance(legenda) + margem)
+                if (!legenda.isEmpty() &&
+                    titulos->bandCaptionRect(banda).width() < fm.horizontalAdvance(legenda) + margem)
                     cortes << nome(grade) + QStringLiteral(" band: ") + legenda;
             }
         }
@@ -77,10 +78,10 @@ QStringList cortesDe(QWidget& window) {
             QStyleOptionComboBox opcao;
             opcao.initFrom(lista);
             opcao.editable = lista->isEditable();
-            const int precisa =
-                lista->style()
-                    ->sizeFromContents(QStyle::CT_ComboBox, &opcao, QSize(maior, lista->fontMetrics().height()), lista)
-                    .width();
+            const int precisa = lista->style()
+                                    ->sizeFromContents(QStyle::CT_ComboBox, &opcao,
+                                                       QSize(maior, lista->fontMetrics().height()), lista)
+                                    .width();
             if (lista->width() < precisa)
                 cortes << nome(lista) + QStringLiteral(" item: ") + lista->currentText();
         }
@@ -100,7 +101,8 @@ QStringList cortesDe(const report::ReportDefinition& d, const QString& relatorio
     QStringList cortes;
     const auto banda = [&](const report::Band& b) {
         for (const report::Element& e : b.elements) {
-            if (e.kind != report::ElementKind::Label || e.text.trimmed().isEmpty() || e.wordWrap || !e.visible)
+            if (e.kind != report::ElementKind::Label || e.text.trimmed().isEmpty() || e.wordWrap ||
+                !e.visible)
                 continue;
             const QFontMetricsF fm(QFont(e.hasFont ? e.font : d.font, &pagina));
             const double mm = fm.horizontalAdvance(e.text) / kDpi * 25.4;
