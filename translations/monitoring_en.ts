@@ -70,5 +70,21 @@
         <source>Procurando no serviço NicePlanet a solicitação de monitoramento sem resposta.</source>
         <translation>Looking up the unanswered monitoring request at the NicePlanet service.</translation>
     </message>
+    <message>
+        <source>Não foi possível conectar ao serviço de monitoramento. Verifique a conexão de rede e tente novamente.</source>
+        <translation>Could not connect to the monitoring service. Check the network connection and try again.</translation>
+    </message>
+    <message>
+        <source>O serviço de monitoramento não respondeu a tempo. Tente novamente em alguns minutos.</source>
+        <translation>The monitoring service did not answer in time. Try again in a few minutes.</translation>
+    </message>
+    <message>
+        <source>O certificado do serviço de monitoramento foi recusado e a comunicação foi interrompida. Avise o suporte.</source>
+        <translation>The monitoring service's certificate was refused and the connection was stopped. Tell the support team.</translation>
+    </message>
+    <message>
+        <source>O endereço do serviço de monitoramento não foi encontrado. Verifique a conexão de rede e o endereço configurado.</source>
+        <translation>The monitoring service's address was not found. Check the network connection and the configured address.</translation>
+    </message>
 </context>
 </TS>

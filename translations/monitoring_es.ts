@@ -70,5 +70,21 @@
         <source>Procurando no serviço NicePlanet a solicitação de monitoramento sem resposta.</source>
         <translation>Buscando en el servicio NicePlanet la solicitud de monitoreo sin respuesta.</translation>
     </message>
+    <message>
+        <source>Não foi possível conectar ao serviço de monitoramento. Verifique a conexão de rede e tente novamente.</source>
+        <translation>No fue posible conectarse al servicio de monitoreo. Verifique la conexión de red e intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>O serviço de monitoramento não respondeu a tempo. Tente novamente em alguns minutos.</source>
+        <translation>El servicio de monitoreo no respondió a tiempo. Intente nuevamente en unos minutos.</translation>
+    </message>
+    <message>
+        <source>O certificado do serviço de monitoramento foi recusado e a comunicação foi interrompida. Avise o suporte.</source>
+        <translation>El certificado del servicio de monitoreo fue rechazado y la comunicación se interrumpió. Avise al soporte.</translation>
+    </message>
+    <message>
+        <source>O endereço do serviço de monitoramento não foi encontrado. Verifique a conexão de rede e o endereço configurado.</source>
+        <translation>No se encontró la dirección del servicio de monitoreo. Verifique la conexión de red y la dirección configurada.</translation>
+    </message>
 </context>
 </TS>

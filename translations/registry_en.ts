@@ -900,6 +900,34 @@
         <source>É necessário informar a distância da propriedade rural</source>
         <translation>The rural property's distance is required</translation>
     </message>
+    <message>
+        <source>Em Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Em Análise</source>
+        <translation>Under review</translation>
+    </message>
+    <message>
+        <source>Respondida</source>
+        <translation>Answered</translation>
+    </message>
+    <message>
+        <source>Dados Insuficientes</source>
+        <translation>Insufficient data</translation>
+    </message>
+    <message>
+        <source>Liberado</source>
+        <translation>Cleared</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Blocked</translation>
+    </message>
 </context>
 <context>
     <name>TF_PropriedadeRuralDetalheDocumentos</name>
@@ -946,6 +974,10 @@
     <message>
         <source>O arquivo gravado "%1" não é um PDF e não será aberto.</source>
         <translation>The saved file "%1" is not a PDF and will not be opened.</translation>
+    </message>
+    <message>
+        <source>Arquivos pdf (*.pdf)|*.pdf</source>
+        <translation>PDF files (*.pdf)|*.pdf</translation>
     </message>
 </context>
 <context>

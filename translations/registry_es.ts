@@ -900,6 +900,34 @@
         <source>É necessário informar a distância da propriedade rural</source>
         <translation>Es necesario informar la distancia del establecimiento rural</translation>
     </message>
+    <message>
+        <source>Em Aberto</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <source>Em Análise</source>
+        <translation>En análisis</translation>
+    </message>
+    <message>
+        <source>Respondida</source>
+        <translation>Respondida</translation>
+    </message>
+    <message>
+        <source>Dados Insuficientes</source>
+        <translation>Datos insuficientes</translation>
+    </message>
+    <message>
+        <source>Liberado</source>
+        <translation>Liberado</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Bloqueado</translation>
+    </message>
 </context>
 <context>
     <name>TF_PropriedadeRuralDetalheDocumentos</name>
@@ -946,6 +974,10 @@
     <message>
         <source>O arquivo gravado "%1" não é um PDF e não será aberto.</source>
         <translation>El archivo grabado "%1" no es un PDF y no se abrirá.</translation>
+    </message>
+    <message>
+        <source>Arquivos pdf (*.pdf)|*.pdf</source>
+        <translation>Archivos PDF (*.pdf)|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -1128,7 +1160,7 @@
     </message>
     <message>
         <source>Inscrição Produto</source>
-        <translation>Inscripción productor</translation>
+        <translation>Inscr. productor</translation>
     </message>
     <message>
         <source>Inscrição Produtor:</source>

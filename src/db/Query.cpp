@@ -7,6 +7,7 @@
 #include "SqlLexer.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include <climits>
 
@@ -314,9 +315,16 @@ int Query::recordCount() {
     learnSize();
     if (byBlocks_)
         return total_;
+    readToTheEnd();
+    return int(rows_.size());
+}
+
+// A list read by blocks reads each block by a statement of its own: it has no cursor to finish.
+void Query::readToTheEnd() {
+    if (byBlocks_)
+        return;
     while (fetchMore(4096) > 0) {
     }
-    return int(rows_.size());
 }
 
 QVariant Query::Row::originalValue(int field) const {
@@ -588,7 +596,10 @@ void Query::post() {
         return;  // the handler cancelled the edit: nothing is left to post
     const bool inserting = state_ == DataSetState::Insert;
     if (!cachedUpdates_) {
-        // Written at once; the row becomes part of the result only when the database took it.
+        // Written at once; the row becomes part of the result only when the database took it (and
+        // after the rest of the result was read, which would otherwise bring it a second time).
+        if (inserting)
+            readToTheEnd();
         const UpdateSql& u = *updateSql_;
         writeRow(inserting ? u.insertSql : u.modifySql, buffer_,
                  inserting ? RowWrite::NewRow : RowWrite::StoredRow);
@@ -751,6 +762,11 @@ void Query::applyUpdates() {
         post();
     if (!updateSql_)
         throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
+    // A new row goes to the database only once the result is read to its end: a cursor still open
+    // would meet the row it wrote among the rows still to come, and the list would hold it twice.
+    if (cursor_ &&
+        std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.status == RowStatus::Inserted; }))
+        readToTheEnd();
     for (const DeletedRow& d : deleted_) writeRow(updateSql_->deleteSql, d.row, RowWrite::StoredRow);
     for (const Row& r : rows_) {
         if (r.status == RowStatus::Modified)
@@ -769,6 +785,8 @@ void Query::applyCurrentRow() {
         return;
     if (!updateSql_)
         throw Error(QStringLiteral("Nenhum comando de atualização definido para esta operação."));
+    if (rowAt(current_).status == RowStatus::Inserted)
+        readToTheEnd();  // before the new row is written (see applyUpdates)
     Row& row = rowAt(current_);
     if (row.status == RowStatus::Unmodified)
         return;

@@ -180,6 +180,8 @@ Q_SIGNALS:
     void aboutToPost();
 
 private:
+    // Reads every row the open cursor still holds.
+    void readToTheEnd();
     friend class Field;
     // A row as fetched stays in its compact form (`fetched`, with `values` and `original` empty)
     // until it is edited; from then on `values` and `original` hold it. A row inserted here has

@@ -211,7 +211,7 @@ bool TNumEdit::filterCharacter(QChar ch) {
 void TNumEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
-        event->matches(QKeySequence::Cut) || typed.isEmpty()) {
+        event->matches(QKeySequence::Cut) || event->matches(QKeySequence::SelectAll) || typed.isEmpty()) {
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -8,6 +8,7 @@
 #include "ui/FormText.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
+#include "ui/WindowFit.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -48,6 +49,7 @@ TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
     // grows to hold them; the caption buttons keep their place on the button bar. The form keeps
     // them outside its layout to be moved there, side by side after the divider.
     for (QGroupBox* g : {GB_Paginacao, GB_Zoom}) g->setParent(toolBarPanel());
+    ui::fitDropDowns(*this);  // the zoom list as wide as its longest item, before the group is sized
     const int topo = 1;
     const int x = divisor->x() + divisor->width();
     const QSize paginacao = GB_Paginacao->sizeHint();
@@ -59,6 +61,11 @@ TF_Preview::TF_Preview(QWidget* owner) : ui::Window(owner, kContext) {
     toolBarPanel()->setFixedHeight(std::max(toolBarPanel()->height(), topo + altura + 4));
     GB_Paginacao->raise();
     GB_Zoom->raise();
+    // Tab goes from the page field (where the window's focus goes) on to the paging buttons, the
+    // first and prior page after the next and last, and then the zoom list; it comes round to the
+    // field through the window, so nothing may stand between the window and the field.
+    const QList<QWidget*> ordem{NumEdit1, B_Proxima, B_Ultima, B_Primeira, B_Anterior, cbZoom};
+    for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 
     Imprime1 = addMenuItem(QStringLiteral("Imprime1"), QT_TRANSLATE_NOOP("TF_Preview", "Imprime"),
                            QKeySequence(Qt::CTRL | Qt::Key_P), B_Imprime);

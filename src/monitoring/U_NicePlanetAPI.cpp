@@ -114,6 +114,15 @@ QString tNicePlanetAPI::semSegredos(QString text) const {
     return text;
 }
 
+const char* tNicePlanetAPI::fraseDe(const std::exception& failure) {
+    const auto* own = dynamic_cast<const FalhaNicePlanet*>(&failure);
+    return own != nullptr ? own->frase() : nullptr;
+}
+
+QString FalhaNicePlanet::paraUsuario() const {
+    return frase_ != nullptr ? ui::tr(tNicePlanetAPI::kContexto, frase_) : message_;
+}
+
 QString tNicePlanetAPI::mensagemDe(const std::exception& failure) const {
     QString text;
     if (const auto* own = dynamic_cast<const FalhaNicePlanet*>(&failure))

@@ -25,15 +25,25 @@ class Query;
 
 namespace quaro {
 
-// A failure of the client, carrying the message the caller shows or stores.
+// A failure of the client, carrying the message the caller logs, shows or stores. A transport
+// failure the clerk can act on (no connection, time-out, certificate refused, name not found) also
+// carries a sentence for the clerk, a source text of the client's translation context; the
+// message then keeps the transfer library's own text for the log.
 class FalhaNicePlanet : public std::runtime_error {
 public:
-    explicit FalhaNicePlanet(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit FalhaNicePlanet(const QString& message, const char* frase = nullptr)
+        : std::runtime_error(message.toStdString()), message_(message), frase_(frase) {}
     const QString& message() const noexcept { return message_; }
+    // The sentence for the clerk (Portuguese source text), or nullptr.
+    const char* frase() const noexcept { return frase_; }
+    // What the clerk reads: the sentence in the window's language, otherwise the message.
+    QString paraUsuario() const;
+    // What a request row keeps: the sentence in Portuguese, otherwise the message.
+    QString paraRegistro() const { return frase_ != nullptr ? QString::fromUtf8(frase_) : message_; }
 
 private:
     QString message_;
+    const char* frase_;
 };
 
 class tNicePlanetAPI {
@@ -96,9 +106,9 @@ public:
     QStringList solicitacoesDaPropriedade(const QString& car, const QString& id_ordem_compra_gado,
                                           const QString& id_propriedade_rural);
 
-private:
     static constexpr const char* kContexto = "tNicePlanetAPI";  // translation context of its texts
 
+private:
     enum class Regra { A, B, C, D };
     enum class Troca { JsonPost, JsonPut, Arquivo };
     struct Cadastro;
@@ -135,6 +145,8 @@ private:
     net::json::Value lerLista(const QString& resposta) const;
     // The text of any failure, with every secret this client knows blotted out.
     QString mensagemDe(const std::exception& failure) const;
+    // The clerk's sentence of a failure (a source text of kContexto), or nullptr.
+    static const char* fraseDe(const std::exception& failure);
     QString semSegredos(QString text) const;
     void guardarSegredo(const QString& secret);
 
@@ -151,6 +163,7 @@ private:
 
     net::HttpOptions FOpcoesHttp;
     QString FFalhaUltimaTroca;  // transport failure of the last exchange, empty when it succeeded
+    const char* FFraseUltimaTroca = nullptr;  // its sentence for the clerk, when it has one
     // The last exchange's request went out but its answer was lost (cancelled, cut off, timed out):
     // the service may have acted on it.
     bool FRespostaPerdida = false;

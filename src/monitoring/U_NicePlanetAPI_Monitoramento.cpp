@@ -10,6 +10,7 @@
 #include "net/Json.h"
 #include "net/TextHelpers.h"
 #include "ui/Desktop.h"
+#include "ui/LanguageDispatcher.h"
 
 #include <QUrl>
 #include <algorithm>
@@ -112,10 +113,14 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
         if (exibirMensagem)
             ui::desktop().message(kSucesso, ui::MessageKind::Information, ui::Buttons::Ok);
     } catch (const std::exception& failure) {
+        // The log keeps the failure's own text; the clerk reads, and the request row keeps, the
+        // sentence of a transport failure when it has one.
         const QString mensagem = mensagemDe(failure);
+        const char* frase = fraseDe(failure);
+        const QString registro = frase != nullptr ? QString::fromUtf8(frase) : mensagem;
         monitoramento.cancelado = dynamic_cast<const ServiceCallCancelled*>(&failure) != nullptr;
-        monitoramento.status_servico = mensagem;
-        monitoramento.smessage = mensagem;
+        monitoramento.status_servico = registro;
+        monitoramento.smessage = registro;
         monitoramento.status_monitoramento = QStringLiteral("0");
         // A request that may have reached the service is not a refused one: its state is unknown.
         if (idSolicitacao.isEmpty() && !monitoramento.semResposta)
@@ -124,7 +129,8 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
         entrada.mensagemRetorno = mensagem;
         // The user who gave the wait up needs no message about it.
         if (exibirMensagem && !monitoramento.cancelado)
-            ui::desktop().message(mensagem, ui::MessageKind::Warning, ui::Buttons::Ok);
+            ui::desktop().message(frase != nullptr ? ui::tr(kContexto, frase) : mensagem,
+                                  ui::MessageKind::Warning, ui::Buttons::Ok);
     }
 
     const QString chave = monitoramento.idSolicitacao.isEmpty()
@@ -230,7 +236,7 @@ QStringList tNicePlanetAPI::solicitacoesDaPropriedade(const QString& car, const 
         entrada.mensagemRetorno = mensagemDe(failure);
         entrada.situacaoIntegracao = QStringLiteral("Falha");
         registra();
-        throw FalhaNicePlanet(entrada.mensagemRetorno);
+        throw FalhaNicePlanet(entrada.mensagemRetorno, fraseDe(failure));
     }
     registra();
     return chaves;

@@ -13,6 +13,32 @@ namespace quaro {
 
 namespace json = net::json;
 
+namespace {
+
+// What the clerk is told of a transport failure that the clerk can act on (source texts of the
+// client's translation context); nullptr for the others, which keep the failure's own text.
+const char* fraseDaFalha(net::TransferFailure falha) {
+    switch (falha) {
+        case net::TransferFailure::NoConnection:
+            return "Não foi possível conectar ao serviço de monitoramento. Verifique a conexão de rede "
+                   "e tente novamente.";
+        case net::TransferFailure::TimedOut:
+            return "O serviço de monitoramento não respondeu a tempo. Tente novamente em alguns minutos.";
+        case net::TransferFailure::CertificateRefused:
+            return "O certificado do serviço de monitoramento foi recusado e a comunicação foi "
+                   "interrompida. Avise o suporte.";
+        case net::TransferFailure::NameNotFound:
+            return "O endereço do serviço de monitoramento não foi encontrado. Verifique a conexão de "
+                   "rede e o endereço configurado.";
+        case net::TransferFailure::None:
+        case net::TransferFailure::Other:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 QString tNicePlanetAPI::executarRequisicao(const QString& url, const QString& body, const QString& token,
                                            tMetodo metodo) {
     net::HttpRequest request;
@@ -40,6 +66,7 @@ QString tNicePlanetAPI::executarRequisicao(const QString& url, const QString& bo
 QString tNicePlanetAPI::executarRequisicaoArquivo(const QString& url, const QString& body,
                                                   const QString& token) {
     FFalhaUltimaTroca.clear();
+    FFraseUltimaTroca = nullptr;
     json::Value object;
     try {
         object = json::readObject(body);
@@ -83,18 +110,19 @@ QString tNicePlanetAPI::respostaDe(const net::HttpResponse& response) {
     if (response.cancelled)
         throw ServiceCallCancelled();
     FFalhaUltimaTroca = response.ok ? QString() : semSegredos(response.error);
+    FFraseUltimaTroca = response.ok ? nullptr : fraseDaFalha(response.failure);
     return response.ok ? QString::fromUtf8(response.body) : QString();
 }
 
 json::Value tNicePlanetAPI::lerObjeto(const QString& resposta) const {
     if (resposta.isEmpty() && !FFalhaUltimaTroca.isEmpty())
-        throw FalhaNicePlanet(FFalhaUltimaTroca);
+        throw FalhaNicePlanet(FFalhaUltimaTroca, FFraseUltimaTroca);
     return json::readObject(resposta);
 }
 
 json::Value tNicePlanetAPI::lerLista(const QString& resposta) const {
     if (resposta.isEmpty() && !FFalhaUltimaTroca.isEmpty())
-        throw FalhaNicePlanet(FFalhaUltimaTroca);
+        throw FalhaNicePlanet(FFalhaUltimaTroca, FFraseUltimaTroca);
     return json::readList(resposta);
 }
 
@@ -135,7 +163,8 @@ TAutenticacao tNicePlanetAPI::autenticacao(const QString& chave, const QString& 
     } catch (const ServiceCallCancelled&) {
         throw;  // given up, not failed
     } catch (const std::exception& failure) {
-        throw FalhaNicePlanet(QStringLiteral("Autenticação SMGEO - ") + mensagemDe(failure));
+        throw FalhaNicePlanet(QStringLiteral("Autenticação SMGEO - ") + mensagemDe(failure),
+                              fraseDe(failure));
     }
     return autenticacao;
 }

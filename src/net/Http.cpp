@@ -146,12 +146,14 @@ HttpResponse finish(CURL* handle, const TransferOutcome& outcome, Exchange& exch
         return response;
     }
     if (exchange.caFileUnreadable) {
+        response.failure = TransferFailure::CertificateRefused;
         response.error =
             QStringLiteral("Falha na comunicação: arquivo de certificados não pôde ser lido (%1)")
                 .arg(exchange.options->extraCaFile);
         return response;
     }
     if (code != CURLE_OK) {
+        response.failure = failureOf(code);
         QString detail = QString::fromUtf8(errorBuffer).trimmed();
         if (detail.isEmpty())
             detail = QString::fromUtf8(curl_easy_strerror(code));

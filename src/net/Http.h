@@ -26,6 +26,17 @@ struct HttpOptions {
     WaitPresenterFactory presenter;
 };
 
+// The kinds of transport failure a user can meet and act on, told apart so that the caller can say
+// them in the user's words; the library's own text stays for the log.
+enum class TransferFailure {
+    None,
+    NoConnection,        // nothing listens at the address, or the network is down
+    TimedOut,            // connecting or the whole exchange took longer than allowed
+    CertificateRefused,  // the server's certificate was not trusted
+    NameNotFound,        // the server's (or the proxy's) name does not resolve
+    Other,
+};
+
 enum class HttpMethod { Post, Get, Put };
 
 using HttpHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
@@ -46,10 +57,12 @@ struct FormPart {
 };
 
 struct HttpResponse {
-    bool ok = false;         // a 2xx answer arrived whole
-    long status = 0;         // HTTP status, 0 when none arrived
-    QByteArray body;         // set only when ok
-    QString error;           // why the exchange failed; never contains request headers or bodies
+    bool ok = false;  // a 2xx answer arrived whole
+    long status = 0;  // HTTP status, 0 when none arrived
+    QByteArray body;  // set only when ok
+    QString error;    // why the exchange failed; never contains request headers or bodies
+    // The kind of a transport failure (None for an answer that arrived, even a refusing one).
+    TransferFailure failure = TransferFailure::None;
     bool cancelled = false;  // the user gave the wait up
     // The request went out, in part or whole: without an answer the server may still have acted on
     // it. False when no connection was made, so the server cannot have seen the request.

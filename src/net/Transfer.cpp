@@ -10,6 +10,32 @@
 #include <thread>
 
 namespace net {
+
+TransferFailure failureOf(CURLcode code) {
+    switch (code) {
+        case CURLE_OK:
+            return TransferFailure::None;
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+            return TransferFailure::NoConnection;
+        case CURLE_OPERATION_TIMEDOUT:
+            return TransferFailure::TimedOut;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+            return TransferFailure::CertificateRefused;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return TransferFailure::NameNotFound;
+        default:
+            return TransferFailure::Other;
+    }
+}
+
 namespace {
 
 struct MultiDeleter {

@@ -12,6 +12,9 @@
 
 namespace net {
 
+// The kind of a failed transfer by curl's code.
+TransferFailure failureOf(CURLcode code);
+
 struct TransferOutcome {
     CURLcode code = CURLE_OK;
     bool cancelled = false;  // the user gave up; `code` then tells what curl made of it

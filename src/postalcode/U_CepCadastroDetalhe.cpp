@@ -34,6 +34,8 @@ void TF_CepCadastroDetalhe::FormShow() {
 }
 
 void TF_CepCadastroDetalhe::DBEdit3Exit() {
+    if (MainTable == nullptr || !MainTable->isActive())
+        return;  // the window shown on no list has no row to look the city up for
     db::Field& codigo = MainTable->fieldByName(QStringLiteral("CODIGO_CIDADE"));
     const QString chave = codigo.isNull() ? QStringLiteral("0") : codigo.asString();
     const QVariant cidade = BuscaCampo(QStringLiteral("QUARO_FIN.CIDADE"), QStringLiteral("DESCRICAO"),

@@ -1,8 +1,10 @@
 #include "PropertyReportLayouts.h"
 
+#include "report/Layout.h"
 #include "ui/LanguageDispatcher.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace quaro {
@@ -211,10 +213,20 @@ Band cabecalho(int layout) {
                        {"Cidade", "Cidade", 96.6, 69.1, Qt::AlignLeft},
                        {"UF", "UF", 167.5, 7.0, Qt::AlignLeft},
                        {"Distância KM", "Distancia KM", 175.4, 22.0, Qt::AlignRight}};
-        for (const auto& c : colunas)
-            header.add(fonte(label(n::legenda(QString::fromUtf8(c.campo)), QRectF(c.x, 24.4, c.largura, 4),
-                                   texto(c.texto), c.alinhamento | Qt::AlignTop),
-                             9));
+        // A caption longer than its column in the clerk's language ("State" over "UF") takes the
+        // gap up to the next column.
+        for (size_t i = 0; i < std::size(colunas); ++i) {
+            const auto& c = colunas[i];
+            Element legenda =
+                fonte(label(n::legenda(QString::fromUtf8(c.campo)), QRectF(c.x, 24.4, c.largura, 4),
+                            texto(c.texto), c.alinhamento | Qt::AlignTop),
+                      9);
+            const double ate = i + 1 < std::size(colunas) ? colunas[i + 1].x : kLargura;
+            if (c.alinhamento & Qt::AlignLeft)
+                legenda.rect.setWidth(std::clamp(textWidthMm(legenda.text, legenda.font) + 0.2, c.largura,
+                                                 std::max(c.largura, ate - c.x)));
+            header.add(legenda);
+        }
         header.add(hline(QStringLiteral("ppLineCabecalho3"), 0, 29.6, kLargura, 0.1));
     }
     return header;
@@ -249,10 +261,15 @@ Group grupoPecuarista(int layout) {
     g.header.height = 8.0;
     Element caixa = frame(n::caixaPecuarista, QRectF(0, 1, kLargura, 6), 0.2);
     g.header.add(caixa);
-    g.header.add(fonte(label(QStringLiteral("ppLabelPecuarista"), QRectF(2, 1.5, 22, 5), texto("Pecuarista"),
-                             Qt::AlignLeft | Qt::AlignVCenter),
-                       10));
-    g.header.add(fonte(dataField(n::pecuarista, QRectF(25, 1.5, kLargura - 27, 5),
+    // The caption keeps its 22 mm unless the language needs more ("Cattle producer"); the name
+    // follows it.
+    Element legenda = fonte(label(QStringLiteral("ppLabelPecuarista"), QRectF(2, 1.5, 22, 5),
+                                  texto("Pecuarista"), Qt::AlignLeft | Qt::AlignVCenter),
+                            10);
+    legenda.rect.setWidth(std::max(legenda.rect.width(), textWidthMm(legenda.text, legenda.font) + 0.5));
+    const double xNome = legenda.rect.right() + 1;
+    g.header.add(legenda);
+    g.header.add(fonte(dataField(n::pecuarista, QRectF(xNome, 1.5, kLargura - xNome - 2, 5),
                                  QStringLiteral("PECUARISTA"), Qt::AlignLeft | Qt::AlignVCenter),
                        10, true));
     g.footer.name = QStringLiteral("ppGroupFooterBand1");

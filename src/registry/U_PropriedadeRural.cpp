@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 
 namespace quaro {
@@ -83,6 +84,9 @@ TF_PropriedadeRural::TF_PropriedadeRural(QWidget* owner) : TCF_PropriedadeRural(
     connect(Edit1, &QLineEdit::textChanged, this, ui::guardedSlot([this] { Edit1Change(); }));
     Edit1->installEventFilter(this);
     ui::onClick(SpeedButton12, this, &TF_PropriedadeRural::SpeedButton12Click);
+    // The producer search follows the code in the tab order (F3 in the code runs it as well).
+    SpeedButton12->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(Edit1, SpeedButton12);
     ui::onClick(B_Bloquear, this, &TF_PropriedadeRural::B_BloquearClick);
     configuraIdentificadoresSuspeitos();
     QFont negrito = B_Bloquear->font();
@@ -256,11 +260,37 @@ void TF_PropriedadeRural::Edit1Exit() {
     Novo1->setEnabled(true);
 }
 
+namespace {
+
+// The control Tab (or Shift+Tab) goes to from `de`.
+QWidget* proximaParada(QWidget* de, bool adiante) {
+    QWidget* w = de;
+    do {
+        w = adiante ? w->nextInFocusChain() : w->previousInFocusChain();
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled() &&
+            w->window() == de->window() && !w->isWindow())
+            return w;
+    } while (w != de);
+    return nullptr;
+}
+
+}  // namespace
+
 bool TF_PropriedadeRural::filterEvent(QObject* watched, QEvent* event) {
     if (watched == Edit1) {
         if (event->type() == QEvent::FocusOut && !saindoDoCodigo_ &&
             ui::focusMovesWithinWindow(*static_cast<QFocusEvent*>(event))) {
+            // Loading the producer takes the focus off every control; Tab and Shift+Tab still
+            // arrive where they were going (the search button, the list), or the code and the
+            // window itself would be all that Tab ever reaches.
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+            QPointer<QWidget> destino;
+            if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason)
+                destino = proximaParada(Edit1, motivo == Qt::TabFocusReason);
             ui::guarded([this] { Edit1Exit(); });
+            if (destino && destino->isEnabled() && destino->isVisible() &&
+                (focusWidget() == nullptr || focusWidget() == this))
+                destino->setFocus(motivo);
         } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
             ui::guarded([this] { SpeedButton12Click(); });
             return true;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QUrl>
 
 namespace quaro {
@@ -90,10 +91,27 @@ void TF_PropriedadeRuralDetalheDocumentos::FormShow() {
             reabreSubTipos();
         }
         habilitaEdicao(true);
+        novoAoMostrar_ = valoresAoMostrar();
     } else {
         const bool enviado = d.fieldByName(QStringLiteral("ID_INTEGRACAO")).asFloat() != 0;
         habilitaEdicao(!enviado);
+        novoAoMostrar_.clear();
     }
+}
+
+QStringList TF_PropriedadeRuralDetalheDocumentos::valoresAoMostrar() const {
+    QStringList valores;
+    for (int i = 0; i < documentos_.fieldCount(); ++i)
+        valores << db::valueToText(documentos_.field(i).value());
+    return valores;
+}
+
+void TF_PropriedadeRuralDetalheDocumentos::FormClose(TCloseAction& Action) {
+    db::Query& d = documentos_;
+    if (d.isActive() && d.state() == db::DataSetState::Insert && !d.updatesPending() &&
+        !novoAoMostrar_.isEmpty() && valoresAoMostrar() == novoAoMostrar_)
+        return;  // the template's run cancels the row when the window is gone
+    TF_DetailGrid5::FormClose(Action);
 }
 
 void TF_PropriedadeRuralDetalheDocumentos::cmbTipoEnter() {
@@ -127,7 +145,7 @@ void TF_PropriedadeRuralDetalheDocumentos::trocaTipo(bool saindoDaLista) {
 void TF_PropriedadeRuralDetalheDocumentos::btnArquivoClick() {
     const std::optional<QString> escolhido =
         ui::desktop().openFileName(ui::tr(kContexto, "Abrir"), QString(),
-                                   ui::qtFileFilter(QStringLiteral("Arquivos pdf (*.pdf)|*.pdf")));
+                                   ui::qtFileFilter(ui::tr(kContexto, "Arquivos pdf (*.pdf)|*.pdf")));
     if (!escolhido || escolhido->trimmed().isEmpty() || !QFileInfo::exists(*escolhido))
         return;
     const QString caminho = *escolhido;
@@ -196,6 +214,14 @@ void TF_PropriedadeRuralDetalheDocumentos::abreArquivo(double idDocumento) {
 }
 
 bool TF_PropriedadeRuralDetalheDocumentos::filterEvent(QObject* watched, QEvent* event) {
+    // F3 in the file name picks the file, as F3 searches in the other key fields of the module.
+    if (watched == edtArquivo && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3 &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        if (btnArquivo->isEnabled())
+            ui::guarded([this] { btnArquivoClick(); });
+        return true;
+    }
     if (watched == cmbTipo && event->type() == QEvent::FocusIn &&
         ui::focusMovesWithinWindow(*static_cast<QFocusEvent*>(event)))
         ui::guarded([this] { cmbTipoEnter(); });

@@ -24,6 +24,9 @@ public:
     ~TF_PropriedadeRuralDetalheDocumentos() override;
 
     void FormShow() override;
+    // A new document left as it was shown (its key and defaults only) is dropped without the
+    // template's question: there is nothing of the clerk's to keep.
+    void FormClose(TCloseAction& Action) override;
     void cmbTipoEnter();
     void cmbTipoExit();
     void cmbTipoPropertiesCloseUp();
@@ -46,7 +49,11 @@ private:
     void habilitaEdicao(bool habilita);
     double tipo() const;
 
+    // The values of a new document as the showing left them (empty for an existing one).
+    QStringList valoresAoMostrar() const;
+
     db::Query& documentos_;
+    QStringList novoAoMostrar_;
     registry::OpenedDocuments abertos_;
 };
 

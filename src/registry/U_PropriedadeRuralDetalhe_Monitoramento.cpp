@@ -36,6 +36,18 @@ namespace {
 
 constexpr const char* kContexto = "TF_PropriedadeRuralDetalhe";
 
+// The states of a request and of its verdict as the list's statement describes them (in Portuguese,
+// as stored), read in the window's language.
+QString situacaoNaLingua(const QVariant& valor) {
+    static const char* const kSituacoes[] = {"Em Aberto", "Em Análise", "Respondida", "Dados Insuficientes",
+                                             "Liberado",  "Alerta",     "Bloqueado"};
+    const QString texto = valor.toString();
+    for (const char* situacao : kSituacoes)
+        if (texto == QString::fromUtf8(situacao))
+            return ui::tr(kContexto, situacao);
+    return texto;
+}
+
 // The service's texts as Oracle stores them: an empty text is null.
 QVariant texto(const QString& valor) {
     return valor.isEmpty() ? QVariant() : QVariant(valor);
@@ -109,6 +121,9 @@ void TF_PropriedadeRuralDetalhe::configuraMonitoramento() {
     Q_Monitoramento->afterInsert = [this](db::Query&) { Q_MonitoramentoAfterInsert(); };
     Q_Monitoramento->afterPost = [this](db::Query&) { Q_MonitoramentoAfterPost(); };
     grdMonitoramento->setReadOnly(true);
+    for (const char* situacao : {"DESCRICAO_SOLICITACAO", "DESCRICAO_MONITORAMENTO"})
+        if (ui::GridColumn* coluna = grdMonitoramento->column(QString::fromLatin1(situacao)))
+            coluna->shownAs = &situacaoNaLingua;
     grdMonitoramento->setBands(
         {{ui::tr(kContexto, "Solicitação"), 4}, {ui::tr(kContexto, "Monitoramento"), 22}, {QString(), 1}});
     for (const char* longo : {"PARECER", "ANOTACOES", "ANALISE_CARTOGRAFICA_COMPL", "MENSAGEM"})
@@ -277,7 +292,7 @@ bool TF_PropriedadeRuralDetalhe::localizaSolicitacaoSemResposta(tNicePlanetAPI& 
     } catch (const ServiceCallCancelled&) {
         return false;  // given up: the row waits for the next click
     } catch (const FalhaNicePlanet& falha) {
-        ui::desktop().message(falha.message(), ui::MessageKind::Warning, ui::Buttons::Ok);
+        ui::desktop().message(falha.paraUsuario(), ui::MessageKind::Warning, ui::Buttons::Ok);
         return false;
     }
     // The newest request the registry does not hold yet is the one whose answer was lost; requests

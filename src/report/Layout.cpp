@@ -527,6 +527,13 @@ double textHeightMm(const QString& text, const QFont& font, double widthMm) {
     return r.height() * kMmPerInch / kMeasureDpi;
 }
 
+double textWidthMm(const QString& text, const QFont& font) {
+    if (text.isEmpty())
+        return 0;
+    const QFontMetricsF fm(font, &measureDevice());
+    return fm.horizontalAdvance(text) * kMmPerInch / kMeasureDpi;
+}
+
 int produce(ReportDefinition& definition, DataSource* source, PageSink& sink, const ProduceOptions& options) {
     Production production(definition, source, sink, options);
     production.advance(std::numeric_limits<int>::max());

@@ -68,5 +68,7 @@ int produce(ReportDefinition& definition, DataSource* source, PageSink& sink,
 
 // Height in millimetres that `text` needs in `font` when wrapped at `widthMm`.
 double textHeightMm(const QString& text, const QFont& font, double widthMm);
+// Width in millimetres that `text` needs on one line in `font` on the printed page.
+double textWidthMm(const QString& text, const QFont& font);
 
 }  // namespace report

@@ -3,10 +3,15 @@
 #include "ui/LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QProgressDialog>
 #include <QWidget>
 
 namespace report {
+
+namespace {
+constexpr int kTitleBarControls = 140;  // a title bar's icon, buttons and margins, in pixels
+}  // namespace
 
 ProgressIndicator::ProgressIndicator(QWidget* parent, const QString& title, int delayMs)
     : parent_(parent), title_(title), delayMs_(delayMs) {
@@ -31,6 +36,14 @@ bool ProgressIndicator::update(int pages) {
         // Over the window it reports for: the work holds the events back, so the window system
         // would not place it before it first shows.
         dialog_->adjustSize();
+        // The window manager writes the title in its own, usually bold, font between its icon and
+        // its buttons: a window only as wide as its text would show "Relação ... s Rurais".
+        QFont negrito = dialog_->font();
+        negrito.setBold(true);
+        const int titulo =
+            QFontMetrics(negrito).horizontalAdvance(dialog_->windowTitle()) + kTitleBarControls;
+        if (dialog_->width() < titulo)
+            dialog_->resize(titulo, dialog_->height());
         if (parent_ != nullptr)
             dialog_->move(parent_->window()->frameGeometry().center() - dialog_->rect().center());
         dialog_->show();

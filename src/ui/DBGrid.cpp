@@ -27,6 +27,7 @@ DBGrid::DBGrid(QWidget* parent) : GuardedScrollEvents(parent) {
     setHorizontalHeader(header_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
@@ -99,6 +100,9 @@ void DBGrid::setColumnTitle(int position, const QString& title) {
 
 void DBGrid::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
+    // Tab goes round the columns the user types into; a read-only grid has none, and Tab leaves it
+    // for the next control (the buttons beside it), as it leaves any other control.
+    setTabKeyNavigation(!readOnly);
     setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
                              : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                    QAbstractItemView::AnyKeyPressed);
@@ -521,6 +525,13 @@ void DBGrid::keyPressEvent(QKeyEvent* event) {
     if (QAction* action = actionForKey(actions(), *event)) {
         event->accept();
         action->trigger();
+        return;
+    }
+    // Ctrl+Tab and Ctrl+Shift+Tab change the page of the page control the grid is on: the table
+    // would take them as Tab.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
         return;
     }
     if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && onLastRowOfEditableList()) {

@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QTableView>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct GridColumn {
     int width = -1;  // pixels; -1 keeps the default
     bool visible = true;
     bool readOnly = false;
+    // How a value reads on screen when it is not the value itself (a coded state the database
+    // describes in Portuguese, shown in the window's language); empty: the field's display text.
+    std::function<QString(const QVariant&)> shownAs = {};
 };
 
 // A band of titles over a run of consecutive listed columns (GridColumn list order).
@@ -77,7 +81,8 @@ public:
     void setSelectedIndex(int position);
     QString selectedField() const;
     // The selected column moves to the next one the user can type into (any shown column in a
-    // read-only grid), from the last back to the first: Enter, and Tab inside the grid.
+    // read-only grid), from the last back to the first: Enter, and Tab inside an editable grid (Tab
+    // leaves a read-only one; Ctrl+Tab changes the page of the page control it is on).
     void selectNextColumn();
 
     void setTitlesBold(bool bold);
@@ -85,6 +90,8 @@ public:
 
     // Title of a model column as the grid shows it.
     QString titleOf(int fieldIndex) const;
+    // The listed column of a model column, or nullptr.
+    const GridColumn* listed(int fieldIndex) const;
     // Whether a model column may be edited in this grid.
     bool columnEditable(int fieldIndex) const;
 
@@ -121,7 +128,6 @@ private:
     int listedWidth(const GridColumn& column) const;
     int shownValuesWidth(int column) const;
     int titleWidth(int column) const;
-    const GridColumn* listed(int fieldIndex) const;
 
     QPointer<db::Query> query_;
     std::unique_ptr<GridModel> model_;

@@ -43,6 +43,10 @@ QRect GridHeader::bandRect(int band) const {
     return QRect(left, 0, right - left, bandHeight());
 }
 
+QRect GridHeader::bandCaptionRect(int band) const {
+    return bandRect(band).intersected(viewport()->rect());
+}
+
 int GridHeader::bandAt(const QPoint& point) const {
     if (point.y() >= bandHeight())
         return -1;
@@ -63,7 +67,7 @@ void GridHeader::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(viewport());
     for (int band = 0; band < int(bands_.size()); ++band) {
-        const QRect area = bandRect(band);
+        const QRect area = bandCaptionRect(band);
         if (area.isEmpty())
             continue;
         QStyleOptionHeader option;

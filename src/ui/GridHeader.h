@@ -27,6 +27,9 @@ public:
     int bandAt(const QPoint& point) const;
     // Where a band is drawn in the header's viewport (empty when none of its columns is shown).
     QRect bandRect(int band) const;
+    // Where a band's caption is drawn: the part of the band on screen, so that a band wider than
+    // the grid still shows its caption however it is scrolled.
+    QRect bandCaptionRect(int band) const;
 
     QSize sizeHint() const override;
 

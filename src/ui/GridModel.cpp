@@ -11,7 +11,10 @@
 namespace ui {
 
 GridModel::GridModel(db::Query* query, DBGrid* grid) : db::QueryModel(query), grid_(grid) {
-    setFormatter([](const db::Field& field, const QVariant& value) { return displayText(field, value); });
+    setFormatter([this](const db::Field& field, const QVariant& value) {
+        const GridColumn* c = grid_->listed(field.index());
+        return c != nullptr && c->shownAs ? c->shownAs(value) : displayText(field, value);
+    });
 }
 
 QVariant GridModel::readData(const QModelIndex& index, int role) const {

@@ -8,6 +8,7 @@
 #include "LanguageDispatcher.h"
 #include "ToolButton.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
 #include <QContextMenuEvent>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -246,8 +248,38 @@ bool Window::enterPressed(QWidget* focus) {
     for (QWidget* w = focus; w != nullptr && w != this; w = w->parentWidget())
         if (qobject_cast<QPlainTextEdit*>(w) != nullptr || qobject_cast<QTextEdit*>(w) != nullptr)
             return false;
-    focusNextPrevChild(true);
+    // Enter walks the fields a clerk types into: the buttons beside them are Tab's stops (and act
+    // on Space there), not Enter's.
+    const auto isButton = [](QWidget* w) {
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        return button != nullptr && !button->isCheckable();
+    };
+    for (int step = 0; step < 32; ++step) {
+        focusNextPrevChild(true);
+        QWidget* now = QApplication::focusWidget();
+        if (now == nullptr || now == focus || !isButton(now))
+            break;
+    }
     return true;
+}
+
+void Window::changeEvent(QEvent* event) {
+    GuardedEvents::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible())
+        return;
+    for (const QWidget* w = this; w != nullptr; w = w->parentWidget())
+        if (w == modal)
+            return;  // the modal window itself, or one of its own
+    // Later, once the window manager's own activation is through.
+    QTimer::singleShot(0, modal, [modal] {
+        if (modal->isVisible() && QApplication::activeModalWidget() == modal && !modal->isActiveWindow()) {
+            modal->raise();
+            modal->activateWindow();
+        }
+    });
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
@@ -272,6 +304,7 @@ void Window::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void Window::showEvent(QShowEvent* event) {
+    fitDropDowns(*this);
     if (!placed_) {
         // Centred on the screen the first time it shows, as the templates are, also when it has
         // an owner (QDialog would centre it on the owner, even a hidden one).

@@ -79,6 +79,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A window made active while a modal window it does not own stands open (the window manager's
+    // pick when an outside program, a document's viewer, closes) hands the activation on to that
+    // modal window: its keys would otherwise go nowhere until a click.
+    void changeEvent(QEvent* event) override;
     // The window's show handler: runs once per showing, once the window is shown; not when a
     // minimised window comes back (the platform shows it again, spontaneously).
     virtual void shown() {}

@@ -2,8 +2,11 @@
 
 #include "DBGrid.h"
 
+#include <QComboBox>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -43,6 +46,27 @@ int gridShortfall(const QWidget& window) {
 }
 
 }  // namespace
+
+void fitDropDowns(QWidget& window) {
+    for (QComboBox* list : window.findChildren<QComboBox*>()) {
+        if (list->window() != &window || list->count() == 0)
+            continue;
+        int longest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        const int needed = list->style()
+                               ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                  QSize(longest, list->fontMetrics().height()), list)
+                               .width();
+        if (list->maximumWidth() < needed)
+            list->setMaximumWidth(needed);
+        if (list->minimumWidth() < needed)
+            list->setMinimumWidth(needed);
+    }
+}
 
 void fitToContents(QWidget& window, int toolBarRight) {
     if (QLayout* layout = window.layout())

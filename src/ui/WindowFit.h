@@ -12,4 +12,9 @@ namespace ui {
 // enough keeps its size.
 void fitToContents(QWidget& window, int toolBarRight);
 
+// Makes every drop-down list of `window` at least as wide as its longest item (in the language of
+// the moment), so that no choice reads cut ("Ancho de la págin"); run each time the window shows,
+// before it is laid out.
+void fitDropDowns(QWidget& window);
+
 }  // namespace ui

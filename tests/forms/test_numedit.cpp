@@ -69,6 +69,23 @@ TEST_F(NumEditTest, ShowsPlainTextWithTheFocusAndTheFormattedValueWithout) {
     EXPECT_EQ(edit->text(), QStringLiteral("1234568"));
 }
 
+// Ctrl+A selects the whole number, and what is typed then replaces it; other control keys are
+// still refused with a beep.
+TEST_F(NumEditTest, CtrlASelectsAllAndTypingReplacesTheNumber) {
+    edit->setDecimals(0);
+    edit->setText(QStringLiteral("99999"));
+    edit->setCursorPosition(5);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("99999"));
+    type(QStringLiteral("300"));
+    EXPECT_EQ(edit->text(), QStringLiteral("300"));
+    EXPECT_DOUBLE_EQ(edit->Value(), 300);
+    const int beeps = desktop.beeps;
+    QTest::keyClick(edit, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(desktop.beeps, beeps + 1);
+    EXPECT_EQ(edit->text(), QStringLiteral("300"));
+}
+
 TEST_F(NumEditTest, MinusTogglesTheSignAndKeepsTheCaretOnItsDigit) {
     edit->setText(QStringLiteral("15,00"));
     edit->setCursorPosition(1);  // after the "1"

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <functional>
 
@@ -114,6 +115,55 @@ TEST_F(CepCadastroTest, ANewCodeIsStoredWithItsHyphenAndTheCityShowsWhenTheKeyIs
                                          "quaro_fin.cep where logradouro = 'RUA NOVA'"))
                   .toString(),
               QStringLiteral("79010-200|9|2"));
+    EXPECT_TRUE(errors->isEmpty()) << errors->join(u'\n').toStdString();
+}
+
+// After a save, new or altered, the grid lists the stored rows and nothing else: no blank row
+// left where the new one was being typed, none that the cursor cannot reach, and the new row not
+// a second time when the rest of a long list is read.
+TEST_F(CepCadastroTest, AfterASaveTheGridShowsEveryStoredRowAndNoBlankOne) {
+    // A list longer than the grid reads in pages.
+    for (int i = 0; i < 400; ++i)
+        database.exec(QStringLiteral("insert into quaro_fin.cep values ('%1', 1, 'RUA %2', 'CENTRO')")
+                          .arg(QStringLiteral("7%1-000").arg(1000 + i), QString::number(i)));
+    lista->Q_Cep->close();
+    lista->Q_Cep->open();
+    QApplication::processEvents();
+    ui::DBGrid& grade = *lista->DBGrid1;
+    const auto linhasDaGrade = [&] {
+        QStringList linhas;
+        QAbstractItemModel& m = *grade.model();
+        const int cep = lista->Q_Cep->fieldByName(QStringLiteral("CEP")).index();
+        for (int r = 0; r < m.rowCount(); ++r) linhas << m.index(r, cep).data().toString();
+        return linhas;
+    };
+    const struct {
+        const char* nome;
+        ui::ToolButton* botao;
+        const char* cep;
+    } casos[] = {{"new", lista->B_Novo, "79010200"}, {"altered", lista->B_Altera, "79010300"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        noDetalhe(c.botao, [&](TF_CepCadastroDetalhe& d) {
+            digita(d.DBEdit1, QString::fromLatin1(c.cep));
+            digita(d.DBEdit2, QStringLiteral("RUA NOVA"));
+            digita(d.DBEdit3, QStringLiteral("1"));
+            d.B_Grava->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        QApplication::processEvents();
+        // The cursor reaches the last row (the whole list is read), and nothing lies beyond it.
+        grade.setFocus();
+        QTest::keyClick(&grade, Qt::Key_End, Qt::ControlModifier);
+        const QStringList linhas = linhasDaGrade();
+        EXPECT_EQ(linhas.size(),
+                  database.scalar(QStringLiteral("select count(*) from quaro_fin.cep")).toInt());
+        EXPECT_EQ(linhas.size(), lista->Q_Cep->recordCount());
+        EXPECT_EQ(linhas.indexOf(QString()), -1) << "a blank row";
+        EXPECT_EQ(QSet<QString>(linhas.begin(), linhas.end()).size(), linhas.size()) << "a row shown twice";
+        EXPECT_EQ(grade.currentIndex().row(), linhas.size() - 1);
+        grade.setCurrentIndex(grade.model()->index(0, 0));
+    }
     EXPECT_TRUE(errors->isEmpty()) << errors->join(u'\n').toStdString();
 }
 

@@ -14,10 +14,12 @@
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/SpeedButton.h"
 #include "ui/ToolButton.h"
 
 #include <sqlite3.h>
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCryptographicHash>
@@ -258,6 +260,68 @@ TEST_F(DocumentsTest, ANewDocumentTakesAFreshKeyTheLowestTypeAndChangingTheTypeT
     EXPECT_EQ(desk.unscriptedQuestions, 0);
 }
 
+// Leaving a new document as it was shown asks nothing and stores nothing; one the clerk typed into
+// still asks before its data is dropped.
+TEST_F(DocumentsTest, LeavingANewUntouchedDocumentAsksNothingAndATouchedOneStillAsks) {
+    naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query&) {
+        const int antes =
+            conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_documentos"));
+        for (const bool digita : {false, true}) {
+            SCOPED_TRACE(digita ? "typed into" : "untouched");
+            desk.messages.clear();
+            noDocumento(d, true, [&](TF_PropriedadeRuralDetalheDocumentos& w, db::Query&) {
+                if (digita) {
+                    w.edtDescricao->setFocus();
+                    QTest::keyClicks(w.edtDescricao, QStringLiteral("MATRICULA"));
+                    desk.queueAnswer(ui::Answer::No);
+                }
+                w.B_Sair->click();
+                EXPECT_FALSE(w.isVisible());
+            });
+            EXPECT_EQ(desk.messages.size(), digita ? 1u : 0u);
+            if (digita) {
+                EXPECT_EQ(desk.messages.at(0).text,
+                          QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+            }
+            EXPECT_EQ(conta(QStringLiteral("select count(*) from quaro_pec.propriedade_rural_documentos")),
+                      antes);
+            EXPECT_EQ(d.Q_Documentos->state(), db::DataSetState::Browse);
+        }
+    });
+    EXPECT_EQ(desk.unscriptedQuestions, 0);
+}
+
+// The document window's file buttons follow the file name in the tab order, and F3 there picks the
+// file as its "..." does; the tab's buttons follow the list, which Tab leaves.
+TEST_F(DocumentsTest, TheFileButtonsAndTheTabsButtonsAreReachedByKeyboard) {
+    naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query&) {
+        d.activateWindow();
+        QApplication::setActiveWindow(&d);
+        d.grdDocumentos->setFocus(Qt::TabFocusReason);
+        QStringList caminho;
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(d.btnInserirDocumento),
+                                   static_cast<QAbstractButton*>(d.btnExcluirDocumento),
+                                   static_cast<QAbstractButton*>(d.btnAlterarDocumentos),
+                                   static_cast<QAbstractButton*>(d.btnAbrirDocumento)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), b) << b->objectName().toStdString();
+        }
+        noDocumento(d, false, [&](TF_PropriedadeRuralDetalheDocumentos& w, db::Query&) {
+            w.edtArquivo->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w.edtArquivo, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), w.btnArquivo);
+            QTest::keyClick(w.btnArquivo, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), w.btnAbrirArquivo);
+            const auto escolhas = desk.fileDialogs.size();
+            desk.queueFileName(std::nullopt);  // the clerk cancels the picker
+            w.edtArquivo->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w.edtArquivo, Qt::Key_F3);
+            EXPECT_EQ(desk.fileDialogs.size(), escolhas + 1) << "F3 opens the file picker";
+            w.B_Sair->click();
+        });
+    });
+}
+
 TEST_F(DocumentsTest, ClosingTheWindowAfterATypeChangeLeavesTheOtherDocumentsAlone) {
     naPropriedadeA([&](TF_PropriedadeRuralDetalhe& d, db::Query& documentos) {
         noDocumento(d, true, [&](TF_PropriedadeRuralDetalheDocumentos& w, db::Query&) {
@@ -295,6 +359,14 @@ TEST_F(DocumentsTest, ChoosingAPdfWritesTheRowAndTheFileAtOnceAndItOpensAsStored
             w.btnArquivo->click();
             ASSERT_FALSE(desk.fileFilters.empty());
             EXPECT_EQ(desk.fileFilters.back(), QStringLiteral("Arquivos pdf (*.pdf)"));
+            {
+                // The filter reads in the window's language.
+                ui::languageDispatcher().setLanguage(3);
+                desk.queueFileName(std::nullopt);
+                w.btnArquivo->click();
+                ui::languageDispatcher().setLanguage(1);
+                EXPECT_EQ(desk.fileFilters.back(), QStringLiteral("PDF files (*.pdf)"));
+            }
             // Before "&Grava": the row and its file are stored.
             EXPECT_EQ(coluna(chave, "id_propriedade_rural").toDouble(), kPropriedadeA);
             EXPECT_EQ(sha256(coluna(chave, "arquivo").toByteArray()), sha256(conteudo));

@@ -367,7 +367,8 @@ TEST_F(ReportEngineTest, TheProgressWindowShowsThePagesAndItsButtonCancels) {
     QWidget owner;
     Report report(&owner);
     report.definition() = simpleReport(5);
-    report.definition().title = QStringLiteral("Relação longa");
+    report.definition().title =
+        QStringLiteral("Relação das Propriedades Rurais por Pecuarista, Município e Situação");
     report.setQuery(&query);
     report.setProgressDelay(0);
     QString label;
@@ -378,7 +379,14 @@ TEST_F(ReportEngineTest, TheProgressWindowShowsThePagesAndItsButtonCancels) {
                 auto* dialog = owner.findChild<QProgressDialog*>(QStringLiteral("ProgressoRelatorio"));
                 ASSERT_NE(dialog, nullptr);
                 EXPECT_TRUE(dialog->isVisible());
-                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Relação longa"));
+                EXPECT_EQ(
+                    dialog->windowTitle(),
+                    QStringLiteral("Relação das Propriedades Rurais por Pecuarista, Município e Situação"));
+                QFont negrito = dialog->font();
+                negrito.setBold(true);
+                EXPECT_GE(dialog->width(),
+                          QFontMetrics(negrito).horizontalAdvance(dialog->windowTitle()) + 100)
+                    << "the title bar shows the whole title";
                 label = dialog->labelText();
                 for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) b->click();
             });

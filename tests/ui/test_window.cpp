@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -249,6 +251,91 @@ TEST(WindowFit, OpensWideEnoughForTabsToolBarAndTheGridInFront) {
               grid->fontMetrics().horizontalAdvance(QStringLiteral("Código da propriedade")));
     EXPECT_GT(grid->columnWidth(nome), grid->fontMetrics().horizontalAdvance(QStringLiteral("SANTA RITA")))
         << "names are not cut";
+}
+
+}  // namespace
+
+namespace {
+
+// On a page control, Ctrl+Tab and Ctrl+Shift+Tab change the page from inside a grid, editable or
+// not; Tab leaves a read-only grid for the button beside it, while an editable one keeps Tab for
+// its columns. Enter walks on past the buttons, which Tab stops at.
+TEST(WindowKeys, CtrlTabChangesThePageFromAGridAndTabLeavesAReadOnlyGrid) {
+    for (const bool editable : {false, true}) {
+        SCOPED_TRACE(editable ? "editable" : "read-only");
+        uitest::FarmDatabase database;
+        std::unique_ptr<db::Query> farms = database.farms();
+        ui::Window window;
+        window.setEnterNavigation(true);
+        auto* layout = new QVBoxLayout(window.content());
+        auto* tabs = new QTabWidget;
+        layout->addWidget(tabs);
+        auto* page = new QWidget;
+        auto* pageLayout = new QHBoxLayout(page);
+        auto* grid = new ui::DBGrid;
+        grid->setDataSource(farms.get());
+        grid->setReadOnly(!editable);
+        auto* button = new QToolButton;
+        button->setFocusPolicy(Qt::TabFocus);
+        pageLayout->addWidget(grid);
+        pageLayout->addWidget(button);
+        tabs->addTab(page, QStringLiteral("Lista"));
+        auto* second = new QWidget;
+        auto* secondLayout = new QVBoxLayout(second);
+        auto* before = new QLineEdit;
+        auto* after = new QLineEdit;
+        auto* beside = new QToolButton;
+        beside->setFocusPolicy(Qt::TabFocus);
+        secondLayout->addWidget(before);
+        secondLayout->addWidget(beside);
+        secondLayout->addWidget(after);
+        tabs->addTab(second, QStringLiteral("Dados"));
+        ASSERT_TRUE(uitest::showActive(window));
+
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget() == button, !editable);
+        EXPECT_EQ(QApplication::focusWidget() == grid, editable);
+
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs->currentIndex(), 1);
+        tabs->setCurrentIndex(0);
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(tabs->currentIndex(), 1);
+
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), after) << "Enter passes the button by";
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), beside) << "Tab stops at it";
+    }
+}
+
+// A window activated while another one stands modal over it (the window manager's pick after an
+// outside viewer closed) hands the activation, and so the keys, to the modal window.
+TEST(WindowKeys, ActivatingAWindowUnderAModalOneActivatesTheModalOne) {
+    ui::Window owner;
+    auto* field = new QLineEdit(owner.content());
+    (void)field;
+    ASSERT_TRUE(uitest::showActive(owner));
+    ui::Window modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    auto* edit = new QLineEdit(modal.content());
+    modal.show();
+    QApplication::setActiveWindow(&modal);
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal.isActiveWindow(); }, 2000));
+
+    owner.activateWindow();
+    QApplication::setActiveWindow(&owner);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return modal.isActiveWindow(); }, 2000))
+        << "the keys go to the window the clerk is working in";
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    modal.hide();
 }
 
 }  // namespace
