@@ -5,6 +5,7 @@
 #include "db/Formats.h"
 #include "db/Query.h"
 #include "report/Report.h"
+#include "ui/ColumnTitles.h"
 #include "ui/DBGrid.h"
 #include "ui/ErrorRouting.h"
 #include "ui/FormatFloat.h"
@@ -12,7 +13,6 @@
 #include "ui/ToolButton.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace quaro {
 
@@ -42,22 +42,23 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                                          QStringLiteral("from quaro_fis.inconsistencia_contabilizacao i"),
                                          QStringLiteral("order by i.data,"), QStringLiteral("i.especie")});
 
-    DBGrid1 = new ui::DBGrid(content());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setColumns({{QStringLiteral("CODIGO_EMPRESA"), ui::tr(kContext, "Empresa"), 70},
-                         {QStringLiteral("DATA"), ui::tr(kContext, "Data"), 80},
-                         {QStringLiteral("CHAVE"), ui::tr(kContext, "Chave"), 80},
-                         {QStringLiteral("ESPECIE"), ui::tr(kContext, "Espécie"), 120},
-                         {QStringLiteral("DOCUMENTO"), ui::tr(kContext, "Documento"), 110},
-                         {QStringLiteral("DESCRICAO"), ui::tr(kContext, "Descrição"), 380}});
+    setupUi(content());
+    DBGrid1->setColumns({{QStringLiteral("CODIGO_EMPRESA"), QString(), 70},
+                         {QStringLiteral("DATA"), QString(), 80},
+                         {QStringLiteral("CHAVE"), QString(), 80},
+                         {QStringLiteral("ESPECIE"), QString(), 120},
+                         {QStringLiteral("DOCUMENTO"), QString(), 110},
+                         {QStringLiteral("DESCRICAO"), QString(), 380}});
     DBGrid1->setDataSource(Q_Inconsistencia);
-    L_Total = new QLabel(content());
-    L_Total->setObjectName(QStringLiteral("L_Total"));
-    auto* layout = new QVBoxLayout(content());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(DBGrid1, 1);
-    layout->addWidget(L_Total);
+    ui::bindColumnTitles(DBGrid1, kContext,
+                         {QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"),
+                          QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"),
+                          QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"),
+                          QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie"),
+                          QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento"),
+                          QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição")});
+    connect(&ui::languageDispatcher(), &ui::LanguageDispatcher::languageChanged, this,
+            [this] { atualizaTotal(); });
     connect(Q_Inconsistencia, &db::Query::opened, this, [this] { atualizaTotal(); });
     connect(Q_Inconsistencia, &db::Query::closed, this, [this] { atualizaTotal(); });
 

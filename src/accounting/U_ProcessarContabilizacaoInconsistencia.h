@@ -5,11 +5,10 @@
 // opens it when a database error carries the "CTB_ONLINE" tag; the window itself changes no data.
 
 #include "forms/C_Global_Form5.h"
+#include "ui_C_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QPointer>
 #include <memory>
-
-class QLabel;
 
 namespace db {
 class Query;
@@ -18,13 +17,14 @@ namespace report {
 class Report;
 }
 namespace ui {
-class DBGrid;
 class ToolButton;
-}  // namespace ui
+}
 
 namespace quaro {
 
-class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
+// The list and the row count under it come from C_ProcessarContabilizacaoInconsistencia.ui.
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5,
+                                                 public Ui::TF_ProcessarContabilizacaoInconsistencia {
     Q_OBJECT
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* owner = nullptr);
@@ -38,8 +38,6 @@ public:
     QString sPeriodoContabil;
 
     db::Query* Q_Inconsistencia = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
-    QLabel* L_Total = nullptr;
     ui::ToolButton* B_Imprime = nullptr;
     report::Report* ppReport1 = nullptr;
 

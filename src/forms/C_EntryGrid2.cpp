@@ -73,17 +73,9 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* owner, const char* context) : ui::Window(o
     ToolButton6 = addSeparator(QStringLiteral("ToolButton6"), 8);
     B_Sair = botao("B_Sair", "&Sair", "Fechar a tela");
 
-    const forms::MenuDaLista menu =
+    static_cast<forms::MenuDaLista&>(*this) =
         forms::montaMenuDaLista(*this, kContexto, {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print, B_Sair});
-    Novo1 = menu.Novo1;
-    Altera1 = menu.Altera1;
-    Exclui1 = menu.Exclui1;
-    N1 = menu.N1;
-    Filtro1 = menu.Filtro1;
-    Imprime1 = menu.Imprime1;
     Imprime1->setEnabled(false);
-    N2 = menu.N2;
-    Sair1 = menu.Sair1;
     N3 = addMenuSeparator(QStringLiteral("N3"));
     Permisses1 = addMenuItem(QStringLiteral("Permisses1"), "Permissões");
     forms::textoDoTemplate(Permisses1, kContexto, "Permissões");

@@ -11,6 +11,7 @@
 // The content area below the tool bar comes from C_EntryGrid2.ui (layoutConteudo, where the
 // derived window puts its grid).
 
+#include "ListWindowMenu.h"
 #include "ui/Window.h"
 #include "ui_C_EntryGrid2.h"
 
@@ -28,7 +29,7 @@ class ToolButton;
 
 namespace quaro {
 
-class TF_EntryGrid2 : public ui::Window, public Ui::TF_EntryGrid2 {
+class TF_EntryGrid2 : public ui::Window, public Ui::TF_EntryGrid2, public forms::MenuDaLista {
     Q_OBJECT
 public:
     // `context` is the derived window's translation context; the template's captions keep the
@@ -86,14 +87,6 @@ public:
     QWidget* ToolButton6 = nullptr;
     ui::ToolButton* B_Sair = nullptr;
 
-    QAction* Novo1 = nullptr;
-    QAction* Altera1 = nullptr;
-    QAction* Exclui1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* Filtro1 = nullptr;
-    QAction* Imprime1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* Sair1 = nullptr;
     QAction* N3 = nullptr;
     QAction* Permisses1 = nullptr;
 

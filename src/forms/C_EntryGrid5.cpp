@@ -85,16 +85,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const char* context) : ui::Window(o
                        static_cast<QWidget*>(B_Sair)})
         w->move(w->x() - B_Pesquisa_Principal->width(), w->y());
 
-    const forms::MenuDaLista menu =
+    static_cast<forms::MenuDaLista&>(*this) =
         forms::montaMenuDaLista(*this, kContexto, {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print, B_Sair});
-    Novo1 = menu.Novo1;
-    Altera1 = menu.Altera1;
-    Exclui1 = menu.Exclui1;
-    N1 = menu.N1;
-    Filtro1 = menu.Filtro1;
-    Imprime1 = menu.Imprime1;
-    N2 = menu.N2;
-    Sair1 = menu.Sair1;
 
     ui::onClick(B_Novo, this, &TF_EntryGrid5::B_NovoClick);
     ui::onClick(B_Altera, this, &TF_EntryGrid5::B_AlteraClick);

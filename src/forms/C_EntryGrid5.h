@@ -9,6 +9,7 @@
 // the template's first): FormShow, MainTableAfterOpen/AfterPost/AfterDelete, the clicks of
 // B_Novo, B_Altera and B_Exclui (which do nothing here), B_PrintClick, FormDestroy.
 
+#include "ListWindowMenu.h"
 #include "ui/Window.h"
 
 #include <QPointer>
@@ -25,7 +26,7 @@ class ToolButton;
 
 namespace quaro {
 
-class TF_EntryGrid5 : public ui::Window {
+class TF_EntryGrid5 : public ui::Window, public forms::MenuDaLista {
     Q_OBJECT
 public:
     // `context` is the derived window's translation context; the template's own captions keep
@@ -82,15 +83,6 @@ public:
     ui::ToolButton* B_Print = nullptr;
     QWidget* Template_Separator3 = nullptr;
     ui::ToolButton* B_Sair = nullptr;
-
-    QAction* Novo1 = nullptr;
-    QAction* Altera1 = nullptr;
-    QAction* Exclui1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* Filtro1 = nullptr;
-    QAction* Imprime1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* Sair1 = nullptr;
 
 protected:
     void shown() override;

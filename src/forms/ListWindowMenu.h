@@ -23,15 +23,16 @@ struct BotoesDaLista {
     ui::ToolButton* sair;
 };
 
+// The items, as the list templates name them (each template inherits them).
 struct MenuDaLista {
-    QAction* Novo1;
-    QAction* Altera1;
-    QAction* Exclui1;
-    QAction* N1;
-    QAction* Filtro1;
-    QAction* Imprime1;
-    QAction* N2;
-    QAction* Sair1;
+    QAction* Novo1 = nullptr;
+    QAction* Altera1 = nullptr;
+    QAction* Exclui1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Filtro1 = nullptr;
+    QAction* Imprime1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Sair1 = nullptr;
 };
 
 // Binds `alvo`'s text to a source text of the template's context `contexto`.

@@ -3,11 +3,11 @@
 #include "C_Print_Form5.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
+#include "ui/FormText.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -29,24 +29,8 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner) : TF_Consult_Form5(ow
     ui::bindText(B_Sair, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Sai&r"));
     b_detalhe->hide();
     b_imprime->hide();
-    const int top = 8;
-    auto* formato = new QLabel(content());
-    ui::bindText(formato, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Formato"));
-    formato->setGeometry(16, top, 120, 18);
-    cxComboFormaExportar = new QComboBox(content());
-    cxComboFormaExportar->setObjectName(QStringLiteral("cxComboFormaExportar"));
-    cxComboFormaExportar->addItems({text("Excel"), QStringLiteral("PDF")});
-    cxComboFormaExportar->setGeometry(16, top + 20, 145, 24);
-    auto* rotulo = new QLabel(content());
-    ui::bindText(rotulo, "text", kContext, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Caminho"));
-    rotulo->setGeometry(16, top + 52, 120, 18);
-    caminho = new QLineEdit(content());
-    caminho->setObjectName(QStringLiteral("caminho"));
-    caminho->setGeometry(16, top + 72, 420, 24);
-    b_arquivo = new QToolButton(content());
-    b_arquivo->setObjectName(QStringLiteral("b_arquivo"));
-    b_arquivo->setText(QStringLiteral("..."));
-    b_arquivo->setGeometry(440, top + 72, 30, 24);
+    setupUi(content());
+    ui::followLanguage(*this, content());
     resize(489, 168 + 41);
 
     print_ = std::make_unique<TF_Print_Form5>(this);

@@ -5,14 +5,10 @@
 // The window stays open after an export.
 
 #include "C_Consult_Form5.h"
+#include "ui_C_RelatorioExportar.h"
 
 #include <QPointer>
 #include <memory>
-
-class QComboBox;
-class QLineEdit;
-class QLabel;
-class QToolButton;
 
 namespace db {
 class Query;
@@ -25,7 +21,8 @@ namespace quaro {
 
 class TF_Print_Form5;
 
-class TF_RelatorioExportar : public TF_Consult_Form5 {
+// The format and path fields come from C_RelatorioExportar.ui.
+class TF_RelatorioExportar : public TF_Consult_Form5, public Ui::TF_RelatorioExportar {
     Q_OBJECT
 public:
     explicit TF_RelatorioExportar(QWidget* owner = nullptr);
@@ -38,9 +35,6 @@ public:
     void b_arquivoClick();
     void B_SalvarClick();
 
-    QComboBox* cxComboFormaExportar = nullptr;
-    QLineEdit* caminho = nullptr;
-    QToolButton* b_arquivo = nullptr;
     TF_Print_Form5* printForm() const { return print_.get(); }
 
 protected:

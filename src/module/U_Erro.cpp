@@ -5,17 +5,15 @@
 #include "db/Query.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
-#include "ui/LanguageDispatcher.h"
+#include "ui/FormText.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
-#include <QToolButton>
 #include <exception>
 #include <memory>
 
@@ -57,49 +55,21 @@ QString textoInformacoesTecnicas(const QString& mensagemExibida, const QString& 
 
 TF_Erro::TF_Erro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(ui::tr("TF_Erro", "Mensagem"));
+    setupUi(this);
+    ui::followLanguage(*this, this);
     setFixedSize(479, 208);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(rect());
     Image1->setPixmap(backgroundPicture(size()));
-
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(164, 14, 53, 57);
-    Image2->setAlignment(Qt::AlignCenter);
     Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(159, 71, 305, 90);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setReadOnly(true);
-    Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { color: navy; background: white; }"));
-    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setCursor(Qt::PointingHandCursor);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton1->setGeometry(270, 169, 100, 25);
-    SpeedButton1->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
-
+    // The memo's menu: copying the technical information, and closing (Enter) anywhere in the dialog.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->addAction(ui::tr("TF_Erro", "Copiar informações técnicas"));
-    Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    Fechar1 = PopupMenu1->addAction(ui::tr("TF_Erro", "Fechar"));
-    Fechar1->setObjectName(QStringLiteral("Fechar1"));
-    Fechar1->setShortcut(QKeySequence(Qt::Key_Return));
-    Fechar1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    PopupMenu1->addAction(Copiarinformaestcnicas1);
+    PopupMenu1->addAction(Fechar1);
     addAction(Fechar1);
 
     ui::onClick(SpeedButton1, this, &TF_Erro::SpeedButton1Click);

@@ -2,18 +2,17 @@
 // The module's one error dialog: every error that escapes an event handler ends here. It shows
 // the database's translation of the raw message and keeps the raw text for support.
 
+#include "ui_C_Erro.h"
+
 #include <QDialog>
 #include <QString>
 
-class QLabel;
-class QPlainTextEdit;
 class QMenu;
-class QAction;
-class QToolButton;
 
 namespace quaro {
 
-class TF_Erro : public QDialog {
+// The card, the icon, the message, the button and the menu's items come from C_Erro.ui.
+class TF_Erro : public QDialog, public Ui::TF_Erro {
     Q_OBJECT
 public:
     explicit TF_Erro(QWidget* owner = nullptr);
@@ -26,13 +25,7 @@ public:
 
     QString sMensagemTecnica;
 
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QAction* Copiarinformaestcnicas1 = nullptr;
-    QAction* Fechar1 = nullptr;
 
 private:
     QString mensagemDoBanco(const QString& message);

@@ -9,19 +9,16 @@
 #include "ui/ControlHelpers.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
+#include "ui/FormText.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
 
 #include <QAction>
-#include <QGridLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTableView>
-#include <QVBoxLayout>
-#include <limits>
 
 namespace quaro {
 namespace {
@@ -88,62 +85,18 @@ TF_CEP::TF_CEP(QWidget* owner) : TF_Global_Form5(owner, kContexto) {
 TF_CEP::~TF_CEP() = default;
 
 void TF_CEP::montaTela() {
-    auto* conteudo = new QVBoxLayout(content());
+    setupUi(content());
+    ui::followLanguage(*this, content());
     pintaBranco(content());
-
-    auto* painel = new QWidget(content());
-    painel->setObjectName(QStringLiteral("Panel1"));
-    auto* grade = new QGridLayout(painel);
-    const auto rotulo = [&](const char* texto, QWidget* controle, int linha, int coluna) {
-        auto* l = new QLabel(painel);
-        ui::bindText(l, "text", kContexto, texto);
-        l->setBuddy(controle);
-        grade->addWidget(l, linha, coluna);
-        grade->addWidget(controle, linha, coluna + 1);
-    };
-    const auto edicao = [&](const char* nome) {
-        auto* e = new QLineEdit(painel);
-        e->setObjectName(QString::fromLatin1(nome));
-        forcaMaiusculas(e);
-        return e;
-    };
-    edtMunic = edicao("edtMunic");
-    edtUf = edicao("edtUf");
-    edtEnd = edicao("edtEnd");
-    edtBairro = edicao("edtBairro");
-    spnLimite = new QSpinBox(painel);
-    spnLimite->setObjectName(QStringLiteral("spnLimite"));
-    spnLimite->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    spnLimite->setValue(30);
-    rotulo("Município", edtMunic, 0, 0);
-    rotulo("UF", edtUf, 0, 2);
-    rotulo("Endereço", edtEnd, 1, 0);
-    rotulo("Bairro", edtBairro, 1, 2);
-    rotulo("Limitar ao máximo", spnLimite, 2, 0);
-    grade->setColumnStretch(1, 3);
-    grade->setColumnStretch(3, 2);
-    conteudo->addWidget(painel);
-
-    lblResultados = new QLabel(content());
-    lblResultados->setObjectName(QStringLiteral("lblResultados"));
-    ui::bindText(lblResultados, "text", kContexto, "Resultados");
-    conteudo->addWidget(lblResultados);
+    for (QLineEdit* e : {edtMunic, edtUf, edtEnd, edtBairro}) forcaMaiusculas(e);
 
     cdsResultado = new ResultadosCep(kContexto, this);
     cdsResultado->setObjectName(QStringLiteral("cdsResultado"));
-    DBGrid1 = new QTableView(content());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(cdsResultado);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setColumnWidth(ResultadosCep::Cep, 80);
     DBGrid1->setColumnWidth(ResultadosCep::Endereco, 220);
     DBGrid1->setColumnWidth(ResultadosCep::Bairro, 120);
     DBGrid1->setColumnWidth(ResultadosCep::Municipio, 130);
-    conteudo->addWidget(DBGrid1, 1);
 
     // The grid's context menu; its shortcuts act while the grid has the focus.
     PopupMenu1 = new QMenu(DBGrid1);

@@ -11,15 +11,12 @@
 // holds the last code found.
 
 #include "forms/C_Global_Form5.h"
+#include "ui_C_CEP.h"
 
 #include <QString>
 
 class QAction;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QSpinBox;
-class QTableView;
 
 namespace db {
 class Query;
@@ -40,7 +37,8 @@ struct TDadosCEP {
     QString Bairro;
 };
 
-class TF_CEP : public TF_Global_Form5 {
+// The search panel, the result count's caption and the result list come from C_CEP.ui.
+class TF_CEP : public TF_Global_Form5, public Ui::TF_CEP {
     Q_OBJECT
 public:
     // Results of Consulta and Pesquisa.
@@ -75,14 +73,7 @@ public:
     void B_LocalizaClick();
     void DBGrid1DblClick();
 
-    // --- controls ---
-    QLineEdit* edtMunic = nullptr;
-    QLineEdit* edtUf = nullptr;
-    QLineEdit* edtEnd = nullptr;
-    QLineEdit* edtBairro = nullptr;
-    QSpinBox* spnLimite = nullptr;
-    QLabel* lblResultados = nullptr;
-    QTableView* DBGrid1 = nullptr;
+    // --- controls (the form's; the list and the menus are set up in code) ---
     ResultadosCep* cdsResultado = nullptr;  // the result list, recreated by every search
     ui::ToolButton* B_OK = nullptr;
     ui::ToolButton* B_Cancela = nullptr;

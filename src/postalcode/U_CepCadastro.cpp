@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/ErrorRouting.h"
+#include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
 
 #include <QAction>
@@ -40,7 +41,7 @@ db::UpdateSql Upd_Cep() {
 
 TF_CepCadastro::TF_CepCadastro(QWidget* owner) : TF_EntryGrid2(owner, "TF_CepCadastro") {
     setObjectName(QStringLiteral("F_CepCadastro"));
-    setWindowTitle(text("Cep"));
+    ui::bindText(this, "windowTitle", translationContext(), "Cep");
 
     Q_Cep = new db::Query(this);
     Q_Cep->setObjectName(QStringLiteral("Q_Cep"));

@@ -18,7 +18,7 @@ namespace quaro {
 TF_CepCadastroDetalhe::TF_CepCadastroDetalhe(QWidget* owner)
     : TF_DetailGrid2(owner, "TF_CepCadastroDetalhe") {
     setObjectName(QStringLiteral("F_CepCadastroDetalhe"));
-    setWindowTitle(text("Detalhes Cep"));
+    ui::bindText(this, "windowTitle", translationContext(), "Detalhes Cep");
     setupUi(content());
     ui::followLanguage(*this, content());
     ui::onClick(b_cep, this, &TF_CepCadastroDetalhe::b_cepClick);

@@ -4,29 +4,18 @@
 // property list. Behaviour lives in TF_PropriedadeRural.
 
 #include "forms/C_EntryGrid5.h"
-
-class QLabel;
-class QLineEdit;
-class QToolButton;
-
-namespace ui {
-class DBLabel;
-}
+#include "ui_C_PropriedadeRural.h"
 
 namespace quaro {
 
-class TCF_PropriedadeRural : public TF_EntryGrid5 {
+// The producer panel and the list below the tool bar come from C_PropriedadeRural.ui, whose texts
+// are those of the window's context (TF_PropriedadeRural).
+class TCF_PropriedadeRural : public TF_EntryGrid5, public Ui::TCF_PropriedadeRural {
     Q_OBJECT
 public:
     explicit TCF_PropriedadeRural(QWidget* owner = nullptr);
 
     ui::ToolButton* B_Bloquear = nullptr;
-    QWidget* Panel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QToolButton* SpeedButton12 = nullptr;
-    ui::DBLabel* DBText1 = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
 };
 
 }  // namespace quaro

@@ -10,6 +10,7 @@
 #include "db/Query.h"
 #include "forms/C_DetailGrid5.h"
 #include "search/C_PesquisaGlobal5.h"
+#include "ui/ColumnTitles.h"
 #include "ui/ControlHelpers.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLabel.h"
@@ -62,14 +63,23 @@ TF_PropriedadeRural::TF_PropriedadeRural(QWidget* owner) : TCF_PropriedadeRural(
     DBText1->setDataSource(Q_Entidade);
     DBText1->setDataField(QStringLiteral("NOME"));
 
-    DBGrid1->setColumns({{QStringLiteral("ID_PROPRIEDADE_RURAL"), ui::tr(kContexto, "Código"), 69},
-                         {QStringLiteral("Inscrição Produtor"), ui::tr(kContexto, "Inscrição Produtor"), 159},
-                         {QStringLiteral("Nome"), ui::tr(kContexto, "Nome"), 269},
-                         {QStringLiteral("Cidade"), ui::tr(kContexto, "Cidade"), 199},
-                         {QStringLiteral("Bairro"), ui::tr(kContexto, "Bairro"), 189},
-                         {QStringLiteral("UF"), ui::tr(kContexto, "UF"), 29},
-                         {QStringLiteral("Distancia KM"), ui::tr(kContexto, "Distância KM"), 77}});
+    DBGrid1->setColumns({{QStringLiteral("ID_PROPRIEDADE_RURAL"), QString(), 69},
+                         {QStringLiteral("Inscrição Produtor"), QString(), 159},
+                         {QStringLiteral("Nome"), QString(), 269},
+                         {QStringLiteral("Cidade"), QString(), 199},
+                         {QStringLiteral("Bairro"), QString(), 189},
+                         {QStringLiteral("UF"), QString(), 29},
+                         {QStringLiteral("Distancia KM"), QString(), 77}});
     DBGrid1->setDataSource(MainTable);
+    ui::bindColumnTitles(
+        DBGrid1, kContexto,
+        {QT_TRANSLATE_NOOP("TF_PropriedadeRural", "Código"), nullptr,
+         QT_TRANSLATE_NOOP("TF_PropriedadeRural", "Nome"), QT_TRANSLATE_NOOP("TF_PropriedadeRural", "Cidade"),
+         QT_TRANSLATE_NOOP("TF_PropriedadeRural", "Bairro"), QT_TRANSLATE_NOOP("TF_PropriedadeRural", "UF"),
+         QT_TRANSLATE_NOOP("TF_PropriedadeRural", "Distância KM")});
+    traduzTituloInscricao();
+    connect(&ui::languageDispatcher(), &ui::LanguageDispatcher::languageChanged, this,
+            [this] { traduzTituloInscricao(); });
     // The selected row is written white (DBGrid1DrawColumnCell): the whole row carries the
     // selection colour, or its other cells would be white on white.
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -113,6 +123,11 @@ void TF_PropriedadeRural::FormDestroy() {
     TF_EntryGrid5::FormDestroy();
 }
 
+void TF_PropriedadeRural::traduzTituloInscricao() {
+    DBGrid1->setColumnTitle(
+        1, nomenclaturaInscricao_.isEmpty() ? ui::tr(kContexto, tituloInscricao_) : nomenclaturaInscricao_);
+}
+
 void TF_PropriedadeRural::FormShow() {
     TF_EntryGrid5::FormShow();
     {
@@ -128,17 +143,15 @@ void TF_PropriedadeRural::FormShow() {
     Q_ConfigQuaro->close();
     Q_ConfigQuaro->open();
 
-    QString titulo = NomenclaturaInscricao();
-    if (titulo.isEmpty()) {
-        const bool inscricaoEstadual =
-            MainTable->isActive() && !MainTable->isEmpty() &&
-            MainTable->fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("F") &&
-            !MainTable->fieldByName(QStringLiteral("POSSUI_CNPJ")).isNull() &&
-            MainTable->fieldByName(QStringLiteral("POSSUI_CNPJ")).asFloat() == 1;
-        titulo = inscricaoEstadual ? ui::tr(kContexto, "Inscrição Estadual")
-                                   : ui::tr(kContexto, "Inscrição Produtor");
-    }
-    DBGrid1->setColumnTitle(1, titulo);
+    nomenclaturaInscricao_ = NomenclaturaInscricao();
+    const bool inscricaoEstadual =
+        MainTable->isActive() && !MainTable->isEmpty() &&
+        MainTable->fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("F") &&
+        !MainTable->fieldByName(QStringLiteral("POSSUI_CNPJ")).isNull() &&
+        MainTable->fieldByName(QStringLiteral("POSSUI_CNPJ")).asFloat() == 1;
+    tituloInscricao_ = inscricaoEstadual ? QT_TRANSLATE_NOOP("TF_PropriedadeRural", "Inscrição Estadual")
+                                         : QT_TRANSLATE_NOOP("TF_PropriedadeRural", "Inscrição Produtor");
+    traduzTituloInscricao();
 
     B_Novo->setEnabled(false);
     Novo1->setEnabled(false);

@@ -100,6 +100,11 @@ private:
     QVariant UltimoTipoBloqueio();
     void MostraSituacaoNoBotao(bool propriedadeBloqueada);
     void MostraSituacaoNaLista(const QVariant& tipo);
+    // The registration column's title: as the configuration names it (written there), or by the
+    // producer's kind in the active language.
+    void traduzTituloInscricao();
+    QString nomenclaturaInscricao_;
+    const char* tituloInscricao_ = "Inscrição Produtor";
     bool saindoDoCodigo_ = false;
     // The report window, created and released with this window (F_RPropriedadeRural names it).
     QPointer<TF_RPropriedadeRural> relatorio_;

@@ -72,7 +72,7 @@ QStringList itens(const QListWidget* lista) {
 
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* owner) : ui::Window(owner, "TF_FiltroGlobal") {
     setObjectName(QStringLiteral("F_FiltroGlobal"));
-    setWindowTitle(text("Filtro"));
+    ui::bindText(this, "windowTitle", translationContext(), "Filtro");
     setModal(true);
     B_OK = addButton(QStringLiteral("B_OK"), "&OK", "");
     B_Cancela = addButton(QStringLiteral("B_Cancela"), "&Cancela", "");

@@ -80,7 +80,7 @@ void defineParametros(db::Query& q, const QVariantList& valores) {
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner) : ui::Window(owner, "TF_FiltroGlobal2") {
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
-    setWindowTitle(text("Filtro"));
+    ui::bindText(this, "windowTitle", translationContext(), "Filtro");
     setModal(true);
     resize(602, 309 + 37);
     B_OK = addButton(QStringLiteral("B_OK"), "&OK", "");

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,7 +26,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* owner)
     B_Pesquisa = new QPushButton(Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
     ui::bindText(B_Pesquisa, "text", translationContext(), "&Pesquisar");
-    painelLayout_->insertWidget(3, B_Pesquisa);
+    painel->insertWidget(3, B_Pesquisa);
     Pesquisar1 = addMenuItem(QStringLiteral("Pesquisar1"), "&Pesquisar", QKeySequence(Qt::Key_F3));
     addMenuSeparator(QStringLiteral("N1"));
     OK1 = addMenuItem(QStringLiteral("OK1"), "OK", QKeySequence(), B_OK);

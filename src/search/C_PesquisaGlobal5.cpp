@@ -74,13 +74,7 @@ void TF_PesquisaGlobal5::shown() {
 }
 
 bool TF_PesquisaGlobal5::enterPressed(QWidget* focus) {
-    if (focus == Word_Search) {
-        if (pesquisa())
-            DBGrid1->setFocus();
-    } else {
-        B_OK->click();
-    }
-    return true;
+    return enterGeracao5(focus, [this] { return pesquisa(); });
 }
 
 }  // namespace quaro

@@ -6,17 +6,15 @@
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
-#include "ui/LanguageDispatcher.h"
+#include "ui/FormText.h"
 #include "ui/ToolButton.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace quaro {
 namespace {
@@ -28,37 +26,22 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
     montaBarraGeracao5(B_Localiza, Localizar1);
 
-    // The activity panel sits between the search text and the case radios.
-    pnlAtivo = new QWidget(Panel1);
-    pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
-    auto* ativo = new QVBoxLayout(pnlAtivo);
-    ativo->setContentsMargins(0, 0, 0, 0);
-    chkAtivos = new QCheckBox(pnlAtivo);
-    chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
-    ui::bindText(chkAtivos, "text", translationContext(), "Ativos");
-    chkAtivos->setChecked(true);
-    chkInativos = new QCheckBox(pnlAtivo);
-    chkInativos->setObjectName(QStringLiteral("chkInativos"));
-    ui::bindText(chkInativos, "text", translationContext(), "Inativos");
-    ativo->addWidget(chkAtivos);
-    ativo->addWidget(chkInativos);
-    painelLayout_->insertWidget(3, pnlAtivo);
-
-    pnlMultiplasSelecao = new QWidget(content());
-    pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
-    auto* multiplas = new QHBoxLayout(pnlMultiplasSelecao);
-    const auto botao = [&](const char* nome, const char* legenda) {
-        auto* b = new QPushButton(pnlMultiplasSelecao);
-        b->setObjectName(QString::fromLatin1(nome));
-        ui::bindText(b, "text", translationContext(), legenda);
-        ui::bindText(b, "toolTip", translationContext(), legenda);
-        multiplas->addWidget(b);
-        return b;
-    };
-    B_SelecionarTodos = botao("B_SelecionarTodos", "Selecionar Todos");
-    B_DesmarcarTodos = botao("B_DesmarcarTodos", "Desmarcar Todos");
-    B_InverterSelecao = botao("B_InverterSelecao", "Inverter Seleção");
-    conteudo_->addWidget(pnlMultiplasSelecao);
+    // The activity panel and the selection buttons come from C_PesquisaGlobal5Report.ui; they take
+    // their places in the search panel (between the search text and the case radios) and under the
+    // grid. The form's own root stays behind, hidden and empty, to retranslate them.
+    auto* partes = new QWidget(content());
+    partes->hide();
+    partes_.setupUi(partes);
+    ui::followLanguage(partes_, partes);
+    pnlAtivo = partes_.pnlAtivo;
+    chkAtivos = partes_.chkAtivos;
+    chkInativos = partes_.chkInativos;
+    pnlMultiplasSelecao = partes_.pnlMultiplasSelecao;
+    B_SelecionarTodos = partes_.B_SelecionarTodos;
+    B_DesmarcarTodos = partes_.B_DesmarcarTodos;
+    B_InverterSelecao = partes_.B_InverterSelecao;
+    painel->insertWidget(3, pnlAtivo);
+    conteudo->addWidget(pnlMultiplasSelecao);
 
     Query->setCachedUpdates(true);
     Query->setUpdateSql(db::UpdateSql{{QStringLiteral("/* somente em memória */")},
@@ -253,13 +236,7 @@ void TF_PesquisaGlobal5Report::DBGrid1DblClick() {
 }
 
 bool TF_PesquisaGlobal5Report::enterPressed(QWidget* focus) {
-    if (focus == Word_Search) {
-        if (pesquisa())
-            DBGrid1->setFocus();
-    } else {
-        B_OK->click();
-    }
-    return true;
+    return enterGeracao5(focus, [this] { return pesquisa(); });
 }
 
 }  // namespace quaro

@@ -7,6 +7,7 @@
 // go back to their defaults after every call.
 
 #include "WordSearchDialog.h"
+#include "ui_C_PesquisaGlobal5Report.h"
 
 #include <QVariant>
 #include <optional>
@@ -62,6 +63,7 @@ private:
     void marca(int modo);  // 1 tick, 0 untick, -1 invert
     QStringList resultado();
 
+    Ui::TF_PesquisaGlobal5Report partes_;  // the activity panel and the selection buttons
     QString campoAtivo_;
 };
 

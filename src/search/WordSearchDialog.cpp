@@ -4,15 +4,13 @@
 #include "ui/DBGrid.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorRouting.h"
+#include "ui/FormText.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/ToolButton.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace quaro {
 
@@ -50,51 +48,27 @@ WordSearchDialog::WordSearchDialog(QWidget* owner, const char* context, const QS
     B_OK = addButton(QStringLiteral("B_OK"), "&OK", "");
     B_Cancela = addButton(QStringLiteral("B_Cancela"), "&Cancela", "");
 
-    conteudo_ = new QVBoxLayout(content());
-    conteudo_->setContentsMargins(0, 0, 0, 0);
-    Panel1 = new QWidget(content());
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    painelLayout_ = new QHBoxLayout(Panel1);
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    // The operators read in the clerk's language; the search takes the item's data, the operator.
-    for (const QString& operador : operadores)
-        ComboBox2->addItem(ui::tr(context, operador.toUtf8().constData()), operador);
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    auto* caixa = new QWidget(Panel1);
-    auto* radios = new QVBoxLayout(caixa);
-    radios->setContentsMargins(0, 0, 0, 0);
-    radios->setSpacing(0);
-    const auto radio = [&](const char* nome, const char* legenda) {
-        auto* r = new QRadioButton(caixa);
-        r->setObjectName(QString::fromLatin1(nome));
-        r->setText(text(legenda));
-        radios->addWidget(r);
-        return r;
-    };
-    RadioMaiuscula = radio("RadioMaiuscula", "&Maiúsculas");
-    RadioMinuscula = radio("RadioMinuscula", "Mi&núsculas");
-    RadioIdentico = radio("RadioIdentico", "&Idêntico");
-    RadioMaiuscula->setChecked(true);
-    painelLayout_->addWidget(ComboBox1);
-    painelLayout_->addWidget(ComboBox2);
-    painelLayout_->addWidget(Word_Search, 1);
-    painelLayout_->addWidget(caixa);
-    conteudo_->addWidget(Panel1);
+    setupUi(content());
+    ui::followLanguage(*this, content());
+    // The operators read in the clerk's language, now and after every change of it; the search
+    // takes the item's data, the operator.
+    for (const QString& operador : operadores) ComboBox2->addItem(operador, operador);
+    traduzOperadores();
+    connect(&ui::languageDispatcher(), &ui::LanguageDispatcher::languageChanged, this,
+            [this] { traduzOperadores(); });
 
-    DBGrid1 = new ui::DBGrid(content());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(Query);
     DBGrid1->setTitlesBold(true);
-    conteudo_->addWidget(DBGrid1, 1);
 
     ui::onClick(B_OK, this, &WordSearchDialog::B_OKClick);
     ui::onClick(B_Cancela, this, &WordSearchDialog::B_CancelaClick);
     connect(DBGrid1, &ui::DBGrid::titleClicked, this,
             ui::guardedSlot([this](const QString& campo) { DBGrid1TitleClick(campo); }));
+}
+
+void WordSearchDialog::traduzOperadores() {
+    for (int i = 0; i < ComboBox2->count(); ++i)
+        ComboBox2->setItemText(i, text(ComboBox2->itemData(i).toString().toUtf8().constData()));
 }
 
 void WordSearchDialog::B_OKClick() {
@@ -132,6 +106,16 @@ WordSearchDialog::Unico WordSearchDialog::confirmaUnico() {
     }
     confirma();
     return Unico::Confirmado;
+}
+
+bool WordSearchDialog::enterGeracao5(QWidget* focus, const std::function<bool()>& pesquisa) {
+    if (focus == Word_Search) {
+        if (pesquisa())
+            DBGrid1->setFocus();
+    } else {
+        B_OK->click();
+    }
+    return true;
 }
 
 void WordSearchDialog::confirma() {

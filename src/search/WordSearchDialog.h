@@ -6,27 +6,25 @@
 
 #include "SearchSql.h"
 #include "ui/Window.h"
+#include "ui_WordSearchDialog.h"
 
 #include <QStringList>
+#include <functional>
 
 class QAction;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
-class QHBoxLayout;
-class QVBoxLayout;
 
 namespace db {
 class Query;
 }
 namespace ui {
-class DBGrid;
 class ToolButton;
-}  // namespace ui
+}
 
 namespace quaro {
 
-class WordSearchDialog : public ui::Window {
+// The search panel and the grid below the tool bar come from WordSearchDialog.ui; its texts are
+// those of the derived window's context.
+class WordSearchDialog : public ui::Window, public Ui::WordSearchDialog {
     Q_OBJECT
 public:
     QString Predicado(const QString& operador, const QString& valor) const {
@@ -39,22 +37,15 @@ public:
     void DBGrid1TitleClick(const QString& campo);
 
     db::Query* Query = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
     ui::ToolButton* B_OK = nullptr;
     ui::ToolButton* B_Cancela = nullptr;
-    QWidget* Panel1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QLineEdit* Word_Search = nullptr;
-    QRadioButton* RadioMaiuscula = nullptr;
-    QRadioButton* RadioMinuscula = nullptr;
-    QRadioButton* RadioIdentico = nullptr;
     ui::ToolButton* B_Tabela = nullptr;  // hidden, without action
     QAction* OK1 = nullptr;
     QAction* Cancela1 = nullptr;
     int Tag = 0;
 
 protected:
+    // The operators are source texts of `context`; the search takes the operator itself.
     WordSearchDialog(QWidget* owner, const char* context, const QStringList& operadores);
 
     // The operators of the generation-5 dialogs' search panel.
@@ -71,6 +62,9 @@ protected:
     // two or more leave the query on its first row.
     enum class Unico { Vazio, Confirmado, Varios };
     Unico confirmaUnico();
+    // Generation 5's Enter: in the search text it searches (`pesquisa`, true when the search left
+    // the list open: the focus then goes to the grid); anywhere else it confirms. Used up always.
+    bool enterGeracao5(QWidget* focus, const std::function<bool()>& pesquisa);
     // Closes the dialog with OK; outside a modal run it marks the coming run as confirmed.
     void confirma();
     // Runs the window modally, unless it was confirmed before it showed.
@@ -83,9 +77,11 @@ protected:
     // Runs the dialog: the chosen row's field (1-based), or null when cancelled or empty.
     QVariant escolhe(int ResultField);
 
-    QHBoxLayout* painelLayout_ = nullptr;  // Panel1's row, for dialogs that add to it
-    QVBoxLayout* conteudo_ = nullptr;
     bool confirmadoAntes_ = false;
+
+private:
+    // The operator list's items in the active language.
+    void traduzOperadores();
 };
 
 }  // namespace quaro

@@ -17,8 +17,17 @@ DBRadioGroup::DBRadioGroup(const QString& caption, QWidget* parent)
 }
 
 void DBRadioGroup::setItems(const QStringList& captions) {
+    const bool sameCount = captions.size() == items_.size();
     items_ = captions;
-    rebuild();
+    if (!sameCount) {
+        rebuild();
+        return;
+    }
+    // New captions for the same items (a language change): the buttons, their choice and the
+    // focus stay.
+    for (int i = 0; i < int(items_.size()); ++i)
+        if (QAbstractButton* b = group_.button(i))
+            b->setText(items_.at(i));
 }
 
 void DBRadioGroup::setValues(const QStringList& values) {

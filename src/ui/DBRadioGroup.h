@@ -33,6 +33,7 @@ public:
     QString dataField() const { return link_.fieldName(); }
     FieldLink& link() { return link_; }
 
+    // Captions of the items; new captions for as many items keep the buttons and the choice.
     void setItems(const QStringList& captions);
     QStringList items() const { return items_; }
     void setValues(const QStringList& values);

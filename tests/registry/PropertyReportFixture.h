@@ -5,6 +5,7 @@
 // a layout and returns every page the preview holds.
 
 #include "CapturedErrors.h"
+#include "PopplerTools.h"
 #include "RegistryFixture.h"
 
 #include "base/ModuleObjects.h"
@@ -149,12 +150,6 @@ protected:
     std::optional<testing_support::CapturedErrors> erros;
 };
 
-// Runs a poppler tool and returns what it wrote.
-inline QString runTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    EXPECT_TRUE(p.waitForFinished(30000)) << program.toStdString() << " must be installed (poppler-utils)";
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testing_support::runTool;
 
 }  // namespace registry_test

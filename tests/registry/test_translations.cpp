@@ -1,13 +1,17 @@
 // Every text a clerk reads comes in the chosen language: the catalogues are complete and finished,
 // and every window of the module, built in Spanish and in English, shows no caption, hint, tab,
 // column title, item or title left as its Portuguese source, and asks the dispatcher for no text
-// its catalogues lack. The report layouts' captions are held to the same.
+// its catalogues lack. The report layouts' captions are held to the same. Windows built before the
+// host hands the session's language over (the module's own dialogs are built when it loads) show
+// that language all the same.
 
 #include "ModuleWindows.h"
 #include "RegistryFixture.h"
 #include "accounting/U_ProcessarContabilizacaoInconsistencia.h"
+#include "base/ModuleObjects.h"
 #include "forms/U_Preview.h"
 #include "forms/U_RelatorioExportar.h"
+#include "module/ModuleLifecycle.h"
 #include "module/U_Erro.h"
 #include "monitoring/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "postalcode/U_CEP.h"
@@ -289,6 +293,74 @@ TEST_F(TranslationTest, EveryWindowAndReportShowsItsTextsInSpanishAndEnglish) {
         ui::languageDispatcher().clearMissingTexts();
         const Textos traduzidos = tudo();
         EXPECT_EQ(traduzidos.keys(), emPortugues.keys()) << "the same texts in every language";
+        const QStringList faltam = semTraducao(emPortugues, traduzidos, iguaisNaTraducao(idioma));
+        EXPECT_TRUE(faltam.isEmpty()) << "left in Portuguese:\n"
+                                      << faltam.join(QLatin1Char('\n')).toStdString();
+        const QStringList semCatalogo = ui::languageDispatcher().missingTexts();
+        EXPECT_TRUE(semCatalogo.isEmpty()) << "not in the catalogues:\n"
+                                           << semCatalogo.join(QLatin1Char('\n')).toStdString();
+    }
+    ui::languageDispatcher().setLanguage(1);
+}
+
+// The module's own dialogs, built when it loads, and every other window built before the language
+// changes, read after the host's hand-off (or the change) in the session's language.
+class HandOffTranslationTest : public TranslationTest {
+protected:
+    // The texts of the module's dialogs and of `outras`, the module's dialogs under their own names.
+    static Textos textosDoModulo(const std::vector<std::unique_ptr<QWidget>>& outras, QWidget& navegacao) {
+        Textos t;
+        const QList<QWidget*> doModulo{F_PesquisaGlobal.data(), F_PesquisaGlobal2.data(),
+                                       F_PesquisaGlobal5.data(), F_PesquisaGlobal5Report.data(),
+                                       F_Erro.data()};
+        for (QWidget* w : doModulo) {
+            const Textos deste = textosDe(*w);
+            for (auto it = deste.cbegin(); it != deste.cend(); ++it)
+                t.insert(QStringLiteral("modulo/") + it.key(), it.value());
+        }
+        for (const auto& w : outras) t.insert(textosDe(*w));
+        t.insert(textosDe(navegacao));
+        return t;
+    }
+};
+
+TEST_F(HandOffTranslationTest, WindowsBuiltBeforeTheHostHandsTheLanguageOverShowThatLanguage) {
+    ui::languageDispatcher().setLanguage(1);
+    Textos emPortugues;
+    {
+        const auto outras = outrasJanelas();
+        janela = abreJanela();
+        emPortugues = textosDoModulo(outras, *janela);
+        janela.reset();
+    }
+    for (const int idioma : {2, 3}) {
+        SCOPED_TRACE(idioma);
+        // The host starts the module, then hands its session over with the clerk's language.
+        quaro::LibExit();
+        ui::languageDispatcher().setLanguage(1);
+        database.exec(QStringLiteral("insert into quaro.quaro_session (name, c_value, n_value) "
+                                     "values ('*BDE*LANGUAGE', :c, 1)"),
+                      {{QStringLiteral("c"), QString::number(idioma)}});
+        quaro::CarregaModulo();
+        quaro::DBSync(database.handle());
+        ASSERT_EQ(ui::languageDispatcher().language(), idioma);
+        // Every other window built in Portuguese too, then the language changes under it.
+        ui::languageDispatcher().setLanguage(1);
+        const auto outras = outrasJanelas();
+        janela = abreJanela();
+        ui::languageDispatcher().setLanguage(idioma);
+        ui::languageDispatcher().clearMissingTexts();
+        const Textos traduzidos = textosDoModulo(outras, *janela);
+        janela.reset();
+        QStringList soNumOuNoOutro;
+        for (const QString& onde : emPortugues.keys())
+            if (!traduzidos.contains(onde))
+                soNumOuNoOutro << QStringLiteral("only in Portuguese: ") + onde;
+        for (const QString& onde : traduzidos.keys())
+            if (!emPortugues.contains(onde))
+                soNumOuNoOutro << QStringLiteral("only translated: ") + onde;
+        EXPECT_TRUE(soNumOuNoOutro.isEmpty()) << "the same texts in every language:\n"
+                                              << soNumOuNoOutro.join(QLatin1Char('\n')).toStdString();
         const QStringList faltam = semTraducao(emPortugues, traduzidos, iguaisNaTraducao(idioma));
         EXPECT_TRUE(faltam.isEmpty()) << "left in Portuguese:\n"
                                       << faltam.join(QLatin1Char('\n')).toStdString();

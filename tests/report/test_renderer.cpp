@@ -21,7 +21,7 @@
 #include <optional>
 
 using namespace report;
-using report_test::runTool;
+using testing_support::runTool;
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include <QTimer>
 
 using namespace report;
-using report_test::runTool;
+using testing_support::runTool;
 
 namespace {
 

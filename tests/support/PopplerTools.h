@@ -1,12 +1,13 @@
 #pragma once
-// Poppler's command-line tools (poppler-utils) read the PDF files the reports write.
+// Poppler's command-line tools (poppler-utils) read the PDF files the reports write, in the tests
+// of the report engine and of the windows that print.
 
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
-namespace report_test {
+namespace testing_support {
 
 // Runs `program` and returns what it wrote on standard output; a tool that fails fails the test.
 inline QString runTool(const QString& program, const QStringList& args) {
@@ -17,4 +18,4 @@ inline QString runTool(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-}  // namespace report_test
+}  // namespace testing_support
