@@ -13,7 +13,6 @@
 #include "Errors.h"
 #include "Query.h"
 #include "QueryCount.h"
-#include "oracle/SchemaRewrites.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -88,10 +87,8 @@ void countInSlices(Query& query) {
     if (!query.countPending() ||
         query.findChild<QObject*>(QString::fromLatin1(kSlices), Qt::FindDirectChildrenOnly))
         return;
-    // The rows alone, in no order and their values not computed: the engine neither sorts them nor
-    // computes what the outer query does not read.
-    const QString rows = QString::fromUtf8(oracle::withoutResultOrder(query.sqlText().toUtf8()));
-    const QString sql = QStringLiteral("SELECT 1 ORA_ROW FROM (\n") + rows + QStringLiteral("\n)");
+    // The rows alone, their values not computed (the engine drops what the outer query does not read).
+    const QString sql = QStringLiteral("SELECT 1 ORA_ROW FROM (\n") + query.sqlText() + QStringLiteral("\n)");
     ParamValues values;
     for (const Param& p : query.params()) values.push_back(ParamValue{p.name, p.value});
     new CountSlices(query, query.connection().session().execute(sql, values));
