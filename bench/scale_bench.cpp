@@ -65,7 +65,7 @@ struct Figures {
     int size = 0;
     double emptyWindow = 0, producer = 0, everyone = 0, titleClick = 0, ctrlEnd = 0, readToEnd = 0;
     double ctrlEndUncounted = 0;  // pressed before the list shown was counted: the count included
-    double countInSlices = 0;     // the list counted on the event loop after its first rows were painted
+    double countInSlices = 0;     // the list counted after its first rows were painted
     double memoryAfterEnd = 0;    // MB above the window opened empty
     qint64 rowsRead = 0, rowsHeld = 0;
     int listRows = 0;
@@ -224,9 +224,9 @@ int main(int argc, char** argv) {
             "  Ctrl+End on every producer (%d rows) %.1f ms (%.1f ms pressed before the list was counted), "
             "%lld "
             "rows read, %lld held; the list read to its end (raw SQLite) %.1f ms\n"
-            "  own memory after Ctrl+End: %.1f MB above the window opened empty; counted in slices on the "
-            "event loop in "
-            "%.0f ms\n",
+            "  own memory after Ctrl+End: %.1f MB above the window opened empty; counted once its first rows "
+            "were "
+            "painted in %.0f ms (the window waits meanwhile)\n",
             f.emptyWindow, f.producer, f.everyone, f.titleClick, f.listRows, f.ctrlEnd, f.ctrlEndUncounted,
             qlonglong(f.rowsRead), qlonglong(f.rowsHeld), f.readToEnd, f.memoryAfterEnd, f.countInSlices);
         bench::recordTarget(

@@ -3,7 +3,6 @@
 #include "Errors.h"
 #include "Field.h"
 #include "Query.h"
-#include "QueryCount.h"
 
 #include <QScopedValueRollback>
 
@@ -112,7 +111,7 @@ bool QueryModel::sizeToLearn() const {
 
 void QueryModel::learnSize() {
     if (sizeToLearn())
-        shielded([&] { countInSlices(*query_); });
+        shielded([&] { query_->learnSize(); });
 }
 
 void QueryModel::rowsFetched(int first, int last) {

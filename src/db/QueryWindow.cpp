@@ -12,94 +12,13 @@
 #include "Connection.h"
 #include "Errors.h"
 #include "Query.h"
-#include "QueryCount.h"
-#include "oracle/SchemaRewrites.h"
-
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include <algorithm>
 #include <climits>
 
 namespace db {
 
-namespace {
-
-constexpr char kSlices[] = "quaro_count_in_slices";
-constexpr char kSlicedCount[] = "quaro_sliced_count";
-
-// The count in slices of one opening of a list (its child object while it runs).
-class CountSlices final : public QObject {
-public:
-    CountSlices(Query& list, std::unique_ptr<Cursor> rows)
-        : QObject(&list), list_(list), rows_(std::move(rows)) {
-        setObjectName(QString::fromLatin1(kSlices));
-        QTimer::singleShot(0, this, [this] { step(); });
-    }
-
-    // Ends the slices of a list: closed, opened again, or counted at once.
-    void end() {
-        setObjectName(QString());
-        rows_.reset();
-        deleteLater();
-    }
-
-private:
-    void step() {
-        if (!rows_)
-            return;
-        QElapsedTimer slice;
-        slice.start();
-        QVector<QVariant> row;
-        try {
-            while (slice.elapsed() < 20) {
-                for (int i = 0; i < 256; ++i) {
-                    if (!rows_->fetch(row)) {
-                        list_.setProperty(kSlicedCount, counted_);
-                        list_.learnSize();  // takes the count, and ends these slices
-                        return;
-                    }
-                    ++counted_;
-                }
-            }
-        } catch (...) {
-            // The list reports its own failure when it reads the rows; the count is left to
-            // learnSize() (a jump, Ctrl+End), and the slices stay as a mark not to count again.
-            rows_.reset();
-            return;
-        }
-        QTimer::singleShot(0, this, [this] { step(); });
-    }
-
-    Query& list_;
-    std::unique_ptr<Cursor> rows_;
-    qint64 counted_ = 0;
-};
-
-void endSlices(QObject& list) {
-    // Only the slices carry that name.
-    if (QObject* slices = list.findChild<QObject*>(QString::fromLatin1(kSlices), Qt::FindDirectChildrenOnly))
-        static_cast<CountSlices*>(slices)->end();
-}
-
-}  // namespace
-
-void countInSlices(Query& query) {
-    if (!query.countPending() ||
-        query.findChild<QObject*>(QString::fromLatin1(kSlices), Qt::FindDirectChildrenOnly))
-        return;
-    // The rows alone, in no order and their values not computed: the engine neither sorts them nor
-    // computes what the outer query does not read.
-    const QString rows = QString::fromUtf8(oracle::withoutResultOrder(query.sqlText().toUtf8()));
-    const QString sql = QStringLiteral("SELECT 1 ORA_ROW FROM (\n") + rows + QStringLiteral("\n)");
-    ParamValues values;
-    for (const Param& p : query.params()) values.push_back(ParamValue{p.name, p.value});
-    new CountSlices(query, query.connection().session().execute(sql, values));
-}
-
 void Query::clearWindow() {
-    endSlices(*this);
-    setProperty(kSlicedCount, QVariant());
     total_ = -1;
     counted_ = false;
     byBlocks_ = false;
@@ -113,12 +32,7 @@ void Query::clearWindow() {
 void Query::learnSize() {
     if (!countPending())
         return;
-    // Counted in slices to the end, or now at once (the slices, if any, end here).
-    const QVariant sliced = property(kSlicedCount);
-    setProperty(kSlicedCount, QVariant());
-    endSlices(*this);
-    const qint64 counted =
-        sliced.isValid() ? sliced.toLongLong() : connection().session().countRows(sqlText(), boundValues());
+    const qint64 counted = connection().session().countRows(sqlText(), boundValues());
     counted_ = true;
     if (counted <= kWholeListRows)
         return;  // short enough to read in order, as any list
