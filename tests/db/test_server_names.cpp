@@ -38,11 +38,13 @@ TEST(ServerNames, OwnersAndPackagesAreSchemasAndNamesFoldToLowerCase) {
         {"select p.descricao, p.descricao \"Nome\", count(*) total from quaro_pec.propriedade_rural p "
          "where p.id_entidade = :id group by p.descricao order by total",
          "SELECT \"p\".\"descricao\", \"p\".\"descricao\" AS \"Nome\", COUNT(*) AS \"total\" FROM "
-         "\"quaro_pec\".\"propriedade_rural\" AS \"p\" WHERE \"p\".\"id_entidade\" = $1 GROUP BY \"p\".\"descricao\" "
+         "\"quaro_pec\".\"propriedade_rural\" AS \"p\" WHERE \"p\".\"id_entidade\" = $1 GROUP BY "
+         "\"p\".\"descricao\" "
          "ORDER BY \"total\" NULLS LAST",
          {}},
         // Without alias the table's own name qualifies its columns, also with the owner written.
-        {"select quaro_pec.propriedade_rural.descricao, propriedade_rural.area_total from quaro_pec.propriedade_rural",
+        {"select quaro_pec.propriedade_rural.descricao, propriedade_rural.area_total from "
+         "quaro_pec.propriedade_rural",
          "SELECT \"propriedade_rural\".\"descricao\", \"propriedade_rural\".\"area_total\" FROM "
          "\"quaro_pec\".\"propriedade_rural\" AS \"propriedade_rural\"",
          {}},
@@ -52,20 +54,24 @@ TEST(ServerNames, OwnersAndPackagesAreSchemasAndNamesFoldToLowerCase) {
          "\"pkg_quaro.get_empresa()\", \"quaro_mat\".\"cnpj\"('1') AS \"quaro_mat.cnpj('1')\" FROM \"dual\"",
          {}},
         {"begin quaro_fis.pkg_inconsistencia_contabil.zera_inconsistencia; end;",
-         "SELECT \"pkg_inconsistencia_contabil\".\"zera_inconsistencia\"()", {}},
+         "SELECT \"pkg_inconsistencia_contabil\".\"zera_inconsistencia\"()",
+         {}},
         // A sequence beside its tables.
         {"select quaro_pec.sq_propriedade_rural.nextval from dual",
-         "SELECT ora_nextval('\"quaro_pec\".\"sq_propriedade_rural\"') AS \"nextval\" FROM \"dual\"", {}},
+         "SELECT ora_nextval('\"quaro_pec\".\"sq_propriedade_rural\"') AS \"nextval\" FROM \"dual\"",
+         {}},
         // Quoted names: one Oracle keeps in upper case is the unquoted one; lower-case letters stay.
         {"select e.\"RAZAO_SOCIAL\", e.\"Nome Fantasia\" \"abc\", x.\"y\" from quaro_fis.empresa e, "
          "(select 1 \"y\" from dual) x",
-         "SELECT \"e\".\"razao_social\", \"e\".\"Nome Fantasia\" AS \"abc\", \"x\".\"y\" FROM \"quaro_fis\".\"empresa\" "
+         "SELECT \"e\".\"razao_social\", \"e\".\"Nome Fantasia\" AS \"abc\", \"x\".\"y\" FROM "
+         "\"quaro_fis\".\"empresa\" "
          "AS \"e\", (SELECT 1 AS \"y\" FROM \"dual\") AS \"x\"",
          {QStringLiteral("y"), QStringLiteral("abc")}},
     };
     for (const auto& c : cases) {
         Translation t;
-        ASSERT_NO_THROW(t = translateOracle(QString::fromUtf8(c.oracle), ProductCatalogue(), db::postgres::dialect()))
+        ASSERT_NO_THROW(
+            t = translateOracle(QString::fromUtf8(c.oracle), ProductCatalogue(), db::postgres::dialect()))
             << c.oracle;
         ASSERT_EQ(t.statements.size(), 1u) << c.oracle;
         EXPECT_EQ(t.statements[0].sql.toStdString(), std::string(c.server)) << c.oracle;
@@ -78,8 +84,10 @@ TEST(ServerNames, ResultNamesReadBackAsOraclesNames) {
         const char* oracle;
         const char* server;
     } names[] = {
-        {"DESCRICAO", "descricao"}, {"Nome", "Nome"}, {"COUNT(*)", "count(*)"},
-        {"NVL(A.X,'Y')", "nvl(a.x,'y')"}, {"A1#$", "a1#$"}, {"Área", "Área"}, {"ÁREA", "área"},
+        {"DESCRICAO", "descricao"}, {"Nome", "Nome"},
+        {"COUNT(*)", "count(*)"},   {"NVL(A.X,'Y')", "nvl(a.x,'y')"},
+        {"A1#$", "a1#$"},           {"Área", "Área"},
+        {"ÁREA", "área"},
     };
     for (const auto& n : names) {
         EXPECT_EQ(lowerCaseName(QString::fromUtf8(n.oracle)), QString::fromUtf8(n.server)) << n.oracle;

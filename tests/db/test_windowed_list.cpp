@@ -38,8 +38,8 @@ protected:
                            "NULL, NOME VARCHAR2(40));"
                            "CREATE INDEX \"QUARO_PEC.IX_ITEM_GRUPO\" ON \"QUARO_PEC.ITEM\" (GRUPO);"));
         if (auto* pg = dynamic_cast<db::postgres::PostgresSession*>(session.get()))
-            pg->executeNative(QStringLiteral("INSERT INTO \"QUARO_PEC.ITEM\" SELECT g, g % %1 + 1, 'N' || g "
-                                             "FROM generate_series(1, %2) g; ANALYZE \"QUARO_PEC.ITEM\"")
+            pg->executeNative(QStringLiteral("INSERT INTO quaro_pec.item SELECT g, g % %1 + 1, 'N' || g "
+                                             "FROM generate_series(1, %2) g; ANALYZE quaro_pec.item")
                                   .arg(kGroups)
                                   .arg(kRows));
         else
@@ -89,9 +89,8 @@ protected:
     qint64 serverRowsRead() {
         serverNumber("SELECT 1 FROM (SELECT pg_stat_clear_snapshot()) x");
         return serverNumber(
-            "SELECT seq_tup_read + coalesce(idx_tup_fetch, 0) FROM pg_stat_user_tables WHERE lower(relname) "
-            "= "
-            "'quaro_pec.item'");
+            "SELECT seq_tup_read + coalesce(idx_tup_fetch, 0) FROM pg_stat_user_tables WHERE schemaname = "
+            "'quaro_pec' AND relname = 'item'");
     }
 
     std::unique_ptr<db::NativeSession> session;
