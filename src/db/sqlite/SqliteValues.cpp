@@ -106,24 +106,22 @@ void setResult(sqlite3_context* context, const QVariant& value) {
         sqlite3_result_null(context);
         return;
     }
+    // A number as it would be bound (BoundNumber): an integral double is an integer.
+    const BoundNumber number = boundNumber(value);
+    switch (number.kind) {
+        case BoundNumber::Kind::Integer:
+            sqlite3_result_int64(context, number.integer);
+            return;
+        case BoundNumber::Kind::Unsigned:
+            sqlite3_result_int64(context, qint64(number.unsignedValue));
+            return;
+        case BoundNumber::Kind::Real:
+            sqlite3_result_double(context, number.real);
+            return;
+        case BoundNumber::Kind::NotANumber:
+            break;
+    }
     switch (value.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-            sqlite3_result_int64(context, value.toLongLong());
-            return;
-        case QMetaType::Double:
-        case QMetaType::Float: {
-            const double d = value.toDouble();
-            if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15)
-                sqlite3_result_int64(context, qint64(d));
-            else
-                sqlite3_result_double(context, d);
-            return;
-        }
         case QMetaType::QDateTime: {
             const QByteArray text =
                 value.toDateTime().toString(QString::fromLatin1(kDateTimeFormat)).toUtf8();
