@@ -48,6 +48,11 @@ TEST(ServerSchemaLayout, PlainSqlReadsTheProductByOwnerAndPackageSchemas) {
          "FROM quaro_pec.propriedade_rural",
          QStringLiteral("t")},
         {"SELECT versao FROM quaro.productdb_versao", QString()},  // any version: the table is there
+        // The demo's decimals arrive as typed, without a double's binary leftovers (29.018, not
+        // 29.018000000000001).
+        {"SELECT count(*) FROM quaro_pec.propriedade_rural WHERE area_propriedade::text ~ '[0-9]{12}' "
+         "OR aliquota_funrural::text ~ '[0-9]{12}'",
+         QStringLiteral("0")},
     };
     for (const auto& c : cases) {
         QStringList rows;

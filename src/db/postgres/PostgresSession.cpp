@@ -364,11 +364,9 @@ void appendCopyValue(QByteArray& line, const QVariant& v) {
         case QMetaType::QDateTime:
             line += v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
             return;
-        case QMetaType::Double: {
-            const double d = v.toDouble();
-            line += QByteArray::number(d, 'g', 17);
+        case QMetaType::Double:
+            line += shortestText(v.toDouble());
             return;
-        }
         default:
             break;
     }

@@ -36,15 +36,13 @@ QByteArray dateText(const QDateTime& d) {
     return d.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
 }
 
-// The shortest text that reads back as the same double: the decimal the clerk typed (12.3, not
-// 12.300000000000001), which the server's NUMERIC keeps exactly.
+}  // namespace
+
 QByteArray shortestText(double d) {
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, d);
     return QByteArray(buffer, int(r.ptr - buffer));
 }
-
-}  // namespace
 
 BoundParams bindParams(const std::vector<const QVariant*>& values) {
     BoundParams p;

@@ -38,4 +38,8 @@ QVariant readValue(const pg_result* result, int row, int column);
 // The same value written straight into a packed row: texts and numbers without a QVariant between.
 void packValue(const pg_result* result, int row, int column, PackedRow::Builder& into);
 
+// The shortest text that reads back as the same double: the decimal the clerk typed (12.3, not
+// 12.300000000000001), which the server's NUMERIC keeps exactly.
+QByteArray shortestText(double d);
+
 }  // namespace db::postgres
