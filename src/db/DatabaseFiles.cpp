@@ -31,9 +31,11 @@ struct Registry {
     QHash<QString, int> files;  // identity -> registrations
 };
 
+// Never destroyed: a session a program keeps in a static object ends after the static objects of
+// this library, and still unregisters its file.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 }  // namespace

@@ -352,3 +352,16 @@ TEST_F(OnTheServer, AnOpenListHoldsNeitherASaveNorATransaction) {
 }
 
 }  // namespace
+
+// A program may keep its session in a static object made before any database is opened: it closes
+// at exit, after the static objects of the database layer, without a crash (the program's exit
+// status is the test's).
+namespace {
+QTemporaryDir keptFolder;
+std::unique_ptr<sqlite::SqliteSession> keptSession;
+}  // namespace
+
+TEST(SessionAtExit, ASessionKeptInAStaticObjectClosesItsFile) {
+    keptSession = sqlite::SqliteSession::open(keptFolder.filePath(QStringLiteral("kept.db")));
+    EXPECT_EQ(scalar(*keptSession, QStringLiteral("select 1 from dual")).toInt(), 1);
+}
