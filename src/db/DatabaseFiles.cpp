@@ -34,7 +34,7 @@ struct Registry {
 // Never destroyed: a session a program keeps in a static object ends after the static objects of
 // this library, and still unregisters its file.
 Registry& registry() {
-    static Registry* r = new Registry;
+    static auto* r = new Registry;
     return *r;
 }
 

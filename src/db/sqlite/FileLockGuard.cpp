@@ -39,14 +39,16 @@ struct FileLockGuard::Files {
 namespace {
 
 // Recursive: the last owner of a guard may let it go while the registry is being read.
+// Neither is ever destroyed: a session kept in a static object lets its guard go at exit, after
+// the static objects of this library.
 QRecursiveMutex& guardsMutex() {
-    static QRecursiveMutex m;
-    return m;
+    static auto* m = new QRecursiveMutex;
+    return *m;
 }
 
 QHash<QString, std::weak_ptr<FileLockGuard>>& guards() {
-    static QHash<QString, std::weak_ptr<FileLockGuard>> g;
-    return g;
+    static auto* g = new QHash<QString, std::weak_ptr<FileLockGuard>>;
+    return *g;
 }
 
 #if defined(F_OFD_SETLK)
